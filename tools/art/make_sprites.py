@@ -1,0 +1,30 @@
+"""Regenerates every sprite of the game into assets/sprites/.
+
+Run from anywhere: python3 tools/art/make_sprites.py
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import sandbox      # noqa: E402
+import fighters     # noqa: E402
+import weapons      # noqa: E402
+import effects      # noqa: E402
+import hills        # noqa: E402
+
+SETS = [sandbox, fighters, weapons, effects, hills]
+
+
+def main():
+    root = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "sprites"))
+    for module in SETS:
+        module.build(root)
+    count = sum(len([f for f in files if f.endswith(".svg")]) for _, _, files in os.walk(root))
+    print("%d sprites in %s" % (count, root))
+
+
+if __name__ == "__main__":
+    main()
