@@ -1,0 +1,185 @@
+#include "engine/prefs/Prefs.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/platform/UtcClock.h"
+
+namespace eng {
+
+namespace {
+
+// SQLite keeps these next to a database; a stale one must not meet a fresh file.
+constexpr const char* SIDE_FILE_SUFFIXES[] = {"-journal", "-wal", "-shm"};
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::string& suffix) {
+  return std::filesystem::path(path.string() + suffix);
+}
+
+std::string TimestampForFileName() {
+  const CalendarTime now = UtcClock::ToCalendar(UtcClock::NowTicks());
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", now.year, now.month, now.day, now.hour, now.minute,
+                now.second);
+  return text;
+}
+
+/// A name next to the file that is not taken yet: file.damaged-<UTC time>[-n].
+std::filesystem::path DamagedName(const std::filesystem::path& file) {
+  const std::string base = file.string() + ".damaged-" + TimestampForFileName();
+  std::filesystem::path candidate = base;
+  for (int attempt = 2; std::filesystem::exists(candidate); ++attempt) candidate = base + "-" + std::to_string(attempt);
+  return candidate;
+}
+
+/// Renames the file (and its side files) out of the way; the new name, or nullopt with error set.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::error_code& error) {
+  const std::filesystem::path target = DamagedName(file);
+  std::filesystem::rename(file, target, error);
+  if (error) return std::nullopt;
+  for (const char* suffix : SIDE_FILE_SUFFIXES) {
+    const std::filesystem::path side = WithSuffix(file, suffix);
+    std::error_code sideError;
+    if (!std::filesystem::exists(side, sideError)) continue;
+    std::filesystem::rename(side, WithSuffix(target, suffix), sideError);
+    if (sideError) std::filesystem::remove(side, sideError);
+  }
+  return target;
+}
+
+/// The stored value if it has the asked type, else the default.
+template <typename T>
+T ReadAs(const PrefsValues& values, const std::string& key, const T& defaultValue) {
+  const auto found = values.find(key);
+  const T* value = found != values.end() ? std::get_if<T>(&found->second) : nullptr;
+  return value != nullptr ? *value : defaultValue;
+}
+
+}  // namespace
+
+std::filesystem::path Prefs::DefaultDataDir() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  // Relative values are invalid for XDG_DATA_HOME and must be ignored.
+  if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
+    return std::filesystem::path(dataHome) / "tiltblade" / "";
+  }
+  const char* home = std::getenv("HOME");
+  const std::filesystem::path homeDir = home != nullptr && *home != '\0' ? home : ".";
+  return homeDir / ".local" / "share" / "tiltblade" / "";
+}
+
+Prefs::Prefs() = default;
+Prefs::~Prefs() = default;
+Prefs::Prefs(Prefs&&) noexcept = default;
+Prefs& Prefs::operator=(Prefs&&) noexcept = default;
+
+PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
+  database_.reset();
+  filePath_.clear();
+  values_.clear();
+  changedKeys_.clear();
+  deleteAllPending_ = false;
+
+  std::error_code error;
+  std::filesystem::create_directories(dataDir, error);
+  if (error) return RunInMemory("cannot create the data folder " + dataDir.string() + ": " + error.message());
+
+  const std::filesystem::path file = dataDir / FILE_NAME;
+  PrefsDatabase::Opening opening = PrefsDatabase::Open(file);
+  std::string notice;
+  if (opening.outcome == PrefsDatabase::Outcome::damaged) {
+    const std::optional<std::filesystem::path> movedTo = MoveAside(file, error);
+    if (!movedTo) {
+      return RunInMemory("the preferences file " + file.string() + " is damaged (" + opening.message +
+                         ") and cannot be moved aside: " + error.message());
+    }
+    notice = "The preferences file " + file.string() + " was damaged (" + opening.message + "); moved it to " +
+             movedTo->string() + " and started a fresh store";
+    LogError(notice);
+    opening = PrefsDatabase::Open(file);
+  }
+  if (opening.outcome != PrefsDatabase::Outcome::opened) return RunInMemory(opening.message);
+
+  database_ = std::move(opening.database);
+  values_ = std::move(opening.values);
+  filePath_ = file;
+  return PrefsStatus{true, notice};
+}
+
+PrefsStatus Prefs::RunInMemory(const std::string& reason) {
+  inMemoryReason_ = reason;
+  const std::string message = "Preferences are kept in memory only and will not be saved: " + reason;
+  LogError(message);
+  return PrefsStatus{false, message};
+}
+
+int Prefs::GetInt(const std::string& key, int defaultValue) const { return ReadAs(values_, key, defaultValue); }
+
+float Prefs::GetFloat(const std::string& key, float defaultValue) const {
+  return ReadAs(values_, key, defaultValue);
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {
+  return ReadAs(values_, key, defaultValue);
+}
+
+void Prefs::SetInt(const std::string& key, int value) { Store(key, value); }
+
+void Prefs::SetFloat(const std::string& key, float value) {
+  if (std::isnan(value)) {
+    LogWarning("Refused to store NaN under the preference \"" + key + "\"; it keeps its previous value");
+    return;
+  }
+  Store(key, value);
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) { Store(key, value); }
+
+void Prefs::Store(const std::string& key, PrefsValue value) {
+  const auto found = values_.find(key);
+  if (found != values_.end() && found->second == value) return;
+  values_.insert_or_assign(key, std::move(value));
+  changedKeys_.insert(key);
+}
+
+bool Prefs::HasKey(const std::string& key) const { return values_.contains(key); }
+
+void Prefs::DeleteKey(const std::string& key) {
+  if (values_.erase(key) > 0) changedKeys_.insert(key);
+}
+
+void Prefs::DeleteAll() {
+  values_.clear();
+  changedKeys_.clear();
+  deleteAllPending_ = true;
+}
+
+PrefsStatus Prefs::Flush() {
+  if (!database_) {
+    const std::string message = "Preferences not saved: " + inMemoryReason_;
+    LogWarning(message);
+    return PrefsStatus{false, message};
+  }
+  if (changedKeys_.empty() && !deleteAllPending_) return PrefsStatus{};
+  PrefsStatus status = database_->Write(values_, changedKeys_, deleteAllPending_);
+  if (!status) {
+    LogError(status.message);
+    return status;
+  }
+  changedKeys_.clear();
+  deleteAllPending_ = false;
+  return status;
+}
+
+std::vector<std::string> Prefs::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& entry : values_) keys.push_back(entry.first);
+  return keys;
+}
+
+}  // namespace eng

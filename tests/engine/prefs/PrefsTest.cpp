@@ -1,0 +1,315 @@
+#include "engine/prefs/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Direct access to the store's file, the way tools see it.
+class RawDatabase {
+ public:
+  explicit RawDatabase(const fs::path& file) { sqlite3_open(file.c_str(), &connection_); }
+  ~RawDatabase() { sqlite3_close(connection_); }
+
+  void Execute(const std::string& sql) {
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
+  }
+
+  /// Each row of the query as text columns joined with '|'.
+  std::vector<std::string> Rows(const std::string& sql) {
+    std::vector<std::string> rows;
+    sqlite3_exec(
+        connection_, sql.c_str(),
+        [](void* context, int count, char** values, char**) {
+          std::string row;
+          for (int column = 0; column < count; ++column) row += (column > 0 ? "|" : "") + std::string(values[column]);
+          static_cast<std::vector<std::string>*>(context)->push_back(row);
+          return 0;
+        },
+        &rows, nullptr);
+    return rows;
+  }
+
+ private:
+  sqlite3* connection_ = nullptr;
+};
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+class PrefsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetLogQuiet(true);
+    std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    fs::remove_all(folder_);
+    SetLogQuiet(false);
+  }
+
+  fs::path File() const { return folder_ / Prefs::FILE_NAME; }
+
+  Prefs OpenStore() {
+    Prefs prefs;
+    const PrefsStatus status = prefs.Open(folder_);
+    EXPECT_TRUE(status) << status.message;
+    return prefs;
+  }
+
+  std::vector<fs::path> DamagedCopies() const {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      if (entry.path().filename().string().starts_with("prefs.sqlite3.damaged-")) copies.push_back(entry.path());
+    }
+    return copies;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(PrefsTest, TypedValuesSurviveAReopen) {
+  {
+    Prefs prefs = OpenStore();
+    prefs.SetInt("g", 1250);
+    prefs.SetInt("min", INT_MIN);
+    prefs.SetInt("max", INT_MAX);
+    prefs.SetFloat("v", 0.1f);
+    prefs.SetString("Rt", "638448068967890000");
+    prefs.SetString("empty", "");
+    prefs.SetString("name", "Kenji \xe5\x8d\x83 'quoted'; DROP TABLE prefs;--");
+    ASSERT_TRUE(prefs.Flush());
+    prefs.SetInt("unsaved", 7);  // never flushed: closing the store must not save it
+  }
+  Prefs prefs = OpenStore();
+  EXPECT_EQ(prefs.GetInt("g"), 1250);
+  EXPECT_EQ(prefs.GetInt("min"), INT_MIN);
+  EXPECT_EQ(prefs.GetInt("max"), INT_MAX);
+  EXPECT_EQ(prefs.GetFloat("v"), 0.1f);
+  EXPECT_EQ(prefs.GetString("Rt"), "638448068967890000");
+  EXPECT_EQ(prefs.GetString("empty", "default"), "");
+  EXPECT_EQ(prefs.GetString("name"), "Kenji \xe5\x8d\x83 'quoted'; DROP TABLE prefs;--");
+  EXPECT_EQ(prefs.Keys(), (std::vector<std::string>{"Rt", "empty", "g", "max", "min", "name", "v"}));
+
+  // Absent keys and keys of another type give the default.
+  EXPECT_FALSE(prefs.HasKey("unsaved"));
+  EXPECT_EQ(prefs.GetInt("unsaved", -1), -1);
+  EXPECT_EQ(prefs.GetFloat("g", 1.0f), 1.0f);
+  EXPECT_EQ(prefs.GetString("g", "none"), "none");
+  EXPECT_EQ(prefs.GetInt("v", 3), 3);
+  EXPECT_EQ(prefs.GetInt("Rt", 0), 0);
+
+  RawDatabase raw(File());
+  EXPECT_EQ(raw.Rows("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+            std::vector<std::string>{"CREATE TABLE prefs (key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+                                     "('int','float','string')), value NOT NULL)"});
+  EXPECT_EQ(raw.Rows("SELECT type, value FROM prefs WHERE key = 'g'"), std::vector<std::string>{"int|1250"});
+}
+
+TEST_F(PrefsTest, ChangingTypeAndDeletingReachTheFile) {
+  {
+    Prefs prefs = OpenStore();
+    for (const char* key : {"a", "b", "c"}) prefs.SetInt(key, 1);
+    ASSERT_TRUE(prefs.Flush());
+    prefs.SetString("a", "text");
+    prefs.DeleteKey("b");
+    EXPECT_FALSE(prefs.HasKey("b"));
+    ASSERT_TRUE(prefs.Flush());
+  }
+  {
+    Prefs prefs = OpenStore();
+    EXPECT_EQ(prefs.GetString("a"), "text");
+    EXPECT_EQ(prefs.Keys(), (std::vector<std::string>{"a", "c"}));
+    prefs.DeleteAll();
+    prefs.SetFloat("d", 2.5f);
+    ASSERT_TRUE(prefs.Flush());
+  }
+  EXPECT_EQ(OpenStore().Keys(), std::vector<std::string>{"d"});
+}
+
+TEST_F(PrefsTest, NaNIsRefusedSoLaterFlushesStillWork) {
+  Prefs prefs = OpenStore();
+  prefs.SetFloat("v", 0.5f);
+  prefs.SetFloat("v", std::nanf(""));
+  EXPECT_EQ(prefs.GetFloat("v"), 0.5f);
+  EXPECT_TRUE(prefs.Flush());
+}
+
+TEST_F(PrefsTest, FailedFlushWritesNothingAndKeepsTheChangesForARetry) {
+  Prefs prefs = OpenStore();
+  prefs.SetInt("a", 1);
+  prefs.SetInt("b", 1);
+  ASSERT_TRUE(prefs.Flush());
+
+  // Rows are written in key order, so "m" fails after "a" and "b" were already written.
+  RawDatabase raw(File());
+  raw.Execute("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'm' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  prefs.SetInt("a", 2);
+  prefs.SetInt("b", 2);
+  prefs.SetInt("m", 2);
+  const PrefsStatus failed = prefs.Flush();
+  EXPECT_FALSE(failed);
+  EXPECT_NE(failed.message.find("refused"), std::string::npos) << failed.message;
+  EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), (std::vector<std::string>{"a|1", "b|1"}));
+
+  raw.Execute("DROP TRIGGER refuse");
+  EXPECT_TRUE(prefs.Flush());
+  EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), (std::vector<std::string>{"a|2", "b|2", "m|2"}));
+}
+
+TEST_F(PrefsTest, HandEditedRowsThatDoNotFitTheirTypeAreSkipped) {
+  {
+    Prefs prefs = OpenStore();
+    prefs.SetInt("g", 10);
+    ASSERT_TRUE(prefs.Flush());
+  }
+  RawDatabase(File()).Execute(
+      "INSERT INTO prefs VALUES ('text', 'int', 'abc'), ('huge', 'int', 9999999999), ('blob', 'string', x'00'), "
+      "('whole', 'float', 3)");
+  Prefs prefs = OpenStore();
+  EXPECT_EQ(prefs.Keys(), (std::vector<std::string>{"g", "whole"}));
+  EXPECT_EQ(prefs.GetFloat("whole"), 3.0f);
+}
+
+TEST_F(PrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+  const auto corruptPages = [](const fs::path& file) {
+    {
+      Prefs prefs;
+      prefs.Open(file.parent_path());
+      for (int key = 0; key < 300; ++key) prefs.SetString("key" + std::to_string(key), std::string(40, 'x'));
+      prefs.Flush();
+    }
+    std::string bytes = ReadFile(file);
+    for (std::size_t at = 4096; at < 8192 && at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 7);
+    WriteFile(file, bytes);
+  };
+  const auto createDatabase = [](const std::string& sql) {
+    return [sql](const fs::path& file) { RawDatabase(file).Execute(sql); };
+  };
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+  } cases[] = {
+      {"garbage bytes", [](const fs::path& file) { WriteFile(file, std::string(5000, '\x5a')); }},
+      {"another table", createDatabase("CREATE TABLE scores (name TEXT, points INTEGER)")},
+      {"other columns", createDatabase("CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT)")},
+      {"damaged pages", corruptPages},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    each.damage(File());
+    const std::string damagedBytes = ReadFile(File());
+
+    Prefs prefs;
+    const PrefsStatus status = prefs.Open(folder_);
+    EXPECT_TRUE(status) << status.message;
+    EXPECT_TRUE(prefs.IsPersistent());
+    EXPECT_TRUE(prefs.Keys().empty());
+    const std::vector<fs::path> copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), damagedBytes);
+    EXPECT_NE(status.message.find(File().string()), std::string::npos) << status.message;
+    EXPECT_NE(status.message.find(copies[0].string()), std::string::npos) << status.message;
+
+    prefs.SetInt("g", 5);
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_EQ(OpenStore().GetInt("g"), 5);
+  }
+}
+
+TEST_F(PrefsTest, UnusableFolderRunsInMemoryAndSaysSo) {
+  WriteFile(folder_ / "occupied", "not a folder");
+  Prefs prefs;
+  const PrefsStatus status = prefs.Open(folder_ / "occupied" / "tiltblade");
+  EXPECT_FALSE(status);
+  EXPECT_NE(status.message.find("memory"), std::string::npos) << status.message;
+  EXPECT_FALSE(prefs.IsPersistent());
+
+  prefs.SetInt("g", 3);
+  EXPECT_EQ(prefs.GetInt("g"), 3);
+  const PrefsStatus flushed = prefs.Flush();
+  EXPECT_FALSE(flushed);
+  EXPECT_NE(flushed.message.find("occupied"), std::string::npos) << flushed.message;
+}
+
+TEST_F(PrefsTest, KilledMidFlushLeavesTheOldOrTheNewState) {
+  constexpr int KEYS = 50;
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Prefs prefs;
+      prefs.Open(folder_);
+      for (int generation = prefs.GetInt("key0") + 1;; ++generation) {
+        for (int key = 0; key < KEYS; ++key) prefs.SetInt("key" + std::to_string(key), generation);
+        prefs.Flush();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 + round % 7));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    Prefs prefs = OpenStore();
+    const std::vector<std::string> keys = prefs.Keys();
+    ASSERT_TRUE(keys.empty() || keys.size() == KEYS) << keys.size();
+    for (int key = 1; key < static_cast<int>(keys.size()); ++key) {
+      ASSERT_EQ(prefs.GetInt("key" + std::to_string(key)), prefs.GetInt("key0")) << "round " << round;
+    }
+  }
+  EXPECT_TRUE(DamagedCopies().empty());
+}
+
+/// Sets an environment variable for one scope and puts the old value back afterwards.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnvironment() { Set(old_ ? old_->c_str() : nullptr); }
+  void Set(const char* value) { value != nullptr ? setenv(name_, value, 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(PrefsDataDirTest, FollowsXdgDataHomeThenHome) {
+  ScopedEnvironment home("HOME", "/home/player");
+  ScopedEnvironment dataHome("XDG_DATA_HOME", "/data/xdg");
+  EXPECT_EQ(Prefs::DefaultDataDir(), fs::path("/data/xdg/tiltblade/"));
+  dataHome.Set("relative/path");  // not absolute: ignored
+  EXPECT_EQ(Prefs::DefaultDataDir(), fs::path("/home/player/.local/share/tiltblade/"));
+  dataHome.Set(nullptr);
+  EXPECT_EQ(Prefs::DefaultDataDir(), fs::path("/home/player/.local/share/tiltblade/"));
+}
+
+}  // namespace
+}  // namespace eng
