@@ -8,14 +8,16 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
 
 import sandbox      # noqa: E402
 import fighters     # noqa: E402
 import weapons      # noqa: E402
 import effects      # noqa: E402
 import hills        # noqa: E402
+import ui           # noqa: E402
 
-SETS = [sandbox, fighters, weapons, effects, hills]
+SETS = [sandbox, fighters, weapons, effects, hills, ui]
 
 
 def main():

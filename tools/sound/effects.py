@@ -1,0 +1,123 @@
+"""Sound effects of fights and menus (44100 Hz mono)."""
+
+import math
+
+from synth import Synth, note
+import instruments as ins
+
+S = Synth(44100)
+
+
+def thump(pitch, length, drive=2.0):
+    body = S.osc("sine", lambda t: pitch * (1 + 2.5 * math.exp(-t * 40)), length)
+    return S.drive(S.decay(body, length * 0.3), drive)
+
+
+def hit():
+    slash = S.decay(S.bandpass(S.noise(0.3, 21), lambda t: 5200 - 9000 * t, q=1.4), 0.05)
+    crunch = S.decay(S.lowpass(S.noise(0.3, 22), 1400), 0.06)
+    return S.mix(S.gain(slash, 0.9), S.gain(S.drive(crunch, 3), 0.5), thump(95, 0.3))
+
+
+def hit_heavy():
+    slash = S.decay(S.bandpass(S.noise(0.55, 23), lambda t: 4200 - 6000 * t, q=1.2), 0.08)
+    crunch = S.decay(S.lowpass(S.noise(0.55, 24), 900), 0.12)
+    return S.mix(S.gain(slash, 0.7), S.gain(S.drive(crunch, 4), 0.6), thump(62, 0.55, 3.0))
+
+
+def swing():
+    length = 0.36
+
+    def centre(t):
+        return 500 + 2600 * math.sin(math.pi * t / length)
+    air = S.bandpass(S.noise(length, 25), centre, q=2.2)
+    bell = [v * math.sin(math.pi * i / len(air)) ** 2 for i, v in enumerate(air)]
+    return bell
+
+
+def clash():
+    ring = S.partials(1180, [1.0, 1.58, 2.23, 2.89, 3.61, 4.4], 0.9, [0.45, 0.35, 0.28, 0.2, 0.14, 0.1])
+    scrape = S.decay(S.highpass(S.noise(0.9, 26), 3000), 0.03)
+    return S.mix(ring, S.gain(scrape, 0.9))
+
+
+def jump():
+    tone = S.osc("triangle", lambda t: 220 + 2400 * t, 0.18)
+    return S.adsr(S.lowpass(tone, 3000), 0.005, 0.05, 0.6, 0.08)
+
+
+def land():
+    dust = S.decay(S.lowpass(S.noise(0.22, 27), 600), 0.05)
+    return S.mix(thump(110, 0.22, 1.4), S.gain(dust, 0.8))
+
+
+def countdown_beep():
+    tone = S.mix(S.osc("sine", 880, 0.22), S.gain(S.osc("sine", 1760, 0.22), 0.2))
+    return S.adsr(tone, 0.004, 0.05, 0.7, 0.1)
+
+
+def fight():
+    length = 2.8
+    out = S.silence(length)
+    S.place(out, ins.taiko(S, 62, 1.0), 0.0, 1.0)
+    S.place(out, ins.gong(S, 2.6, 98), 0.02, 0.6)
+    S.place(out, ins.shout(S), 0.05, 0.55)
+    return S.reverb(out, wet=0.35, tail=0.6)
+
+
+def death():
+    fall = S.lowpass(S.osc("saw", lambda t: 420 * math.exp(-t * 2.2), 1.1), 1800)
+    fall = S.adsr(fall, 0.01, 0.2, 0.6, 0.5)
+    return S.mix(S.gain(fall, 0.6), thump(70, 0.5, 2.5))
+
+
+def click():
+    blip = S.osc("sine", lambda t: 1800 - 6000 * t, 0.05)
+    return S.decay(blip, 0.012, 0.0008)
+
+
+def buy():
+    out = S.silence(0.5)
+    for at, name in ((0.0, "B5"), (0.07, "E6")):
+        tone = S.mix(S.osc("square", note(name), 0.4), S.gain(S.osc("sine", note(name) * 2, 0.4), 0.5))
+        S.place(out, S.decay(S.lowpass(tone, 6000), 0.12), at, 0.5)
+    return out
+
+
+def crate_open():
+    out = S.silence(0.9)
+    creak = S.bandpass(S.osc("saw", lambda t: 180 + 60 * math.sin(t * 40), 0.25), 900, q=3)
+    S.place(out, S.adsr(creak, 0.02, 0.05, 0.7, 0.08), 0.0, 0.6)
+    S.place(out, thump(140, 0.2, 1.5), 0.2, 0.9)
+    for k, name in enumerate(("C6", "E6", "G6", "C7")):
+        S.place(out, S.decay(S.osc("triangle", note(name), 0.4), 0.1), 0.3 + k * 0.06, 0.35)
+    return out
+
+
+def explosion():
+    length = 1.6
+    rumble = S.lowpass(S.noise(length, 28), lambda t: 3000 * math.exp(-t * 4) + 120)
+    rumble = S.decay(S.drive(S.gain(rumble, 3), 2.5), 0.45, 0.003)
+    return S.mix(rumble, S.gain(thump(48, 1.0, 3.0), 0.9))
+
+
+def powerup():
+    out = S.silence(0.9)
+    for k, name in enumerate(("C5", "D5", "E5", "G5", "A5", "C6", "E6")):
+        tone = S.mix(S.osc("triangle", note(name), 0.3), S.gain(S.osc("sine", note(name) * 2, 0.3), 0.3))
+        S.place(out, S.decay(tone, 0.12), k * 0.055, 0.45)
+    shimmer = S.decay(S.highpass(S.noise(0.9, 29), 6000), 0.3, 0.2)
+    return S.mix(out, S.gain(shimmer, 0.15))
+
+
+SOUNDS = {
+    "hit": hit, "hit_heavy": hit_heavy, "swing": swing, "clash": clash, "jump": jump, "land": land,
+    "countdown_beep": countdown_beep, "fight": fight, "death": death, "click": click, "buy": buy,
+    "crate_open": crate_open, "explosion": explosion, "powerup": powerup,
+}
+
+PEAKS = {"click": 0.6, "countdown_beep": 0.7, "swing": 0.7, "jump": 0.6}
+
+
+def finish(signal, name):
+    return S.fade(S.normalise(signal, PEAKS.get(name, 0.89)), 0.002, 0.02)
