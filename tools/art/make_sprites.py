@@ -16,8 +16,9 @@ import weapons      # noqa: E402
 import effects      # noqa: E402
 import hills        # noqa: E402
 import ui           # noqa: E402
+import pickups      # noqa: E402
 
-SETS = [sandbox, fighters, weapons, effects, hills, ui]
+SETS = [sandbox, fighters, weapons, effects, hills, ui, pickups]
 
 
 def main():

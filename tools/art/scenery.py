@@ -145,7 +145,7 @@ def hill_layer(svg, width, height, line_y, amplitude, colour, seed, bumps=7, tre
     points = []
     count = bumps * 2 + 1
     for i in range(count + 1):
-        x = width * (i + (rng.uniform(-0.3, 0.3) if 0 < i < count else 0)) / count
+        x = width * (i + (rng.uniform(-0.2, 0.2) if 0 < i < count else 0)) / count
         lift = rng.uniform(0.45, 1.0) if i % 2 else rng.uniform(0.08, 0.4)
         points.append((x, line_y - amplitude * lift))
     points[0] = (-40, points[0][1])
@@ -156,13 +156,13 @@ def hill_layer(svg, width, height, line_y, amplitude, colour, seed, bumps=7, tre
     # soft lower tone
     svg.rect(-10, line_y + (height - line_y) * 0.35, width + 20, height, shade(colour, 0.12), stroke=None,
              opacity=0.6)
+    svg.stroke_path(crest, INK, outline)
     if trees:
         for _ in range(trees):
             tx = rng.uniform(40, width - 40)
             ty = crest_height(points, tx)
             pine(svg, tx, ty + rng.uniform(30, amplitude * 0.5), rng.uniform(60, 110),
                  tree_colour or shade(colour, 0.25), outline)
-    svg.stroke_path(crest, INK, outline)
 
 
 def crest_height(points, x):

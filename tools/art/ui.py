@@ -7,6 +7,7 @@ Bar fills are white so the game can tint them.
 import math
 
 from svgkit import INK, UI_OUTLINE, DETAIL, PALETTE, Svg, mix, shade, tint, star_points, regular_polygon
+import emblems as em
 
 P = PALETTE
 BUTTON = "#f39c2b"
@@ -162,6 +163,73 @@ def check():
     return svg
 
 
+# ---------------------------------------------------------------- perk badges and rarities
+
+PERKS = {
+    "projectile": (P["steel_dark"], em.shuriken_emblem),
+    "precision": (P["red"], em.crosshair_emblem),
+    "swiftness": (P["sky"], em.wing_emblem),
+    "recovery": (P["pink"], em.heart_emblem),
+    "dauntless": (P["crimson"], em.flame_emblem),
+    "stun": (P["purple"], em.stars_emblem),
+    "lightness": (P["teal"], em.feather_emblem),
+    "explosion": ("#5a4a44", em.burst_emblem),
+    "jolt": (P["navy"], em.bolt_emblem),
+    "shield": (P["blue"], em.shield_emblem),
+    "shadow_ninja": (P["violet"], em.ninja_emblem),
+}
+
+RARITIES = {
+    "common": "#9aa3b3",
+    "rare": "#3a8ee6",
+    "epic": "#9b4de0",
+    "legendary": "#f5b82e",
+    "boss": "#e03a3a",
+}
+
+
+def perk_badge(colour, emblem):
+    svg = Svg(96, 96)
+    svg.circle(48, 48, 42, colour, stroke=INK, width=UI_OUTLINE)
+    svg.circle(48, 48, 33, shade(colour, 0.18), stroke=None)
+    emblem(svg, 48, 48, 26)
+    return svg
+
+
+def rarity_frame(colour):
+    """A ring that sits over a 300x300 weapon card; the middle is left open."""
+    svg = Svg(300, 300)
+    svg.circle(150, 150, 138, "none", stroke=INK, width=UI_OUTLINE + 12)
+    svg.circle(150, 150, 138, "none", stroke=colour, width=12)
+    svg.circle(150, 150, 134, "none", stroke=tint(colour, 0.45), width=3)
+    for angle in (90, 210, 330):
+        x = 150 + 138 * math.cos(math.radians(angle))
+        y = 150 - 138 * math.sin(math.radians(angle))
+        svg.polygon(regular_polygon(x, y, 4, 16), colour, stroke=INK, width=DETAIL)
+    return svg
+
+
+def rarity_gem(colour):
+    svg = Svg(64, 64)
+    svg.polygon(regular_polygon(32, 32, 6, 27), colour, stroke=INK, width=UI_OUTLINE - 1)
+    svg.polygon(regular_polygon(32, 30, 6, 15), tint(colour, 0.45), stroke=None)
+    svg.polygon([(22, 20), (32, 14), (32, 26)], "#ffffff", stroke=None, opacity=0.7)
+    return svg
+
+
+def finger():
+    """A gloved hand pointing down at a touch button (tip at the bottom centre)."""
+    svg = Svg(160, 160)
+    glove = "#ffffff"
+    svg.rect(66, 70, 28, 84, glove, rx=14, stroke=INK, width=UI_OUTLINE)
+    svg.rect(38, 14, 86, 74, glove, rx=30, stroke=INK, width=UI_OUTLINE)
+    for x in (58, 80, 102):
+        svg.line(x, 60, x, 84, INK, DETAIL)
+    svg.rect(44, 6, 74, 18, P["red"], rx=8, stroke=INK, width=DETAIL + 1)
+    svg.path("M70,140 Q80,148 90,140", "none", stroke=mix(glove, INK, 0.3), width=DETAIL)
+    return svg
+
+
 def build(root):
     buttons(root)
     panel(root)
@@ -175,3 +243,9 @@ def build(root):
     lock().save(root, "ui/lock")
     star().save(root, "ui/star")
     check().save(root, "ui/check")
+    for name, (colour, emblem) in PERKS.items():
+        perk_badge(colour, emblem).save(root, "ui/perks/" + name)
+    for name, colour in RARITIES.items():
+        rarity_frame(colour).save(root, "ui/rarity/" + name)
+        rarity_gem(colour).save(root, "ui/rarity/%s_gem" % name)
+    finger().save(root, "ui/finger")
