@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: tiltblade [--scene NAME] [--data-dir DIR] [--content DIR] [--fullscreen|--windowed] [--seed N]\n"
+         "       tiltblade --headless [--scene NAME] [--frames N] [--set TYPE.FIELD=VALUE]... [--input-script FILE]\n"
+         "                 [--dump FILE|-] [--dump-every N]\n"
+         "       tiltblade --screenshot FILE [--frames N] [--scene NAME]";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    auto number = [&](auto& out, long long minimum) {
+      std::string text;
+      if (!value(text)) return false;
+      long long parsed = 0;
+      if (!ParseNumber(text, parsed) || parsed < minimum) {
+        error = arg + " needs a whole number of at least " + std::to_string(minimum) + ", got \"" + text + "\"";
+        return false;
+      }
+      out = static_cast<std::decay_t<decltype(out)>>(parsed);
+      return true;
+    };
+    bool ok = true;
+    if (arg == "--headless") cl.headless = true;
+    else if (arg == "--fullscreen") cl.fullscreen = true;
+    else if (arg == "--windowed") cl.fullscreen = false;
+    else if (arg == "--help" || arg == "-h") cl.help = true;
+    else if (arg == "--scene") ok = value(cl.scene);
+    else if (arg == "--content") ok = value(cl.contentDir);
+    else if (arg == "--data-dir") ok = value(cl.dataDir);
+    else if (arg == "--input-script") ok = value(cl.inputScript);
+    else if (arg == "--dump") ok = value(cl.dumpFile);
+    else if (arg == "--screenshot") ok = value(cl.screenshotFile);
+    else if (arg == "--set") {
+      std::string assignment;
+      ok = value(assignment);
+      if (ok) cl.assignments.push_back(assignment);
+    } else if (arg == "--frames") {
+      int64_t frames = 0;
+      ok = number(frames, 0);
+      if (ok) cl.frames = frames;
+    } else if (arg == "--dump-every") {
+      ok = number(cl.dumpEvery, 1);
+    } else if (arg == "--seed") {
+      uint64_t seed = 0;
+      std::string text;
+      ok = value(text) && ParseNumber(text, seed);
+      if (!ok && error.empty()) error = "--seed needs a whole number of 0 or more, got \"" + text + "\"";
+      if (ok) cl.seed = seed;
+    } else {
+      error = "unknown argument \"" + arg + "\"";
+      ok = false;
+    }
+    if (!ok) return std::nullopt;
+  }
+  if (cl.headless && !cl.screenshotFile.empty()) {
+    error = "--screenshot needs a window; leave out --headless";
+    return std::nullopt;
+  }
+  if (!cl.headless && (!cl.dumpFile.empty() || !cl.inputScript.empty() || cl.dumpEvery > 0) && cl.screenshotFile.empty()) {
+    error = "--dump, --dump-every and --input-script go with --headless or --screenshot";
+    return std::nullopt;
+  }
+  return cl;
+}

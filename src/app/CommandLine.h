@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the command line asked for.
+struct CommandLine {
+  bool headless = false;
+  bool fullscreen = false;
+  std::optional<int64_t> frames;
+  std::string scene = "Home";
+  std::string contentDir;
+  std::string dataDir;
+  std::optional<uint64_t> seed;
+  std::vector<std::string> assignments;  // --set TYPE.FIELD=VALUE
+  std::string inputScript;
+  std::string dumpFile;  // "-" for standard output
+  int64_t dumpEvery = 0;
+  std::string screenshotFile;
+  bool help = false;
+
+  /// Parses argv; on a mistake returns nothing and sets error.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};

@@ -1,0 +1,118 @@
+#include "app/GameRunner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/DataError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldAssignment.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneDump.h"
+#include "engine/platform/InputScript.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_DATA = 3;
+constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;
+constexpr int64_t DEFAULT_SCREENSHOT_FRAMES = 60;
+
+int Usage(const std::string& message) {
+  std::fprintf(stderr, "tiltblade: %s\n%s\n", message.c_str(), CommandLine::Usage());
+  return EXIT_USAGE;
+}
+
+/// Applies --set values; those whose component lives in the first scene wait for it.
+bool ApplyAssignments(eng::Engine& engine, std::vector<std::string>& pending, bool last, std::string& error) {
+  std::vector<std::string> waiting;
+  for (auto& assignment : pending) {
+    auto problem = eng::AssignField(engine.scene(), assignment);
+    if (!problem) continue;
+    bool missingObject = problem->rfind("no ", 0) == 0 && problem->find(" in the scene") != std::string::npos;
+    if (missingObject && !last) {
+      waiting.push_back(assignment);
+      continue;
+    }
+    error = "--set " + assignment + ": " + *problem;
+    return false;
+  }
+  pending = waiting;
+  return true;
+}
+
+class DumpWriter {
+ public:
+  explicit DumpWriter(const std::string& target) : target_(target) {
+    if (!target_.empty() && target_ != "-") file_.open(target_);
+  }
+  bool Ok() const { return target_.empty() || target_ == "-" || file_.good(); }
+  void Write(eng::Engine& engine) {
+    std::string line = eng::DumpScene(engine).dump();
+    if (target_ == "-") std::cout << line << "\n" << std::flush;
+    else file_ << line << "\n" << std::flush;
+  }
+
+ private:
+  std::string target_;
+  std::ofstream file_;
+};
+
+}  // namespace
+
+int RunGame(const CommandLine& cl, const char* executable) {
+  std::optional<eng::InputScript> script;
+  if (!cl.inputScript.empty()) {
+    std::string error;
+    script = eng::InputScript::Load(cl.inputScript, error);
+    if (!script) return Usage(error);
+  }
+  DumpWriter dump(cl.dumpFile);
+  if (!dump.Ok()) return Usage("cannot write the dump file \"" + cl.dumpFile + "\"");
+
+  eng::EngineOptions options;
+  bool screenshot = !cl.screenshotFile.empty();
+  options.headless = cl.headless;
+  options.offscreen = screenshot && !std::getenv("DISPLAY");
+  options.fullscreen = cl.fullscreen;
+  options.contentRoot = cl.contentDir.empty() ? eng::Content::DefaultRoot(executable) : std::filesystem::path(cl.contentDir);
+  options.dataDir = cl.dataDir;
+  options.seed = cl.seed;
+  if (!std::filesystem::is_directory(options.contentRoot / "data"))
+    return Usage("no content at \"" + options.contentRoot.string() + "\" (expected data/ and assets/ there)");
+
+  eng::Engine engine(options);
+  std::vector<std::string> assignments = cl.assignments;
+  try {
+    engine.Boot();
+    std::string error;
+    if (!ApplyAssignments(engine, assignments, false, error)) return Usage(error);
+    engine.LoadSceneNow(cl.scene);
+    if (!ApplyAssignments(engine, assignments, true, error)) return Usage(error);
+  } catch (const eng::DataError& e) {
+    eng::LogError(e.Message());
+    return EXIT_DATA;
+  }
+
+  if (!cl.headless && !screenshot && !cl.frames) {
+    engine.RunUntilQuit();
+  } else {
+    int64_t frames = cl.frames.value_or(screenshot ? DEFAULT_SCREENSHOT_FRAMES : DEFAULT_HEADLESS_FRAMES);
+    for (int64_t f = 0; f < frames && !engine.QuitRequested(); ++f) {
+      if (script) script->Feed(eng::Time::FrameCount(), engine.input());
+      engine.Frame();
+      if (cl.dumpEvery > 0 && (f + 1) % cl.dumpEvery == 0) dump.Write(engine);
+    }
+  }
+  if (engine.FatalDataError()) return EXIT_DATA;
+  if (!cl.dumpFile.empty() && cl.dumpEvery == 0) dump.Write(engine);
+  if (screenshot) {
+    std::string error;
+    if (!engine.renderer() || !engine.renderer()->SaveScreenshot(cl.screenshotFile, &error)) {
+      eng::LogError("screenshot failed: " + error);
+      return 1;
+    }
+  }
+  return 0;
+}

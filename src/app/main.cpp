@@ -1,0 +1,19 @@
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/GameRunner.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto commandLine = CommandLine::Parse(args, error);
+  if (!commandLine) {
+    std::fprintf(stderr, "tiltblade: %s\n%s\n", error.c_str(), CommandLine::Usage());
+    return 2;
+  }
+  if (commandLine->help) {
+    std::printf("%s\n", CommandLine::Usage());
+    return 0;
+  }
+  return RunGame(*commandLine, argv[0]);
+}

@@ -1,0 +1,30 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyPending_ && owner_->ActiveInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  owner_->RefreshActivation(false);
+}
+
+void Component::Invoke(std::function<void()> fn, float delay, TimeBase base) {
+  Engine::Current().scheduler().Add(*this, std::move(fn), delay, 0, base);
+}
+
+void Component::InvokeRepeating(std::function<void()> fn, float delay, float interval, TimeBase base) {
+  Engine::Current().scheduler().Add(*this, std::move(fn), delay, interval > 0 ? interval : 1e-4f, base);
+}
+
+void Component::CancelInvoke() { Engine::Current().scheduler().CancelAll(*this); }
+
+bool Component::IsInvoking() const { return Engine::Current().scheduler().HasAny(*this); }
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace eng {
+
+/// Where data/ and assets/ live, and the paths of named content inside them.
+class Content {
+ public:
+  explicit Content(std::filesystem::path root) : root_(std::move(root)) {}
+  /// Next to the binary when content is installed there, else the source tree.
+  static std::filesystem::path DefaultRoot(const std::filesystem::path& executable);
+
+  const std::filesystem::path& Root() const { return root_; }
+  std::filesystem::path ScenePath(const std::string& name) const { return root_ / "data/scenes" / (name + ".json"); }
+  std::filesystem::path TemplatePath(const std::string& name) const { return root_ / "data/templates" / (name + ".json"); }
+  std::filesystem::path DataPath(const std::string& relative) const { return root_ / "data" / relative; }
+  std::filesystem::path SpritePath(const std::string& name) const { return root_ / "assets/sprites" / (name + ".svg"); }
+  std::filesystem::path SoundPath(const std::string& name) const;
+  std::filesystem::path FontPath(const std::string& file) const { return root_ / "assets/fonts" / file; }
+  /// Relative to the root, for messages.
+  std::string Describe(const std::filesystem::path& path) const;
+  /// Names may not climb out of the content folders.
+  static bool SafeName(const std::string& name);
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace eng

@@ -1,0 +1,138 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/AssetRefs.h"
+#include "engine/core/Content.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+class Audio;
+class Input;
+class PhysicsWorld;
+class Prefs;
+class Renderer;
+class UiSystem;
+class AdService;
+
+struct EngineOptions {
+  bool headless = true;        // no window, no audio device, fixed frame time
+  bool offscreen = false;      // render without showing a window (screenshots without a display)
+  std::filesystem::path contentRoot;
+  std::filesystem::path dataDir;  // preferences store folder; empty: the default place
+  bool memoryPrefs = false;    // keep preferences in memory only (tests, tools)
+  std::optional<uint64_t> seed;
+  bool fullscreen = false;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  std::string bootScene = "Boot";
+};
+
+/// The running engine: owns the scene, the services and the frame loop.
+/// One at a time; game code reaches it through Engine::Current() and the static facades.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  const EngineOptions& Options() const { return options_; }
+  Scene& scene() { return *scene_; }
+  Content& content() { return content_; }
+  TemplateLibrary& templates() { return templates_; }
+  Scheduler& scheduler() { return scheduler_; }
+  TimeState& time() { return time_; }
+  Input& input() { return *input_; }
+  PhysicsWorld& physics() { return *physics_; }
+  Audio& audio() { return *audio_; }
+  Prefs& prefs() { return *prefs_; }
+  UiSystem& ui() { return *ui_; }
+  /// Null in headless runs.
+  Renderer* renderer() { return renderer_.get(); }
+  AdService& ads() { return *ads_; }
+
+  /// Loads the boot scene (its objects survive loads) when the file exists. Raises DataError.
+  void Boot();
+  /// Replaces the scene at once. Raises DataError (and keeps the old scene) on bad data.
+  void LoadSceneNow(const std::string& name);
+  /// Loads a scene at the end of the current frame.
+  void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
+  const std::string& ActiveSceneName() const { return activeScene_; }
+
+  /// One frame, in the fixed order described in Frame's definition.
+  void Frame();
+  /// Frames until the count is reached or a quit is asked for.
+  void RunFrames(int64_t count);
+  /// The windowed loop: frames until the window closes or Quit.
+  void RunUntilQuit();
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  /// Seconds of game time accumulated towards the next physics step, as a fraction of a step.
+  float InterpolationAlpha() const;
+  /// Set when a data error stopped a scene load inside a frame; the runner exits with code 3.
+  const std::optional<std::string>& FatalDataError() const { return fatalDataError_; }
+
+ private:
+  void StepPhysics();
+  void AdvanceClocks();
+  void LoadPendingScene();
+
+  EngineOptions options_;
+  Content content_;
+  TemplateLibrary templates_;
+  TimeState time_;
+  Scheduler scheduler_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<AdService> ads_;
+  std::string activeScene_;
+  std::optional<std::string> pendingScene_;
+  std::optional<std::string> fatalDataError_;
+  double physicsAccumulator_ = 0;
+  double lastRealClock_ = 0;
+  bool quitRequested_ = false;
+};
+
+// ---- object helpers for game code --------------------------------------------------------
+
+/// A fresh tree from a template at a world pose (Awake runs at once). Null when the template is empty.
+GameObject* Instantiate(const TemplateRef& source, Vec3 position, float rotation = 0, GameObject* parent = nullptr);
+/// A fresh tree from a template as a child, keeping the template's local pose.
+GameObject* Instantiate(const TemplateRef& source, GameObject* parent = nullptr);
+/// Looks a template up by name (data/templates/NAME.json); empty and logged when it cannot load.
+TemplateRef LoadTemplate(const std::string& name);
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+void DontDestroyOnLoad(GameObject* object);
+GameObject* FindWithTag(const std::string& tag);
+GameObject* Find(const std::string& name);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return Engine::Current().scene().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return Engine::Current().scene().FindObjectsOfType<T>(includeInactive);
+}
+void LoadScene(const std::string& name);
+const std::string& ActiveSceneName();
+void QuitApplication();
+
+}  // namespace eng

@@ -1,0 +1,99 @@
+#include "engine/core/FieldAssignment.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+
+namespace eng {
+
+namespace {
+
+/// Resolves paths from the scene root; assets are checked like the loader does.
+class SceneFieldContext final : public FieldContext {
+ public:
+  explicit SceneFieldContext(Scene& scene) : scene_(scene) {}
+  GameObject* ResolvePath(const std::string& path) override {
+    GameObject* found = scene_.Find(path.size() > 1 && path[0] == '/' ? path.substr(1) : path);
+    if (!found) throw FieldError("no object at \"" + path + "\"");
+    return found;
+  }
+  std::shared_ptr<const Template> LoadTemplate(const std::string& name) override {
+    try {
+      return Engine::Current().templates().Load(name);
+    } catch (const DataError& e) {
+      throw FieldError(e.Message());
+    }
+  }
+  void CheckSprite(const std::string& name) override {
+    if (!Content::SafeName(name) || !std::filesystem::exists(Engine::Current().content().SpritePath(name)))
+      throw FieldError("no sprite \"" + name + "\"");
+  }
+  void CheckSound(const std::string& name) override {
+    if (!Content::SafeName(name) || !std::filesystem::exists(Engine::Current().content().SoundPath(name)))
+      throw FieldError("no sound \"" + name + "\"");
+  }
+
+ private:
+  Scene& scene_;
+};
+
+class FieldSetter final : public Fields {
+ public:
+  FieldSetter(const std::string& name, const Json& value, FieldContext& context)
+      : name_(name), value_(value), context_(context) {}
+  void Field(const char* name, FieldAccess& access, bool tunable) override {
+    if (!tunable || name_ != name) return;
+    found_ = true;
+    access.Set(value_, context_);
+  }
+  bool Found() const { return found_; }
+
+ private:
+  const std::string& name_;
+  const Json& value_;
+  FieldContext& context_;
+  bool found_ = false;
+};
+
+}  // namespace
+
+std::optional<std::string> AssignField(Scene& scene, const std::string& assignment) {
+  size_t dot = assignment.find('.');
+  size_t eq = assignment.find('=');
+  if (dot == std::string::npos || eq == std::string::npos || dot > eq)
+    return "expected TYPE.FIELD=VALUE, got \"" + assignment + "\"";
+  std::string type = assignment.substr(0, dot);
+  std::string field = assignment.substr(dot + 1, eq - dot - 1);
+  std::string text = assignment.substr(eq + 1);
+  const auto* entry = ComponentRegistry::Instance().Find(type);
+  if (!entry) return "unknown component type \"" + type + "\"";
+  Component* target = nullptr;
+  for (Component* c : scene.AllComponents())
+    if (entry->isA(c)) {
+      target = c;
+      break;
+    }
+  if (!target) return "no " + type + " in the scene";
+  Json value = Json::parse(text, nullptr, false);
+  if (value.is_discarded()) value = text;
+  SceneFieldContext context(scene);
+  FieldSetter setter(field, value, context);
+  try {
+    target->Reflect(setter);
+  } catch (const FieldError& e) {
+    // A word that parsed as JSON (true, 3) may be meant as text for a string field.
+    if (!value.is_string()) {
+      try {
+        FieldSetter asText(field, Json(text), context);
+        target->Reflect(asText);
+        return std::nullopt;
+      } catch (const FieldError&) {
+      }
+    }
+    return type + "." + field + ": " + e.what();
+  }
+  if (!setter.Found()) return type + " has no tunable field \"" + field + "\"";
+  return std::nullopt;
+}
+
+}  // namespace eng

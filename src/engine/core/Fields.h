@@ -1,0 +1,288 @@
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/AssetRefs.h"
+#include "engine/core/DataError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+
+using Json = nlohmann::json;
+
+/// What codecs need from their surroundings while reading data: object paths, templates, assets.
+class FieldContext {
+ public:
+  virtual ~FieldContext() = default;
+  /// An object by path relative to the object being read ("Blade", "../Hand", "/Arena/Ground").
+  virtual GameObject* ResolvePath(const std::string& path) = 0;
+  virtual std::shared_ptr<const Template> LoadTemplate(const std::string& name) = 0;
+  /// Raise FieldError when the asset does not exist.
+  virtual void CheckSprite(const std::string& name) = 0;
+  virtual void CheckSound(const std::string& name) = 0;
+};
+
+/// Converts one field type to and from JSON. Specialised for every type a component may reflect.
+template <class T, class Enable = void>
+struct FieldCodec;
+
+/// Type-erased access to one reflected field.
+class FieldAccess {
+ public:
+  virtual ~FieldAccess() = default;
+  virtual Json Get() const = 0;
+  /// Raises FieldError on a value of the wrong shape.
+  virtual void Set(const Json& value, FieldContext& context) = 0;
+};
+
+template <class T>
+class TypedFieldAccess final : public FieldAccess {
+ public:
+  explicit TypedFieldAccess(T& value) : value_(value) {}
+  Json Get() const override { return FieldCodec<T>::ToJson(value_); }
+  void Set(const Json& value, FieldContext& context) override { FieldCodec<T>::FromJson(value, value_, context); }
+
+ private:
+  T& value_;
+};
+
+/// An enumeration shown by name; reads a name or a number.
+template <class E>
+class EnumFieldAccess final : public FieldAccess {
+ public:
+  EnumFieldAccess(E& value, std::initializer_list<const char*> names) : value_(value), names_(names) {}
+  Json Get() const override {
+    int i = static_cast<int>(value_);
+    if (i >= 0 && i < static_cast<int>(names_.size())) return names_[i];
+    return i;
+  }
+  void Set(const Json& value, FieldContext&) override {
+    if (value.is_number_integer()) {
+      value_ = static_cast<E>(value.get<int>());
+      return;
+    }
+    if (value.is_string()) {
+      for (size_t i = 0; i < names_.size(); ++i)
+        if (value.get<std::string>() == names_[i]) {
+          value_ = static_cast<E>(i);
+          return;
+        }
+    }
+    std::string allowed;
+    for (auto* n : names_) allowed += std::string(allowed.empty() ? "" : ", ") + n;
+    throw FieldError("expected one of " + allowed + ", got " + value.dump());
+  }
+
+ private:
+  E& value_;
+  std::vector<const char*> names_;
+};
+
+/// A call bound from data, such as a button's click: target object, component type, operation, argument.
+struct ActionBinding {
+  Ref<GameObject> target;
+  std::string component;
+  std::string action;
+  Json argument;
+};
+
+/// An operation a component offers to data bindings; the argument is JSON (null when none).
+using ActionFunction = std::function<void(Component&, const Json& argument)>;
+
+/// The visitor every component's Reflect walks: tunables, read-only working state and actions.
+class Fields {
+ public:
+  virtual ~Fields() = default;
+  virtual void Field(const char* name, FieldAccess& access, bool tunable) = 0;
+  virtual void Action(const char*, const ActionFunction&) {}
+
+  template <class T>
+  void operator()(const char* name, T& value) {
+    TypedFieldAccess<T> access(value);
+    Field(name, access, true);
+  }
+  template <class T>
+  void State(const char* name, T& value) {
+    TypedFieldAccess<T> access(value);
+    Field(name, access, false);
+  }
+  /// Working state computed on the fly (a copy is shown; writes are ignored).
+  template <class T>
+  void StateValue(const char* name, T value) {
+    TypedFieldAccess<T> access(value);
+    Field(name, access, false);
+  }
+  template <class E>
+  void Enum(const char* name, E& value, std::initializer_list<const char*> names, bool tunable = true) {
+    EnumFieldAccess<E> access(value, names);
+    Field(name, access, tunable);
+  }
+
+  template <class C>
+  void Action(const char* name, void (C::*method)()) {
+    Action(name, [method](Component& c, const Json&) { (static_cast<C&>(c).*method)(); });
+  }
+  template <class C, class A>
+  void Action(const char* name, void (C::*method)(A)) {
+    using Arg = std::decay_t<A>;
+    Action(name, [method](Component& c, const Json& arg) {
+      Arg value{};
+      if (!arg.is_null()) value = arg.get<Arg>();
+      (static_cast<C&>(c).*method)(value);
+    });
+  }
+};
+
+// ---- codecs -------------------------------------------------------------------------------
+
+namespace detail {
+inline float ReadNumber(const Json& v) {
+  if (!v.is_number()) throw FieldError("expected a number, got " + v.dump());
+  return v.get<float>();
+}
+inline std::string ReadPrefixed(const Json& v, const std::string& prefix) {
+  if (v.is_null()) return {};
+  if (!v.is_string()) throw FieldError("expected \"" + prefix + "NAME\", got " + v.dump());
+  std::string s = v.get<std::string>();
+  if (s.empty()) return {};
+  if (s.rfind(prefix, 0) != 0) throw FieldError("expected \"" + prefix + "NAME\", got " + v.dump());
+  return s.substr(prefix.size());
+}
+std::string ReadRefPath(const Json& v);
+}  // namespace detail
+
+template <>
+struct FieldCodec<bool> {
+  static Json ToJson(bool v) { return v; }
+  static void FromJson(const Json& j, bool& v, FieldContext&) {
+    if (!j.is_boolean()) throw FieldError("expected true or false, got " + j.dump());
+    v = j.get<bool>();
+  }
+};
+
+template <>
+struct FieldCodec<int> {
+  static Json ToJson(int v) { return v; }
+  static void FromJson(const Json& j, int& v, FieldContext&) {
+    if (j.is_number_integer()) { v = j.get<int>(); return; }
+    if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) { v = static_cast<int>(j.get<double>()); return; }
+    throw FieldError("expected a whole number, got " + j.dump());
+  }
+};
+
+template <>
+struct FieldCodec<float> {
+  static Json ToJson(float v) { return v; }
+  static void FromJson(const Json& j, float& v, FieldContext&) { v = detail::ReadNumber(j); }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static Json ToJson(const std::string& v) { return v; }
+  static void FromJson(const Json& j, std::string& v, FieldContext&) {
+    if (!j.is_string()) throw FieldError("expected a string, got " + j.dump());
+    v = j.get<std::string>();
+  }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+  static Json ToJson(Vec2 v) { return Json::array({v.x, v.y}); }
+  static void FromJson(const Json& j, Vec2& v, FieldContext&);
+};
+
+template <>
+struct FieldCodec<Vec3> {
+  static Json ToJson(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+  static void FromJson(const Json& j, Vec3& v, FieldContext&);
+};
+
+template <>
+struct FieldCodec<Color> {
+  static Json ToJson(Color c) { return Json::array({c.r, c.g, c.b, c.a}); }
+  static void FromJson(const Json& j, Color& c, FieldContext&);
+};
+
+template <>
+struct FieldCodec<SpriteRef> {
+  static Json ToJson(const SpriteRef& s) { return s.Empty() ? Json() : Json("sprite:" + s.name); }
+  static void FromJson(const Json& j, SpriteRef& s, FieldContext& context) {
+    s.name = detail::ReadPrefixed(j, "sprite:");
+    if (!s.Empty()) context.CheckSprite(s.name);
+  }
+};
+
+template <>
+struct FieldCodec<SoundRef> {
+  static Json ToJson(const SoundRef& s) { return s.Empty() ? Json() : Json("sound:" + s.name); }
+  static void FromJson(const Json& j, SoundRef& s, FieldContext& context) {
+    s.name = detail::ReadPrefixed(j, "sound:");
+    if (!s.Empty()) context.CheckSound(s.name);
+  }
+};
+
+template <>
+struct FieldCodec<TemplateRef> {
+  static Json ToJson(const TemplateRef& t) { return t.Empty() ? Json() : Json{{"template", t.name}}; }
+  static void FromJson(const Json& j, TemplateRef& t, FieldContext& context);
+};
+
+template <>
+struct FieldCodec<Ref<GameObject>> {
+  static Json ToJson(const Ref<GameObject>& r);
+  static void FromJson(const Json& j, Ref<GameObject>& r, FieldContext& context) {
+    std::string path = detail::ReadRefPath(j);
+    r = path.empty() ? nullptr : context.ResolvePath(path);
+  }
+};
+
+/// A handle to a component on a referenced object.
+template <class C>
+struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static Json ToJson(const Ref<C>& r) {
+    return r ? FieldCodec<Ref<GameObject>>::ToJson(Ref<GameObject>(&r->gameObject())) : Json();
+  }
+  static void FromJson(const Json& j, Ref<C>& r, FieldContext& context) {
+    std::string path = detail::ReadRefPath(j);
+    if (path.empty()) { r = nullptr; return; }
+    GameObject* target = context.ResolvePath(path);
+    C* component = target->GetComponent<C>();
+    if (!component) throw FieldError("object \"" + target->name + "\" has no " + C::StaticTypeName);
+    r = component;
+  }
+};
+
+template <>
+struct FieldCodec<ActionBinding> {
+  static Json ToJson(const ActionBinding& b);
+  static void FromJson(const Json& j, ActionBinding& b, FieldContext& context);
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static Json ToJson(const std::vector<T>& v) {
+    Json out = Json::array();
+    for (const auto& item : v) out.push_back(FieldCodec<T>::ToJson(item));
+    return out;
+  }
+  static void FromJson(const Json& j, std::vector<T>& v, FieldContext& context) {
+    if (!j.is_array()) throw FieldError("expected a list, got " + j.dump());
+    std::vector<T> result(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      try {
+        FieldCodec<T>::FromJson(j[i], result[i], context);
+      } catch (const FieldError& e) {
+        throw FieldError("item " + std::to_string(i) + ": " + e.what());
+      }
+    }
+    v = std::move(result);
+  }
+};
+
+}  // namespace eng

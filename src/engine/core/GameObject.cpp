@@ -1,0 +1,78 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(scene), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31 || layer == layer_) return;
+  layer_ = layer;
+  scene_.NotifyLayerChanged(*this);
+}
+
+bool GameObject::ActiveInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->transform_.Parent())
+    if (!o->active_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  RefreshActivation(true);
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+  return AttachComponent(std::move(component), true);
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component, bool awaken) {
+  Component* raw = component.get();
+  raw->owner_ = this;
+  components_.push_back(std::move(component));
+  scene_.RegisterComponent(raw);
+  if (awaken) RefreshActivation(false);
+  return raw;
+}
+
+void GameObject::RefreshActivation(bool recursive) {
+  const bool active = ActiveInHierarchy() && !destroyPending_;
+  // Index loop: hooks may add components to this object.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyPending_) continue;
+    if (active && !c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+    }
+    bool shouldBeEnabled = active && c->enabled_ && c->awoken_;
+    if (shouldBeEnabled && !c->enabledCalled_) {
+      c->enabledCalled_ = true;
+      c->OnEnable();
+    } else if (!shouldBeEnabled && c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+  if (!recursive) return;
+  auto children = transform_.Children();  // a hook may re-parent
+  for (GameObject* child : children) child->RefreshActivation(true);
+}
+
+GameObject* GameObject::FindChild(const std::string& path) const {
+  size_t slash = path.find('/');
+  std::string head = path.substr(0, slash);
+  for (GameObject* child : transform_.Children()) {
+    if (child->name != head || child->destroyPending_) continue;
+    if (slash == std::string::npos) return child;
+    if (GameObject* found = child->FindChild(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace eng

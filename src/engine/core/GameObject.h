@@ -1,0 +1,111 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class Scene;
+
+/// A node of the scene: name, tag, layer, active flag, transform, components and children.
+/// Owned by the scene; removal takes effect at the end of the frame.
+class GameObject : public Object {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene& scene() const { return scene_; }
+
+  int Layer() const { return layer_; }
+  void SetLayer(int layer);
+  bool ActiveSelf() const { return active_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+  bool DestroyPending() const { return destroyPending_; }
+  bool Persistent() const { return persistent_; }
+
+  template <class T>
+  T* AddComponent() {
+    return static_cast<T*>(AddComponent(std::make_unique<T>()));
+  }
+  Component* AddComponent(std::unique_ptr<Component> component);
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+    return out;
+  }
+  /// Self first, then children depth-first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto* child : transform_.Children())
+      if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  /// Self first, then ancestors.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->transform_.Parent())
+      if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  /// A descendant by path of names separated by '/', e.g. "Rig/Blade".
+  GameObject* FindChild(const std::string& path) const;
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  friend class ObjectBuilder;
+  friend class Component;
+  Component* AttachComponent(std::unique_ptr<Component> component, bool awaken);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (auto* child : transform_.Children()) child->CollectInChildren<T>(out, includeInactive);
+  }
+  /// Runs Awake, OnEnable and OnDisable for components whose active-and-enabled state changed.
+  void RefreshActivation(bool recursive);
+
+  Scene& scene_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  int layer_ = 0;
+  bool active_ = true;
+  bool destroyPending_ = false;
+  bool persistent_ = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
+
+}  // namespace eng

@@ -1,0 +1,337 @@
+#include "engine/core/ObjectBuilder.h"
+
+#include <set>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Content.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int MAX_TEMPLATE_DEPTH = 32;
+
+/// Reads the tunables named in a component's "fields" object; remembers which names it used.
+class JsonFieldReader final : public Fields {
+ public:
+  JsonFieldReader(const Json& fields, FieldContext& context) : fields_(fields), context_(context) {}
+  void Field(const char* name, FieldAccess& access, bool tunable) override {
+    if (!tunable) return;
+    auto it = fields_.find(name);
+    if (it == fields_.end()) return;
+    used_.insert(name);
+    try {
+      access.Set(*it, context_);
+    } catch (const FieldError& e) {
+      failedField_ = name;
+      throw;
+    }
+  }
+  const std::set<std::string>& Used() const { return used_; }
+  const std::string& FailedField() const { return failedField_; }
+
+ private:
+  const Json& fields_;
+  FieldContext& context_;
+  std::set<std::string> used_;
+  std::string failedField_;
+};
+
+Vec3 ReadVector(const Json& j, float defaultZ) {
+  if (j.is_array() && (j.size() == 2 || j.size() == 3) &&
+      std::all_of(j.begin(), j.end(), [](const Json& v) { return v.is_number(); }))
+    return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : defaultZ};
+  if (j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number())
+    return {j["x"].get<float>(), j["y"].get<float>(), j.value("z", defaultZ)};
+  throw FieldError("expected [x, y], [x, y, z] or {\"x\": .., \"y\": ..}, got " + j.dump());
+}
+
+}  // namespace
+
+// ---- codec helpers that need the scene --------------------------------------------------
+
+std::string detail::ReadRefPath(const Json& v) {
+  if (v.is_null()) return {};
+  if (v.is_object() && v.size() == 1 && v.contains("ref") && v["ref"].is_string()) return v["ref"].get<std::string>();
+  throw FieldError("expected {\"ref\": \"path\"} or null, got " + v.dump());
+}
+
+void FieldCodec<Vec2>::FromJson(const Json& j, Vec2& v, FieldContext&) { v = ReadVector(j, 0).XY(); }
+void FieldCodec<Vec3>::FromJson(const Json& j, Vec3& v, FieldContext&) { v = ReadVector(j, 0); }
+
+void FieldCodec<Color>::FromJson(const Json& j, Color& c, FieldContext&) {
+  if (j.is_string()) {
+    // "#rrggbb" or "#rrggbbaa"
+    std::string s = j.get<std::string>();
+    if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+        s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+      auto byte = [&](int i) { return std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16) / 255.0f; };
+      c = {byte(0), byte(1), byte(2), s.size() == 9 ? byte(3) : 1.0f};
+      return;
+    }
+  } else if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
+             std::all_of(j.begin(), j.end(), [](const Json& v) { return v.is_number(); })) {
+    c = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    return;
+  }
+  throw FieldError("expected a colour [r, g, b, a] in 0..1 or \"#rrggbb\", got " + j.dump());
+}
+
+void FieldCodec<TemplateRef>::FromJson(const Json& j, TemplateRef& t, FieldContext& context) {
+  if (j.is_null()) { t = {}; return; }
+  if (!(j.is_object() && j.size() == 1 && j.contains("template") && j["template"].is_string()))
+    throw FieldError("expected {\"template\": \"name\"} or null, got " + j.dump());
+  t.name = j["template"].get<std::string>();
+  t.target = context.LoadTemplate(t.name);
+}
+
+Json FieldCodec<Ref<GameObject>>::ToJson(const Ref<GameObject>& r) { return r ? Json(r->name) : Json(); }
+
+Json FieldCodec<ActionBinding>::ToJson(const ActionBinding& b) {
+  Json out{{"component", b.component}, {"action", b.action}};
+  out["target"] = b.target ? Json(b.target->name) : Json();
+  if (!b.argument.is_null()) out["argument"] = b.argument;
+  return out;
+}
+
+void FieldCodec<ActionBinding>::FromJson(const Json& j, ActionBinding& b, FieldContext& context) {
+  if (!j.is_object() || !j.contains("target") || !j.contains("component") || !j.contains("action") ||
+      !j["component"].is_string() || !j["action"].is_string())
+    throw FieldError(R"(expected {"target": {"ref": ..}, "component": "Type", "action": "Name"[, "argument": ..]})");
+  for (auto& [key, value] : j.items())
+    if (key != "target" && key != "component" && key != "action" && key != "argument")
+      throw FieldError("unknown key \"" + key + "\" in an action binding");
+  std::string path = detail::ReadRefPath(j["target"]);
+  b.target = path.empty() ? nullptr : context.ResolvePath(path);
+  b.component = j["component"].get<std::string>();
+  b.action = j["action"].get<std::string>();
+  b.argument = j.value("argument", Json());
+  const auto* entry = ComponentRegistry::Instance().Find(b.component);
+  if (!entry) throw FieldError("unknown component type \"" + b.component + "\"");
+  if (b.target) {
+    Component* target = nullptr;
+    for (auto& c : b.target->Components())
+      if (entry->isA(c.get())) target = c.get();
+    if (!target) throw FieldError("object \"" + b.target->name + "\" has no " + b.component);
+    bool found = false;
+    struct Finder : Fields {
+      const std::string& wanted;
+      bool& found;
+      Finder(const std::string& w, bool& f) : wanted(w), found(f) {}
+      void Field(const char*, FieldAccess&, bool) override {}
+      void Action(const char* name, const ActionFunction&) override { found = found || wanted == name; }
+    } finder(b.action, found);
+    target->Reflect(finder);
+    if (!found) throw FieldError(b.component + " has no action \"" + b.action + "\"");
+  }
+}
+
+// ---- the builder ---------------------------------------------------------------------------
+
+class ObjectBuilder::Context final : public FieldContext {
+ public:
+  Context(ObjectBuilder& builder, GameObject& self) : builder_(builder), self_(self) {}
+
+  GameObject* ResolvePath(const std::string& path) override {
+    GameObject* at = &self_;
+    size_t start = 0;
+    if (!path.empty() && path[0] == '/') {
+      size_t end = path.find('/', 1);
+      std::string root = path.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+      at = FindRoot(root);
+      if (!at) throw FieldError("no object at \"" + path + "\"");
+      if (end == std::string::npos) return at;
+      start = end + 1;
+    }
+    while (start <= path.size()) {
+      size_t end = path.find('/', start);
+      std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      if (part == "..") at = at->transform().Parent();
+      else if (!part.empty() && part != ".") at = at->FindChild(part);
+      if (!at) throw FieldError("no object at \"" + path + "\"");
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    return at;
+  }
+  std::shared_ptr<const Template> LoadTemplate(const std::string& name) override {
+    try {
+      return builder_.templates_.Load(name);
+    } catch (const DataError& e) {
+      throw FieldError("in template \"" + name + "\": " + e.Message());
+    }
+  }
+  void CheckSprite(const std::string& name) override {
+    if (!Content::SafeName(name) || !std::filesystem::exists(builder_.content_.SpritePath(name)))
+      throw FieldError("no sprite \"" + name + "\" (looked for " + builder_.content_.Describe(builder_.content_.SpritePath(name)) + ")");
+  }
+  void CheckSound(const std::string& name) override {
+    if (!Content::SafeName(name) || !std::filesystem::exists(builder_.content_.SoundPath(name)))
+      throw FieldError("no sound \"" + name + "\" (looked for " + builder_.content_.Describe(builder_.content_.SoundPath(name)) + ")");
+  }
+
+ private:
+  GameObject* FindRoot(const std::string& name) const {
+    for (auto* r : builder_.roots_)
+      if (r->name == name) return r;
+    for (auto* r : builder_.scene_.Roots())
+      if (r->name == name && !r->DestroyPending()) return r;
+    return nullptr;
+  }
+  ObjectBuilder& builder_;
+  GameObject& self_;
+};
+
+ObjectBuilder::ObjectBuilder(Scene& scene, TemplateLibrary& templates, const Content& content, std::string file)
+    : scene_(scene), templates_(templates), content_(content), file_(std::move(file)) {}
+
+void ObjectBuilder::Fail(const std::string& path, const std::string& message) const {
+  throw DataError(file_, path, message);
+}
+
+GameObject* ObjectBuilder::Build(const Json& object, const std::string& jsonPath, GameObject* parent) {
+  GameObject* root = BuildFrom(object, jsonPath, parent, 0);
+  roots_.push_back(root);
+  return root;
+}
+
+GameObject* ObjectBuilder::BuildFrom(const Json& json, const std::string& path, GameObject* parent, int depth) {
+  if (!json.is_object()) Fail(path, "expected an object, got " + json.dump());
+  if (depth > MAX_TEMPLATE_DEPTH) Fail(path, "templates include each other too deeply (a loop?)");
+  GameObject* object = nullptr;
+  if (auto it = json.find("template"); it != json.end()) {
+    // An instance of another template; the header here (name, transform, ...) overrides its own,
+    // and components or children listed here are added to it.
+    if (!it->is_string()) Fail(path + "/template", "expected a template name");
+    std::shared_ptr<const Template> included;
+    try {
+      included = templates_.Load(it->get<std::string>());
+    } catch (const DataError& e) {
+      Fail(path + "/template", e.Message());
+    }
+    std::string outerFile = file_;
+    file_ = content_.Describe(included->File());
+    object = BuildFrom(included->Root(), "", parent, depth + 1);
+    file_ = outerFile;
+  } else {
+    object = scene_.CreateObject(json.value("name", std::string("Object")), parent);
+    built_.push_back(object);
+  }
+  ReadObjectHeader(*object, json, path);
+  if (auto it = json.find("components"); it != json.end()) AddComponents(*object, *it, path + "/components");
+  if (auto it = json.find("children"); it != json.end()) {
+    if (!it->is_array()) Fail(path + "/children", "expected a list of objects");
+    for (size_t i = 0; i < it->size(); ++i)
+      BuildFrom((*it)[i], path + "/children/" + std::to_string(i), object, depth);
+  }
+  return object;
+}
+
+void ObjectBuilder::ReadObjectHeader(GameObject& object, const Json& json, const std::string& path) {
+  static const std::set<std::string> known = {"name", "tag", "layer", "active", "transform",
+                                              "components", "children", "template"};
+  for (auto& [key, value] : json.items())
+    if (!known.count(key)) Fail(path + "/" + key, "unknown key \"" + key + "\"");
+  if (auto it = json.find("name"); it != json.end()) {
+    if (!it->is_string()) Fail(path + "/name", "expected a string");
+    object.name = it->get<std::string>();
+  }
+  if (auto it = json.find("tag"); it != json.end()) {
+    if (!it->is_string()) Fail(path + "/tag", "expected a string");
+    object.tag = it->get<std::string>();
+  }
+  if (auto it = json.find("layer"); it != json.end()) {
+    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31) Fail(path + "/layer", "expected a layer 0 to 31");
+    object.layer_ = it->get<int>();
+  }
+  if (auto it = json.find("active"); it != json.end()) {
+    if (!it->is_boolean()) Fail(path + "/active", "expected true or false");
+    object.active_ = it->get<bool>();
+  }
+  if (auto it = json.find("transform"); it != json.end()) ReadTransform(object, *it, path + "/transform");
+}
+
+void ObjectBuilder::ReadTransform(GameObject& object, const Json& json, const std::string& path) {
+  if (!json.is_object()) Fail(path, "expected an object with position, rotation, scale");
+  Transform& t = object.transform();
+  for (auto& [key, value] : json.items()) {
+    try {
+      if (key == "position") t.SetLocalPosition(ReadVector(value, 0));
+      else if (key == "rotation") {
+        if (!value.is_number()) throw FieldError("expected degrees");
+        t.SetLocalRotation(value.get<float>());
+      } else if (key == "scale") {
+        t.SetLocalScale(value.is_number() ? Vec3(value.get<float>(), value.get<float>(), 1) : ReadVector(value, 1));
+      } else {
+        throw FieldError("unknown key \"" + key + "\"");
+      }
+    } catch (const FieldError& e) {
+      Fail(path + "/" + key, e.what());
+    }
+  }
+}
+
+void ObjectBuilder::AddComponents(GameObject& object, const Json& list, const std::string& path) {
+  if (!list.is_array()) Fail(path, "expected a list of components");
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Json& entry = list[i];
+    std::string at = path + "/" + std::to_string(i);
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+      Fail(at, "expected {\"type\": \"Name\", \"fields\": {...}}");
+    for (auto& [key, value] : entry.items())
+      if (key != "type" && key != "fields" && key != "enabled") Fail(at + "/" + key, "unknown key \"" + key + "\"");
+    std::string type = entry["type"].get<std::string>();
+    const auto* registered = ComponentRegistry::Instance().Find(type);
+    if (!registered) Fail(at + "/type", "unknown component type \"" + type + "\"");
+    auto component = registered->create();
+    if (auto en = entry.find("enabled"); en != entry.end()) {
+      if (!en->is_boolean()) Fail(at + "/enabled", "expected true or false");
+      component->enabled_ = en->get<bool>();
+    }
+    Component* added = object.AttachComponent(std::move(component), false);
+    if (auto fields = entry.find("fields"); fields != entry.end()) {
+      if (!fields->is_object()) Fail(at + "/fields", "expected an object of field values");
+      pending_.push_back({added, &*fields, at + "/fields", file_});
+    }
+  }
+}
+
+void ObjectBuilder::ApplyFields(const PendingFields& pending) {
+  Context context(*this, pending.component->gameObject());
+  JsonFieldReader reader(*pending.fields, context);
+  try {
+    pending.component->Reflect(reader);
+  } catch (const FieldError& e) {
+    throw DataError(pending.file, pending.path + "/" + reader.FailedField(), e.what());
+  }
+  for (auto& [key, value] : pending.fields->items())
+    if (!reader.Used().count(key))
+      throw DataError(pending.file, pending.path + "/" + key,
+                      std::string("unknown field \"") + key + "\" for " + pending.component->TypeName());
+}
+
+void ObjectBuilder::ReadFields() {
+  try {
+    for (auto& pending : pending_) ApplyFields(pending);
+  } catch (...) {
+    Rollback();
+    throw;
+  }
+  pending_.clear();
+}
+
+void ObjectBuilder::Rollback() {
+  for (auto it = built_.rbegin(); it != built_.rend(); ++it) scene_.RemoveUnawoken(*it);
+  built_.clear();
+  roots_.clear();
+  pending_.clear();
+}
+
+void ObjectBuilder::Awaken() {
+  for (GameObject* object : built_) object->RefreshActivation(false);
+  built_.clear();
+}
+
+}  // namespace eng

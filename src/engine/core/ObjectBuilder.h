@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+namespace eng {
+
+class Content;
+class Scene;
+class TemplateLibrary;
+
+/// Builds object trees from JSON in three passes: objects and components, then fields
+/// (so references inside the tree resolve), then Awake. Bad data raises DataError.
+class ObjectBuilder {
+ public:
+  ObjectBuilder(Scene& scene, TemplateLibrary& templates, const Content& content, std::string file);
+
+  /// Creates one tree (objects and components only). jsonPath names `object` within the file.
+  GameObject* Build(const Json& object, const std::string& jsonPath, GameObject* parent);
+  /// Reads every field of what was built. On bad data everything built is removed again.
+  void ReadFields();
+  /// Removes everything built so far (after a DataError).
+  void Rollback();
+  /// Runs Awake and OnEnable in tree order for what was built.
+  void Awaken();
+  /// The root objects built so far.
+  const std::vector<GameObject*>& Roots() const { return roots_; }
+
+ private:
+  struct PendingFields {
+    Component* component;
+    const Json* fields;
+    std::string path;
+    std::string file;
+  };
+  class Context;
+
+  GameObject* BuildFrom(const Json& object, const std::string& path, GameObject* parent, int depth);
+  void ReadObjectHeader(GameObject& object, const Json& json, const std::string& path);
+  void ReadTransform(GameObject& object, const Json& json, const std::string& path);
+  void AddComponents(GameObject& object, const Json& list, const std::string& path);
+  void ApplyFields(const PendingFields& pending);
+  [[noreturn]] void Fail(const std::string& path, const std::string& message) const;
+
+  Scene& scene_;
+  TemplateLibrary& templates_;
+  const Content& content_;
+  std::string file_;
+  std::vector<std::string> fileStack_;
+  std::vector<GameObject*> roots_;
+  std::vector<GameObject*> built_;
+  std::vector<PendingFields> pending_;
+};
+
+}  // namespace eng

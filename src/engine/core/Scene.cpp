@@ -1,0 +1,183 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+  // Objects go without hooks here: the engine clears the scene properly before it ends.
+  components_.clear();
+  objects_.clear();
+}
+
+GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, name));
+  GameObject* object = objects_.back().get();
+  if (parent) {
+    object->transform_.parent_ = parent;
+    parent->transform_.children_.push_back(object);
+  }
+  return object;
+}
+
+void Scene::RegisterComponent(Component* component) {
+  components_.push_back(component);
+  pendingStart_.push_back(component);
+}
+
+void Scene::NotifyLayerChanged(GameObject& object) {
+  for (auto* o : observers_) o->OnLayerChanged(object);
+}
+
+void Scene::AddObserver(SceneObserver* observer) { observers_.push_back(observer); }
+void Scene::RemoveObserver(SceneObserver* observer) { std::erase(observers_, observer); }
+
+void Scene::MarkDestroyed(GameObject* object) {
+  if (object->destroyPending_) return;
+  object->destroyPending_ = true;
+  for (auto* child : object->transform_.Children()) MarkDestroyed(child);
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_) return;
+  MarkDestroyed(object);
+  destroyQueued_ = true;
+}
+
+void Scene::Destroy(Component* component) {
+  if (!component || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  destroyQueued_ = true;
+}
+
+void Scene::MarkPersistent(GameObject* object) {
+  if (!object) return;
+  while (object->transform_.Parent()) object = object->transform_.Parent();  // only roots survive
+  object->persistent_ = true;
+}
+
+bool Scene::Visible(const Component* c, bool includeInactive) {
+  if (c->destroyPending_ || c->owner_->destroyPending_) return false;
+  return includeInactive || c->owner_->ActiveInHierarchy();
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+  for (auto& o : objects_)
+    if (o->tag == tag && !o->destroyPending_ && o->ActiveInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (o->tag == tag && !o->destroyPending_ && o->ActiveInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+  size_t slash = name.find('/');
+  if (slash != std::string::npos) {
+    for (auto* root : Roots())
+      if (root->name == name.substr(0, slash) && root->ActiveInHierarchy())
+        if (auto* found = root->FindChild(name.substr(slash + 1))) return found;
+    return nullptr;
+  }
+  for (auto& o : objects_)
+    if (o->name == name && !o->destroyPending_ && o->ActiveInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_)
+    if (!o->transform_.Parent()) roots.push_back(o.get());
+  return roots;
+}
+
+void Scene::RunStarts() {
+  // Starts may create components; those join the queue and start in this same pass.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (!c || c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
+    c->started_ = true;
+    pendingStart_[i] = nullptr;
+    c->Start();
+  }
+  std::erase_if(pendingStart_, [](Component* c) { return c == nullptr || c->started_; });
+}
+
+template <class F>
+void Scene::Tick(F&& tick) {
+  const size_t count = components_.size();  // components added during the tick wait a frame
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->IsActiveAndEnabled()) tick(c);
+  }
+}
+
+void Scene::RunUpdates() { Tick([](Component* c) { c->Update(); }); }
+void Scene::RunFixedUpdates() { Tick([](Component* c) { c->FixedUpdate(); }); }
+void Scene::RunLateUpdates() { Tick([](Component* c) { c->LateUpdate(); }); }
+
+void Scene::FlushDestroyed() {
+  // OnDestroy may destroy more; repeat until nothing new is queued.
+  while (destroyQueued_) {
+    destroyQueued_ = false;
+    std::vector<Component*> dying;
+    for (Component* c : components_)
+      if (c->destroyPending_ || c->owner_->destroyPending_) dying.push_back(c);
+    for (Component* c : dying) {
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+    }
+    for (Component* c : dying)
+      if (c->awoken_) c->OnDestroy();
+    std::erase_if(components_, [](Component* c) { return c->destroyPending_ || c->owner_->destroyPending_; });
+    std::erase_if(pendingStart_, [](Component* c) { return c->destroyPending_ || c->owner_->destroyPending_; });
+    // Component removals on surviving objects.
+    for (auto& o : objects_)
+      if (!o->destroyPending_)
+        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyPending_; });
+    // Unlink dying objects from surviving parents, then delete them children first.
+    for (auto& o : objects_) {
+      if (!o->destroyPending_) continue;
+      GameObject* parent = o->transform_.Parent();
+      if (parent && !parent->destroyPending_) std::erase(parent->transform_.children_, o.get());
+    }
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
+      if ((*it)->destroyPending_) it->reset();
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
+  }
+}
+
+void Scene::RemoveUnawoken(GameObject* object) {
+  GameObject* parent = object->transform_.Parent();
+  if (parent) std::erase(parent->transform_.children_, object);
+  std::vector<GameObject*> tree{object};
+  for (size_t i = 0; i < tree.size(); ++i)
+    for (auto* child : tree[i]->transform_.Children()) tree.push_back(child);
+  for (GameObject* o : tree)
+    for (auto& c : o->components_) {
+      std::erase(components_, c.get());
+      std::erase(pendingStart_, c.get());
+    }
+  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
+    return std::find(tree.begin(), tree.end(), o.get()) != tree.end();
+  });
+}
+
+void Scene::Clear() {
+  for (auto& o : objects_) {
+    GameObject* root = o.get();
+    while (root->transform_.Parent()) root = root->transform_.Parent();
+    if (!root->persistent_) MarkDestroyed(o.get());
+  }
+  destroyQueued_ = true;
+  FlushDestroyed();
+}
+
+}  // namespace eng

@@ -1,0 +1,118 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+void Transform::MarkMovedByCode() {
+  movedByCode_ = true;
+  for (auto* child : children_) child->transform().MarkMovedByCode();
+}
+
+void Transform::SetParent(GameObject* parent, bool keepWorldPose) {
+  if (parent == parent_) return;
+  for (GameObject* p = parent; p; p = p->transform().parent_)
+    if (p == &owner_) return;  // would make a loop
+  Vec3 position = Position();
+  float rotation = Rotation();
+  Vec3 lossy = LossyScale();
+  bool mirrored = WorldMirrored();
+  if (parent_) std::erase(parent_->transform().children_, &owner_);
+  parent_ = parent;
+  if (parent_) parent_->transform().children_.push_back(&owner_);
+  if (keepWorldPose) {
+    SetWorldPose(position.XY(), rotation);
+    localPosition_.z = position.z;
+    // Keep the on-screen size and mirroring, as far as a scale can express it.
+    Vec3 parentScale = parent_ ? parent_->transform().LossyScale() : Vec3(1, 1, 1);
+    auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
+    localScale_ = {safeDiv(std::fabs(lossy.x), std::fabs(parentScale.x)), safeDiv(lossy.y, parentScale.y), lossy.z};
+    bool parentMirrored = parent_ && parent_->transform().WorldMirrored();
+    if (mirrored != parentMirrored) localScale_.x = -localScale_.x;
+  }
+  MarkMovedByCode();
+  owner_.RefreshActivation(true);
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;
+  localPosition_ = p;
+  MarkMovedByCode();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+  degrees = WrapDegrees(degrees);
+  if (degrees == localRotation_) return;
+  localRotation_ = degrees;
+  MarkMovedByCode();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+  if (s == localScale_) return;
+  localScale_ = s;
+  MarkMovedByCode();
+}
+
+Affine2 Transform::LocalMatrix() const {
+  return Affine2::FromTRS(localPosition_.XY(), localRotation_, {localScale_.x, localScale_.y});
+}
+
+Affine2 Transform::WorldMatrix() const {
+  Affine2 local = LocalMatrix();
+  return parent_ ? parent_->transform().WorldMatrix() * local : local;
+}
+
+Vec3 Transform::Position() const {
+  if (!parent_) return localPosition_;
+  Vec2 p = parent_->transform().WorldMatrix().Apply(localPosition_.XY());
+  return {p.x, p.y, parent_->transform().Position().z + localPosition_.z};
+}
+
+bool Transform::WorldMirrored() const {
+  bool own = localScale_.x * localScale_.y < 0;
+  return parent_ ? own != parent_->transform().WorldMirrored() : own;
+}
+
+float Transform::Rotation() const {
+  if (!parent_) return localRotation_;
+  const Transform& p = parent_->transform();
+  return WrapDegrees(p.Rotation() + (p.WorldMirrored() ? -localRotation_ : localRotation_));
+}
+
+Vec3 Transform::LossyScale() const {
+  if (!parent_) return localScale_;
+  Vec3 p = parent_->transform().LossyScale();
+  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+void Transform::SetWorldPose(Vec2 position, float degrees) {
+  if (!parent_) {
+    localPosition_ = {position.x, position.y, localPosition_.z};
+    localRotation_ = WrapDegrees(degrees);
+    return;
+  }
+  const Transform& p = parent_->transform();
+  Vec2 local = p.WorldMatrix().Inverse().Apply(position);
+  localPosition_ = {local.x, local.y, localPosition_.z};
+  float relative = degrees - p.Rotation();
+  localRotation_ = WrapDegrees(p.WorldMirrored() ? -relative : relative);
+}
+
+void Transform::SetPosition(Vec3 p) {
+  Vec3 current = Position();
+  if (p == current) return;
+  SetWorldPose(p.XY(), Rotation());
+  localPosition_.z += p.z - current.z;
+  MarkMovedByCode();
+}
+
+void Transform::SetRotation(float degrees) {
+  SetWorldPose(Position().XY(), degrees);
+  MarkMovedByCode();
+}
+
+void Transform::SetWorldPoseFromPhysics(Vec2 position, float degrees) { SetWorldPose(position, degrees); }
+
+}  // namespace eng

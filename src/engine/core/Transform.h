@@ -1,0 +1,64 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+/// Position, rotation (degrees, counter-clockwise) and scale relative to the parent.
+/// A negative horizontal scale mirrors everything below, bodies included.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject* Parent() const { return parent_; }
+  /// Re-parents; with keepWorldPose the world position and rotation stay as they are.
+  void SetParent(GameObject* parent, bool keepWorldPose = true);
+  const std::vector<GameObject*>& Children() const { return children_; }
+
+  Vec3 LocalPosition() const { return localPosition_; }
+  float LocalRotation() const { return localRotation_; }
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalPosition(Vec3 p);
+  void SetLocalRotation(float degrees);
+  void SetLocalScale(Vec3 s);
+
+  /// World values. Rotation reads back in [0, 360).
+  Vec3 Position() const;
+  float Rotation() const;
+  void SetPosition(Vec3 p);
+  void SetRotation(float degrees);
+  Vec3 LossyScale() const;
+  /// True when an odd number of mirrorings lie on the way from the root to here.
+  bool WorldMirrored() const;
+  Affine2 WorldMatrix() const;
+  Affine2 LocalMatrix() const;
+
+  Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
+  Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+  Vec2 TransformDirection(Vec2 local) const { return WorldMatrix().ApplyVector(local).Normalized(); }
+
+  /// Set by code that moves this object or an ancestor; bodies teleport and then clear it.
+  bool MovedByCode() const { return movedByCode_; }
+  void ClearMovedByCode() { movedByCode_ = false; }
+  /// Used by the physics to write a body's pose without counting as a move by code.
+  void SetWorldPoseFromPhysics(Vec2 position, float degrees);
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  void MarkMovedByCode();
+  void SetWorldPose(Vec2 position, float degrees);
+
+  GameObject& owner_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  Vec3 localPosition_;
+  float localRotation_ = 0;
+  Vec3 localScale_{1, 1, 1};
+  bool movedByCode_ = true;
+};
+
+}  // namespace eng

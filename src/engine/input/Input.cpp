@@ -1,0 +1,51 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+bool Input::GetKey(const KeyName& key) { return Engine::Current().input().Held(key); }
+bool Input::GetKeyDown(const KeyName& key) { return Engine::Current().input().Pressed(key); }
+bool Input::GetKeyUp(const KeyName& key) { return Engine::Current().input().Released(key); }
+
+void Input::KeyEvent(const KeyName& key, bool down) {
+  if (down) {
+    if (held_.insert(key).second) pressed_.insert(key);
+  } else if (held_.erase(key)) {
+    released_.insert(key);
+  }
+}
+
+void Input::PointerEvent(int id, Vec2 position, bool down) {
+  Pointer& p = pointers_[id];
+  p.id = id;
+  p.position = position;
+  if (down && !p.down) p.pressedThisFrame = true;
+  if (!down && p.down) p.releasedThisFrame = true;
+  p.down = down;
+}
+
+void Input::PointerMove(int id, Vec2 position) {
+  if (auto it = pointers_.find(id); it != pointers_.end()) it->second.position = position;
+  else pointers_[id] = Pointer{id, position};
+}
+
+void Input::EndFrame() {
+  pressed_.clear();
+  released_.clear();
+  for (auto it = pointers_.begin(); it != pointers_.end();) {
+    it->second.pressedThisFrame = it->second.releasedThisFrame = false;
+    // Touch fingers that lifted are gone; the mouse stays as a hovering pointer.
+    if (!it->second.down && it->first != 0) it = pointers_.erase(it);
+    else ++it;
+  }
+}
+
+void Input::Reset() {
+  held_.clear();
+  pressed_.clear();
+  released_.clear();
+  pointers_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+#include "engine/platform/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/input/Input.h"
+
+namespace eng {
+
+namespace {
+constexpr int TAP_POINTER = 0;  // taps come from the mouse pointer
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = file.string() + ": cannot read the input script";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.string(), error);
+}
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& shownName, std::string& error) {
+  InputScript script;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    auto fail = [&](const std::string& why) {
+      error = shownName + ":" + std::to_string(number) + ": " + why + " (\"" + line + "\")";
+      return std::nullopt;
+    };
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first) || first[0] == '#') continue;
+    int64_t frame = 0;
+    try {
+      size_t used = 0;
+      frame = std::stoll(first, &used);
+      if (used != first.size() || frame < 0) return fail("a frame number of 0 or more comes first");
+    } catch (const std::exception&) {
+      return fail("a frame number of 0 or more comes first");
+    }
+    std::string what;
+    words >> what;
+    std::string rest, extra;
+    if (what == "tap") {
+      float x, y;
+      if (!(words >> x >> y) || (words >> extra)) return fail("expected: FRAME tap X Y");
+      script.events_.push_back({frame, Event::Kind::pointer, "", TAP_POINTER, true, {x, y}});
+      script.events_.push_back({frame + 1, Event::Kind::pointer, "", TAP_POINTER, false, {x, y}});
+    } else if (what == "touch") {
+      int id;
+      std::string state;
+      float x, y;
+      if (!(words >> id >> state >> x >> y) || (words >> extra) || id < 1 || (state != "down" && state != "up"))
+        return fail("expected: FRAME touch ID down|up X Y with ID 1 or more");
+      script.events_.push_back({frame, Event::Kind::pointer, "", id, state == "down", {x, y}});
+    } else if (!what.empty()) {
+      std::string state;
+      if (!(words >> state) || (words >> extra) || (state != "down" && state != "up"))
+        return fail("expected: FRAME KEY down|up");
+      script.events_.push_back({frame, Event::Kind::key, what, 0, state == "down", {}});
+    } else {
+      return fail("expected an event after the frame number");
+    }
+  }
+  std::stable_sort(script.events_.begin(), script.events_.end(),
+                   [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  return script;
+}
+
+void InputScript::Feed(int64_t frame, Input& input) const {
+  auto first = std::lower_bound(events_.begin(), events_.end(), frame,
+                                [](const Event& e, int64_t f) { return e.frame < f; });
+  for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
+    if (it->kind == Event::Kind::key) input.KeyEvent(it->key, it->down);
+    else input.PointerEvent(it->pointer, it->position, it->down);
+  }
+}
+
+int64_t InputScript::LastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace test {
+
+/// A headless engine over a content root; tests may point it at a temporary copy.
+class EngineFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { StartEngine(TILTBLADE_SOURCE_DIR); }
+  void TearDown() override { engine.reset(); }
+
+  void StartEngine(const std::filesystem::path& contentRoot) {
+    engine.reset();
+    eng::SetLogQuiet(true);
+    eng::EngineOptions options;
+    options.headless = true;
+    options.contentRoot = contentRoot;
+    options.memoryPrefs = true;
+    options.seed = 1;
+    engine = std::make_unique<eng::Engine>(options);
+  }
+
+  eng::Scene& scene() { return engine->scene(); }
+  eng::GameObject* Create(const std::string& name, eng::GameObject* parent = nullptr) {
+    return scene().CreateObject(name, parent);
+  }
+  void Frames(int count) { engine->RunFrames(count); }
+
+  std::unique_ptr<eng::Engine> engine;
+};
+
+/// A temporary content root with data/ and assets/ folders; removed at the end.
+class TempContent {
+ public:
+  TempContent() {
+    root_ = std::filesystem::temp_directory_path() /
+            ("tiltblade-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+    std::filesystem::create_directories(root_ / "data/scenes");
+    std::filesystem::create_directories(root_ / "data/templates");
+    std::filesystem::create_directories(root_ / "assets/sprites");
+    std::filesystem::create_directories(root_ / "assets/sounds");
+  }
+  ~TempContent() {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  const std::filesystem::path& Root() const { return root_; }
+  void Write(const std::string& relative, const std::string& text) const {
+    auto path = root_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+
+ private:
+  std::filesystem::path root_;
+  static inline int counter_ = 0;
+};
+
+}  // namespace test

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+
+namespace {
+
+std::vector<std::string> journal;
+
+/// Writes every hook it gets into the journal, tagged with its label.
+class Recorder : public eng::Component {
+  TB_COMPONENT(Recorder)
+
+ public:
+  std::string label = "r";
+  void Reflect(eng::Fields& f) override { f("label", label); }
+  void Awake() override { journal.push_back(label + ".Awake"); }
+  void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+  void Start() override { journal.push_back(label + ".Start"); }
+  void Update() override { journal.push_back(label + ".Update"); }
+  void FixedUpdate() override { journal.push_back(label + ".FixedUpdate"); }
+  void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+  void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+  void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+};
+TB_REGISTER_COMPONENT(Recorder);
+
+/// Creates another recorder during its Start, to show when newcomers begin.
+class Spawner : public eng::Component {
+  TB_COMPONENT(Spawner)
+
+ public:
+  void Start() override {
+    journal.push_back("spawner.Start");
+    auto* child = gameObject().scene().CreateObject("spawned");
+    child->SetActive(false);
+    child->AddComponent<Recorder>()->label = "late";
+    child->SetActive(true);
+  }
+};
+TB_REGISTER_COMPONENT(Spawner);
+
+class LifecycleTest : public test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    journal.clear();
+  }
+  Recorder* AddRecorder(eng::GameObject* o, const std::string& label) {
+    // Set the label before Awake runs by adding to an inactive object first.
+    bool wasActive = o->ActiveSelf();
+    o->SetActive(false);
+    auto* r = o->AddComponent<Recorder>();
+    r->label = label;
+    o->SetActive(wasActive);
+    return r;
+  }
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsStartsInCreationOrderBeforeAnyTick) {
+  AddRecorder(Create("a"), "a");
+  AddRecorder(Create("b"), "b");
+  journal.clear();
+  eng::Time::SetFixedDeltaTime(1.0f / 60.0f);
+  Frames(1);
+  std::vector<std::string> expected = {"a.Start",       "b.Start",       "a.Update",     "b.Update",
+                                       "a.FixedUpdate", "b.FixedUpdate", "a.LateUpdate", "b.LateUpdate"};
+  EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifecycleTest, AwakeAndOnEnableRunAtCreationAndWaitForActivation) {
+  auto* hidden = Create("hidden");
+  hidden->SetActive(false);
+  auto* r = hidden->AddComponent<Recorder>();
+  r->label = "h";
+  EXPECT_TRUE(journal.empty()) << "nothing runs on an inactive object";
+  hidden->SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"h.Awake", "h.OnEnable"}));
+  journal.clear();
+  r->SetEnabled(false);
+  Frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"h.OnDisable"})) << "a disabled component neither starts nor ticks";
+}
+
+TEST_F(LifecycleTest, ComponentsCreatedDuringStartStartInTheSameFrame) {
+  Create("s")->AddComponent<Spawner>();
+  Frames(1);
+  ASSERT_GE(journal.size(), 3u);
+  EXPECT_EQ(journal[0], "spawner.Start");
+  EXPECT_EQ(journal[1], "late.Awake");
+  EXPECT_EQ(journal[3], "late.Start");
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesHandles) {
+  auto* parent = Create("parent");
+  auto* child = Create("child", parent);
+  AddRecorder(parent, "p");
+  AddRecorder(child, "c");
+  eng::Ref<eng::GameObject> parentRef(parent);
+  eng::Ref<Recorder> childRecorder(child->GetComponent<Recorder>());
+  Frames(1);
+  journal.clear();
+
+  eng::Destroy(parent);
+  EXPECT_TRUE(parentRef) << "still there until the frame ends";
+  EXPECT_TRUE(parent->DestroyPending());
+  EXPECT_EQ(eng::Find("child"), nullptr) << "pending objects are not found";
+  engine->scene().FlushDestroyed();
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRecorder);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+  auto* o = Create("o");
+  auto* r = AddRecorder(o, "r");
+  eng::Destroy(r);
+  Frames(1);
+  EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(eng::Find("o"), o);
+}
+
+TEST_F(LifecycleTest, PersistentObjectsSurviveSceneClears) {
+  auto* keep = Create("keep");
+  Create("kid", keep);
+  Create("gone");
+  eng::DontDestroyOnLoad(keep);
+  scene().Clear();
+  EXPECT_EQ(eng::Find("keep"), keep);
+  EXPECT_NE(eng::Find("keep/kid"), nullptr);
+  EXPECT_EQ(eng::Find("gone"), nullptr);
+}
+
+TEST_F(LifecycleTest, FindByTagNameAndType) {
+  auto* a = Create("a");
+  a->tag = "Ground";
+  AddRecorder(Create("b", a), "b");
+  EXPECT_EQ(eng::FindWithTag("Ground"), a);
+  EXPECT_EQ(eng::Find("a/b"), a->FindChild("b"));
+  EXPECT_EQ(eng::FindObjectsOfType<Recorder>().size(), 1u);
+  a->SetActive(false);
+  EXPECT_EQ(eng::FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_NE(eng::FindObjectOfType<Recorder>(true), nullptr);
+}
+
+}  // namespace

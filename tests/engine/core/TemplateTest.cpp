@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+
+namespace {
+
+/// A component with one field of every kind the loader reads.
+class Sample : public eng::Component {
+  TB_COMPONENT(Sample)
+
+ public:
+  float strength = 35;
+  int count = 0;
+  std::string text;
+  eng::Vec2 offset;
+  eng::Color tint;
+  eng::Ref<eng::GameObject> target;
+  eng::Ref<Sample> peer;
+  eng::TemplateRef spawn;
+  std::vector<float> weights;
+  enum class Mode { calm, angry } mode = Mode::calm;
+  bool awake = false;
+  void Reflect(eng::Fields& f) override {
+    f("strength", strength);
+    f("count", count);
+    f("text", text);
+    f("offset", offset);
+    f("tint", tint);
+    f("target", target);
+    f("peer", peer);
+    f("spawn", spawn);
+    f("weights", weights);
+    f.Enum("mode", mode, {"calm", "angry"});
+    f.State("awake", awake);
+  }
+  void Awake() override { awake = true; }
+};
+TB_REGISTER_COMPONENT(Sample);
+
+class TemplateTest : public test::EngineFixture {
+ protected:
+  void SetUp() override { StartEngine(content.Root()); }
+  std::string LoadError(const std::string& name) {
+    try {
+      engine->templates().Load(name);
+    } catch (const eng::DataError& e) {
+      return e.Message();
+    }
+    return "";
+  }
+  test::TempContent content;
+};
+
+TEST_F(TemplateTest, InstantiateReadsEveryFieldKindAndResolvesReferencesInTheTree) {
+  content.Write("data/templates/leaf.json", R"({"name": "Leaf"})");
+  content.Write("data/templates/tree.json", R"({
+    "name": "Root", "tag": "Player", "layer": 9,
+    "components": [{"type": "Sample", "fields": {
+      "strength": 40, "count": 3, "text": "hi", "offset": {"x": 1, "y": 2}, "tint": "#ff000080",
+      "target": {"ref": "Arm/Hand"}, "peer": {"ref": "Arm"}, "spawn": {"template": "leaf"},
+      "weights": [0.4, 0.2, 0.4], "mode": "angry"}}],
+    "children": [{"name": "Arm", "transform": {"position": [1, 0], "rotation": 90},
+                  "components": [{"type": "Sample"}],
+                  "children": [{"name": "Hand"}, {"template": "leaf", "name": "Twig"}]}]
+  })");
+  auto* root = eng::Instantiate(eng::LoadTemplate("tree"), eng::Vec3(5, 5), 0);
+  ASSERT_NE(root, nullptr);
+  auto* s = root->GetComponent<Sample>();
+  EXPECT_TRUE(s->awake);
+  EXPECT_EQ(root->tag, "Player");
+  EXPECT_EQ(root->Layer(), 9);
+  EXPECT_EQ(s->strength, 40);
+  EXPECT_EQ(s->count, 3);
+  EXPECT_EQ(s->offset, eng::Vec2(1, 2));
+  EXPECT_NEAR(s->tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(s->target->name, "Hand");
+  EXPECT_EQ(s->peer.Get(), root->FindChild("Arm")->GetComponent<Sample>());
+  EXPECT_EQ(s->spawn.target->Name(), "leaf");
+  EXPECT_EQ(s->weights.size(), 3u);
+  EXPECT_EQ(s->mode, Sample::Mode::angry);
+  EXPECT_NE(root->FindChild("Arm/Twig"), nullptr);
+  EXPECT_NEAR(root->FindChild("Arm/Hand")->transform().Position().x, 6, 1e-5);
+}
+
+TEST_F(TemplateTest, DataErrorsNameTheFileAndTheJsonPath) {
+  struct Case {
+    const char* json;
+    const char* expected;
+  } cases[] = {
+      {R"({"components": [{"type": "Sample", "fields": {"strenght": 1}}]})",
+       "data/templates/bad.json: /components/0/fields/strenght: unknown field \"strenght\" for Sample"},
+      {R"({"components": [{"type": "Sample", "fields": {"strength": "strong"}}]})",
+       "data/templates/bad.json: /components/0/fields/strength: expected a number"},
+      {R"({"components": [{"type": "Sampel"}]})",
+       "data/templates/bad.json: /components/0/type: unknown component type \"Sampel\""},
+      {R"({"children": [{"components": [{"type": "Sample", "fields": {"target": {"ref": "../Nope"}}}]}]})",
+       "data/templates/bad.json: /children/0/components/0/fields/target: no object at \"../Nope\""},
+      {R"({"components": [{"type": "Sample", "fields": {"mode": "sleepy"}}]})",
+       "data/templates/bad.json: /components/0/fields/mode: expected one of calm, angry"},
+      {R"({"compnents": []})", "data/templates/bad.json: /compnents: unknown key"},
+      {R"({"components": [{"type": "Sample", "fields": {"spawn": {"template": "missing"}}}]})",
+       "data/templates/bad.json: /components/0/fields/spawn: in template \"missing\": data/templates/missing.json: /: file not found"},
+      {R"({"name": )", "data/templates/bad.json: /: malformed JSON"},
+  };
+  for (const auto& c : cases) {
+    content.Write("data/templates/bad.json", c.json);
+    engine->templates().Clear();
+    std::string message = LoadError("bad");
+    EXPECT_EQ(message.rfind(c.expected, 0), 0u) << "for " << c.json << "\n got: " << message;
+  }
+}
+
+TEST_F(TemplateTest, TemplatesThatNameEachOtherLoad) {
+  content.Write("data/templates/ping.json", R"({"components": [{"type": "Sample", "fields": {"spawn": {"template": "pong"}}}]})");
+  content.Write("data/templates/pong.json", R"({"components": [{"type": "Sample", "fields": {"spawn": {"template": "ping"}}}]})");
+  EXPECT_EQ(LoadError("ping"), "");
+}
+
+TEST_F(TemplateTest, ABadSceneLeavesTheOldSceneUntouched) {
+  content.Write("data/scenes/Good.json", R"([{"name": "Keeper", "components": [{"type": "Sample"}]}])");
+  content.Write("data/scenes/Bad.json", R"([{"name": "A"}, {"name": "B", "components": [{"type": "Sample", "fields": {"count": 1.5}}]}])");
+  engine->LoadSceneNow("Good");
+  EXPECT_THROW(engine->LoadSceneNow("Bad"), eng::DataError);
+  EXPECT_EQ(engine->ActiveSceneName(), "Good");
+  EXPECT_NE(eng::Find("Keeper"), nullptr);
+  EXPECT_EQ(eng::Find("A"), nullptr);
+  EXPECT_EQ(scene().Objects().size(), 1u);
+}
+
+TEST_F(TemplateTest, SceneNamesMayNotLeaveTheContentFolders) {
+  EXPECT_THROW(engine->LoadSceneNow("../../etc/passwd"), eng::DataError);
+  EXPECT_NE(LoadError("../x").find("bad template name"), std::string::npos);
+}
+
+}  // namespace
