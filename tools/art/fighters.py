@@ -107,13 +107,20 @@ def face_opening(svg, suit):
     svg.rect(78, 68, 96, 44, suit["face"], rx=18, stroke=INK, width=DETAIL)
 
 
-def eye(svg, x, y, colour, pained, glow=False):
+def eye(svg, x, y, colour, look):
+    """One eye. Looks: open, glow (a lit eye), pained (squeezed shut), closed, empty."""
     inner = x > 130          # the eye nearer the front
-    if pained:
+    if look == "empty":
+        return
+    if look == "pained":
         svg.polyline([(x + 9, y - 7), (x - 6, y + 1), (x + 9, y + 8)] if inner else
                      [(x - 9, y - 7), (x + 6, y + 1), (x - 9, y + 8)], INK, 4)
         return
+    if look == "closed":
+        svg.path("M%g,%g Q%g,%g %g,%g" % (x - 12, y + 1, x, y + 8, x + 12, y + 1), "none", stroke=INK, width=4)
+        return
     # almond eye with a hard brow that slants down towards the middle of the face
+    glow = look == "glow"
     lid = (y - 8, y - 2) if not inner else (y - 2, y - 8)
     svg.path("M%g,%g L%g,%g Q%g,%g %g,%g Q%g,%g %g,%g Z" % (
         x - 13, lid[0], x + 13, lid[1], x + 12, y + 9, x, y + 9, x - 12, y + 9, x - 13, lid[0]),
@@ -129,10 +136,11 @@ def eye(svg, x, y, colour, pained, glow=False):
 EYES = ((120, 90), (154, 90))
 
 
-def eyes(svg, suit, pained):
-    glow = "glow_eyes" in suit["extras"] or "skull" in suit["extras"]
+def eyes(svg, suit, look):
+    if look == "open" and ("glow_eyes" in suit["extras"] or "skull" in suit["extras"]):
+        look = "glow"
     for x, y in EYES:
-        eye(svg, x, y, suit["eye"], pained, glow)
+        eye(svg, x, y, suit["eye"], look)
 
 
 def headband(svg, suit, phase):
@@ -286,6 +294,18 @@ def skull(svg, suit):
     svg.line(90, 104, 166, 104, INK, DETAIL - 1)
 
 
+def corona(svg, suit):
+    """A gold eclipse ring behind the head."""
+    cx, cy, r = HEAD
+    svg.circle(cx, cy, r + 4, "none", stroke=INK, width=12)
+    svg.circle(cx, cy, r + 4, "none", stroke=suit.get("plate", P["gold"]), width=5)
+
+
+def moon(svg, suit):
+    svg.circle(118, 200, 22, suit.get("plate", P["gold"]), stroke=INK, width=DETAIL)
+    svg.circle(128, 194, 18, suit["suit"], stroke=None)
+
+
 def kasa(svg, suit):
     straw = "#e0b865"
     svg.polygon([(3, 60), (100, 3), (197, 60), (188, 70), (12, 70)], straw, stroke=INK, width=OUTLINE)
@@ -298,9 +318,11 @@ def kasa(svg, suit):
 
 # ---------------------------------------------------------------- the whole figure
 
-def draw_fighter(svg, suit, phase, pained=False):
+def draw_fighter(svg, suit, phase, look="open"):
     extras = suit["extras"]
     bob = round(1.5 - 1.5 * math.cos(2 * math.pi * phase))
+    if "corona" in extras:
+        corona(svg, suit)
     if "ears" in extras:
         ears(svg, suit)
     if "antennae" in extras:
@@ -314,6 +336,8 @@ def draw_fighter(svg, suit, phase, pained=False):
     if "sash" in extras:
         sash(svg, suit)
     belt(svg, suit, bob)
+    if "moon" in extras:
+        moon(svg, suit)
     svg.path(body, "none", stroke=INK, width=OUTLINE)
     if "horns" in extras:
         horns(svg, suit)
@@ -322,7 +346,7 @@ def draw_fighter(svg, suit, phase, pained=False):
         patches(svg, suit)
     if "skull" in extras:
         skull(svg, suit)
-    eyes(svg, suit, pained)
+    eyes(svg, suit, look)
     if "goggles" in extras:
         goggles(svg, suit)
     if "mouth_scarf" in extras:
@@ -369,6 +393,6 @@ def build(root):
         draw_fighter(hurt, suit, 0.0)
         hurt.save(root, folder + "hurt_1")
         hurt = Svg(WIDTH, HEIGHT, paint=flash_red)
-        draw_fighter(hurt, suit, 0.0, pained=True)
+        draw_fighter(hurt, suit, 0.0, look="pained")
         hurt.save(root, folder + "hurt_2")
         portrait(suit).save(root, folder + "menu")

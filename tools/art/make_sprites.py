@@ -17,8 +17,9 @@ import effects      # noqa: E402
 import hills        # noqa: E402
 import ui           # noqa: E402
 import pickups      # noqa: E402
+import boss         # noqa: E402
 
-SETS = [sandbox, fighters, weapons, effects, hills, ui, pickups]
+SETS = [sandbox, fighters, weapons, effects, hills, ui, pickups, boss]
 
 
 def main():

@@ -271,8 +271,8 @@ CARDS = {
 }
 
 
-def piece_svg(name, paint=None, glint_at=None):
-    (w, h), draw, line = PIECES[name]
+def piece_svg(spec, paint=None, glint_at=None):
+    (w, h), draw, line = spec
     svg = Svg(w, h, paint)
     draw(svg)
     if glint_at is not None:
@@ -281,18 +281,21 @@ def piece_svg(name, paint=None, glint_at=None):
     return svg
 
 
+def build_piece(root, name, spec):
+    """Glint frames and the two hurt flashes of one piece."""
+    folder = "weapons/%s/" % name
+    for frame in range(GLINT_FRAMES):
+        piece_svg(spec, glint_at=(frame + 0.5) / GLINT_FRAMES).save(root, folder + "frame_%d" % frame)
+    piece_svg(spec, paint=flash_white).save(root, folder + "hurt")
+    piece_svg(spec, paint=flash_red).save(root, folder + "hurt_2")
+
+
 def build(root):
-    for name in PIECES:
-        folder = "weapons/%s/" % name
-        for frame in range(GLINT_FRAMES):
-            piece_svg(name, glint_at=(frame + 0.5) / GLINT_FRAMES).save(root, folder + "frame_%d" % frame)
-        piece_svg(name, paint=flash_white).save(root, folder + "hurt")
-        piece_svg(name, paint=flash_red).save(root, folder + "hurt_2")
-    chain = Svg(24, 40)
-    chain_link(chain)
-    chain.save(root, "weapons/nunchaku/chain")
-    chain = Svg(24, 40, flash_white)
-    chain_link(chain)
-    chain.save(root, "weapons/nunchaku/chain_hurt")
+    for name, spec in PIECES.items():
+        build_piece(root, name, spec)
+    for paint, suffix in ((None, ""), (flash_white, "_hurt")):
+        chain = Svg(24, 40, paint)
+        chain_link(chain)
+        chain.save(root, "weapons/nunchaku/chain" + suffix)
     for weapon, pieces in CARDS.items():
         card(weapon, pieces).save(root, "weapons/%s/card" % weapon)
