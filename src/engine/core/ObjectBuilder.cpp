@@ -215,7 +215,9 @@ GameObject* ObjectBuilder::BuildFrom(const Json& json, const std::string& path, 
     file_ = content_.Describe(included->File());
     object = BuildFrom(included->Root(), "", parent, depth + 1);
     file_ = outerFile;
+    if (auto set = json.find("set"); set != json.end()) OverrideFields(*object, *set, path + "/set");
   } else {
+    if (json.contains("set")) Fail(path + "/set", "\"set\" goes with \"template\"");
     object = scene_.CreateObject(json.value("name", std::string("Object")), parent);
     built_.push_back(object);
   }
@@ -231,7 +233,7 @@ GameObject* ObjectBuilder::BuildFrom(const Json& json, const std::string& path, 
 
 void ObjectBuilder::ReadObjectHeader(GameObject& object, const Json& json, const std::string& path) {
   static const std::set<std::string> known = {"name", "tag", "layer", "active", "transform",
-                                              "components", "children", "template"};
+                                              "components", "children", "template", "set"};
   for (auto& [key, value] : json.items())
     if (!known.count(key)) Fail(path + "/" + key, "unknown key \"" + key + "\"");
   if (auto it = json.find("name"); it != json.end()) {
@@ -295,6 +297,26 @@ void ObjectBuilder::AddComponents(GameObject& object, const Json& list, const st
       if (!fields->is_object()) Fail(at + "/fields", "expected an object of field values");
       pending_.push_back({added, &*fields, at + "/fields", file_});
     }
+  }
+}
+
+void ObjectBuilder::OverrideFields(GameObject& root, const Json& set, const std::string& path) {
+  // {"Type": {fields}} for a component on the instance's root, {"Child/Path:Type": {...}} below it.
+  if (!set.is_object()) Fail(path, "expected {\"Type\" or \"Child/Path:Type\": {fields}}");
+  for (auto& [key, fields] : set.items()) {
+    std::string at = path + "/" + key;
+    size_t colon = key.rfind(':');
+    std::string type = colon == std::string::npos ? key : key.substr(colon + 1);
+    GameObject* object = colon == std::string::npos ? &root : root.FindChild(key.substr(0, colon));
+    if (!object) Fail(at, "no object \"" + key.substr(0, colon) + "\" in the template");
+    const auto* entry = ComponentRegistry::Instance().Find(type);
+    if (!entry) Fail(at, "unknown component type \"" + type + "\"");
+    Component* target = nullptr;
+    for (auto& c : object->Components())
+      if (!target && entry->isA(c.get())) target = c.get();
+    if (!target) Fail(at, "object \"" + object->name + "\" has no " + type);
+    if (!fields.is_object()) Fail(at, "expected an object of field values");
+    pending_.push_back({target, &fields, at, file_});
   }
 }
 

@@ -40,6 +40,7 @@ class ObjectBuilder {
   void ReadObjectHeader(GameObject& object, const Json& json, const std::string& path);
   void ReadTransform(GameObject& object, const Json& json, const std::string& path);
   void AddComponents(GameObject& object, const Json& list, const std::string& path);
+  void OverrideFields(GameObject& root, const Json& set, const std::string& path);
   void ApplyFields(const PendingFields& pending);
   [[noreturn]] void Fail(const std::string& path, const std::string& message) const;
 

@@ -112,6 +112,21 @@ TEST_F(TemplateTest, DataErrorsNameTheFileAndTheJsonPath) {
   }
 }
 
+TEST_F(TemplateTest, AnInstanceOverridesFieldsOfItsTemplate) {
+  content.Write("data/templates/base.json", R"({"name": "Base", "components": [{"type": "Sample", "fields": {"count": 1}}],
+    "children": [{"name": "Arm", "components": [{"type": "Sample", "fields": {"text": "old"}}]}]})");
+  content.Write("data/templates/variant.json", R"({"template": "base", "name": "Variant",
+    "set": {"Sample": {"strength": 50}, "Arm:Sample": {"text": "new"}}})");
+  auto* v = eng::Instantiate(eng::LoadTemplate("variant"));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->name, "Variant");
+  EXPECT_EQ(v->GetComponent<Sample>()->count, 1);
+  EXPECT_EQ(v->GetComponent<Sample>()->strength, 50);
+  EXPECT_EQ(v->FindChild("Arm")->GetComponent<Sample>()->text, "new");
+  content.Write("data/templates/wrong.json", R"({"template": "base", "set": {"Leg:Sample": {}}})");
+  EXPECT_NE(LoadError("wrong").find("/set/Leg:Sample: no object \"Leg\""), std::string::npos);
+}
+
 TEST_F(TemplateTest, TemplatesThatNameEachOtherLoad) {
   content.Write("data/templates/ping.json", R"({"components": [{"type": "Sample", "fields": {"spawn": {"template": "pong"}}}]})");
   content.Write("data/templates/pong.json", R"({"components": [{"type": "Sample", "fields": {"spawn": {"template": "ping"}}}]})");
