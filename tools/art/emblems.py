@@ -3,9 +3,7 @@
 Shared by the crates, the perk badges and the rarity frames.
 """
 
-import math
-
-from svgkit import INK, DETAIL, PALETTE, mix, shade, tint, star_points, regular_polygon
+from svgkit import INK, DETAIL, PALETTE, shade, star_points
 
 P = PALETTE
 

@@ -6,8 +6,9 @@ spans x 20..180 and y 10..350. The fist, where the weapon hinge sits, is at
 """
 
 import math
+from collections import namedtuple
 
-from svgkit import (INK, OUTLINE, DETAIL, PALETTE, Svg, mix, shade, tint, ribbon, rounded_rect_path,
+from svgkit import (INK, OUTLINE, DETAIL, PALETTE, Svg, shade, tint, ribbon, rounded_rect_path,
                     point_on_circle, flash_white, flash_red, star_points)
 
 WIDTH, HEIGHT = 200, 360
@@ -20,7 +21,7 @@ P = PALETTE
 # Each suit: main colour, face colour inside the eye opening, headband,
 # belt, feet, gloves, eye colour, number of headband tails and accessories.
 SUITS = [
-    dict(name="shadow", suit="#393946", face=P["skin"], band=P["red"], belt="#26262f", feet="#26262f",
+    dict(name="classic", suit="#393946", face=P["skin"], band=P["red"], belt="#26262f", feet="#26262f",
          glove="#393946", eye=INK, tails=2, extras=["plate"], backdrop=P["red"]),
     dict(name="azure", suit=P["blue"], face=P["skin"], band=P["snow"], belt=P["navy"], feet=P["navy"],
          glove=P["navy"], eye=INK, tails=2, tail_length=1.25, extras=["sash"], sash=P["snow"],
@@ -41,7 +42,7 @@ SUITS = [
          feet=P["brown"], glove=P["brown"], eye=INK, tails=2, extras=["mouth_scarf"], scarf=P["orange"],
          backdrop=P["orange"]),
     dict(name="royal", suit=P["purple"], face=P["skin"], band=P["gold"], belt=P["gold"], feet="#4b2c80",
-         glove="#4b2c80", eye=INK, tails=2, extras=["armour", "crest"], plate=P["gold"], backdrop=P["violet"]),
+         glove="#4b2c80", eye=INK, tails=2, extras=["armour", "shoulder", "crest"], plate=P["gold"], backdrop=P["violet"]),
     dict(name="blaze", suit=P["orange"], face=P["skin"], band=P["yellow"], belt=P["red"], feet=P["crimson"],
          glove=P["crimson"], eye=INK, tails=3, extras=["sash"], sash=P["red"], backdrop=P["yellow"]),
     dict(name="ghost", suit="#cfc8ec", face="#2b2b45", band=P["violet"], belt="#9d92cf", feet="#9d92cf",
@@ -81,13 +82,14 @@ def body_band(y0, y1, steps=6):
 
 # ---------------------------------------------------------------- parts
 
+BODY = rounded_rect_path(20, 10, 160, 340, 80)
+
+
 def body_shell(svg, suit):
-    body = rounded_rect_path(20, 10, 160, 340, 80)
-    svg.path(body, suit["suit"], stroke=None)
+    svg.path(BODY, suit["suit"], stroke=None)
     # the back (left) side in the darker tone
     svg.path("M100,10 A80,80 0 0 0 20,90 V270 A80,80 0 0 0 100,350 "
              "C62,338 48,290 48,200 C48,110 60,32 100,10 Z", shade(suit["suit"], 0.22), stroke=None)
-    return body
 
 
 def feet(svg, suit):
@@ -261,7 +263,6 @@ def armour(svg, suit, bob):
     svg.line(66, 190 + bob, 162, 190 + bob, INK, DETAIL)
     for x in (76, 152):
         svg.circle(x, 164 + bob, 4, tint(metal, 0.4), stroke=INK, width=2)
-    shoulder(svg, suit)
 
 
 def shoulder(svg, suit):
@@ -318,54 +319,47 @@ def kasa(svg, suit):
 
 # ---------------------------------------------------------------- the whole figure
 
+# Drawing order of the figure. A layer with an accessory name is drawn only
+# for suits that have it; "!name" is drawn only for suits without it.
+LAYERS = [
+    ("corona", lambda svg, suit, pose: corona(svg, suit)),
+    ("ears", lambda svg, suit, pose: ears(svg, suit)),
+    ("antennae", lambda svg, suit, pose: antennae(svg, suit)),
+    (None, lambda svg, suit, pose: body_shell(svg, suit)),
+    ("stripes", lambda svg, suit, pose: stripes(svg, suit)),
+    ("belly", lambda svg, suit, pose: belly(svg, suit)),
+    (None, lambda svg, suit, pose: feet(svg, suit)),
+    ("sash", lambda svg, suit, pose: sash(svg, suit)),
+    (None, lambda svg, suit, pose: belt(svg, suit, pose.bob)),
+    ("moon", lambda svg, suit, pose: moon(svg, suit)),
+    (None, lambda svg, suit, pose: svg.path(BODY, "none", stroke=INK, width=OUTLINE)),
+    ("horns", lambda svg, suit, pose: horns(svg, suit)),
+    (None, lambda svg, suit, pose: face_opening(svg, suit)),
+    ("patches", lambda svg, suit, pose: patches(svg, suit)),
+    ("skull", lambda svg, suit, pose: skull(svg, suit)),
+    (None, lambda svg, suit, pose: eyes(svg, suit, pose.look)),
+    ("goggles", lambda svg, suit, pose: goggles(svg, suit)),
+    ("mouth_scarf", lambda svg, suit, pose: mouth_scarf(svg, suit)),
+    ("!kasa", lambda svg, suit, pose: headband(svg, suit, pose.phase)),
+    ("plate", lambda svg, suit, pose: plate(svg, suit)),
+    ("crest", lambda svg, suit, pose: crest(svg, suit)),
+    ("scarf", lambda svg, suit, pose: scarf(svg, suit, pose.phase)),
+    ("armour", lambda svg, suit, pose: armour(svg, suit, pose.bob)),
+    ("shoulder", lambda svg, suit, pose: shoulder(svg, suit)),
+    ("kasa", lambda svg, suit, pose: kasa(svg, suit)),
+    (None, lambda svg, suit, pose: arm(svg, suit)),
+]
+
+Pose = namedtuple("Pose", "phase bob look")
+
+
 def draw_fighter(svg, suit, phase, look="open"):
     extras = suit["extras"]
-    bob = round(1.5 - 1.5 * math.cos(2 * math.pi * phase))
-    if "corona" in extras:
-        corona(svg, suit)
-    if "ears" in extras:
-        ears(svg, suit)
-    if "antennae" in extras:
-        antennae(svg, suit)
-    body = body_shell(svg, suit)
-    if "stripes" in extras:
-        stripes(svg, suit)
-    if "belly" in extras:
-        belly(svg, suit)
-    feet(svg, suit)
-    if "sash" in extras:
-        sash(svg, suit)
-    belt(svg, suit, bob)
-    if "moon" in extras:
-        moon(svg, suit)
-    svg.path(body, "none", stroke=INK, width=OUTLINE)
-    if "horns" in extras:
-        horns(svg, suit)
-    face_opening(svg, suit)
-    if "patches" in extras:
-        patches(svg, suit)
-    if "skull" in extras:
-        skull(svg, suit)
-    eyes(svg, suit, look)
-    if "goggles" in extras:
-        goggles(svg, suit)
-    if "mouth_scarf" in extras:
-        mouth_scarf(svg, suit)
-    if "kasa" not in extras:
-        headband(svg, suit, phase)
-    if "plate" in extras:
-        plate(svg, suit)
-    if "crest" in extras:
-        crest(svg, suit)
-    if "scarf" in extras:
-        scarf(svg, suit, phase)
-    if "armour" in extras:
-        armour(svg, suit, bob)
-    elif "shoulder" in extras:
-        shoulder(svg, suit)
-    if "kasa" in extras:
-        kasa(svg, suit)
-    arm(svg, suit)
+    pose = Pose(phase, round(1.5 - 1.5 * math.cos(2 * math.pi * phase)), look)
+    for accessory, draw in LAYERS:
+        if (accessory is None or accessory in extras or
+                (accessory.startswith("!") and accessory[1:] not in extras)):
+            draw(svg, suit, pose)
 
 
 def portrait(suit):

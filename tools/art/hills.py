@@ -6,7 +6,7 @@ bottom edge is meant to sit at or below the ground line.
 
 import random
 
-from svgkit import INK, OUTLINE, PALETTE, Svg, shade, tint
+from svgkit import INK, OUTLINE, PALETTE, Svg, shade, tint, render
 from scenery import earth_strip, stone_wall, bamboo_wall, sky, hill_layer
 
 LAYER_WIDTH = 6000
@@ -60,21 +60,10 @@ def bush(svg, x, y, size, colour):
 
 
 def build(root):
-    sky_svg = Svg(3840, 2160)
-    sky(sky_svg, 3840, 2160, "#4f8fe0", "#ffd9b0", sun=(2900, 520, 170), clouds=6, seed=25)
-    sky_svg.save(root, "arenas/hills/sky")
+    render(root, "arenas/hills/sky", (3840, 2160), sky, 3840, 2160, "#4f8fe0", "#ffd9b0", (2900, 520, 170), 6, 25)
     far_layer().save(root, "arenas/hills/far_hills")
     mid_layer().save(root, "arenas/hills/mid_hills")
     near_layer().save(root, "arenas/hills/near_hills")
-
-    ground = Svg(5200, 400)
-    earth_strip(ground, 0, 0, 5200, 400, seed=26, grass_depth=44)
-    ground.save(root, "arenas/hills/ground")
-
-    wall = Svg(150, 2000)
-    stone_wall(wall, 0, 0, 150, 2000, seed=27)
-    wall.save(root, "arenas/hills/wall")
-
-    wall = Svg(150, 2000)
-    bamboo_wall(wall, 0, 0, 150, 2000, seed=28)
-    wall.save(root, "arenas/hills/wall_bamboo")
+    render(root, "arenas/hills/ground", (5200, 400), earth_strip, 0, 0, 5200, 400, 26, 44)
+    render(root, "arenas/hills/wall", (150, 2000), stone_wall, 0, 0, 150, 2000, 27)
+    render(root, "arenas/hills/wall_bamboo", (150, 2000), bamboo_wall, 0, 0, 150, 2000, 28)

@@ -3,7 +3,7 @@
 import math
 import random
 
-from svgkit import INK, OUTLINE, DETAIL, PALETTE, Svg, mix, shade, star_points
+from svgkit import INK, OUTLINE, DETAIL, PALETTE, Svg, mix, star_points
 from scenery import crate
 from emblems import sword_emblem, shield_emblem, bolt_emblem, cross_emblem, bomb_emblem
 

@@ -2,8 +2,7 @@
 
 import random
 
-from svgkit import (INK, OUTLINE, DETAIL, PALETTE, Svg, mix, shade, tint, smooth_path,
-                    rounded_rect_path)
+from svgkit import INK, OUTLINE, DETAIL, PALETTE, mix, shade, tint, smooth_path, rounded_rect_path
 
 
 def grass_edge(width, top, depth, rng, blade=26):

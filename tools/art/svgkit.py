@@ -323,3 +323,10 @@ class Svg:
         with open(path, "w", encoding="utf-8") as out:
             out.write(self.text())
         return path
+
+
+def render(root, name, size, draw, *args, paint=None):
+    """Draws one picture with `draw(svg, *args)` and saves it as NAME.svg."""
+    svg = Svg(size[0], size[1], paint)
+    draw(svg, *args)
+    return svg.save(root, name)

@@ -7,8 +7,8 @@ image centre. Piece ends are listed in PIECE_ENDS for the rig templates.
 
 import math
 
-from svgkit import (INK, OUTLINE, DETAIL, PALETTE, Svg, mix, shade, tint, rounded_rect_path, star_points,
-                    ribbon, flash_white, flash_red)
+from svgkit import (INK, OUTLINE, DETAIL, PALETTE, Svg, shade, tint, star_points, ribbon, flash_white,
+                    flash_red)
 
 P = PALETTE
 STEEL, STEEL_DARK = P["steel"], P["steel_dark"]
