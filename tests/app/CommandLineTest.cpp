@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "EngineFixture.h"
+#include "engine/input/Input.h"
+#include "engine/platform/InputScript.h"
+
+namespace {
+
+struct RunResult {
+  int exitCode;
+  std::string output;  // standard output and error together
+};
+
+RunResult RunGame(const std::string& arguments) {
+  std::string command = std::string(TILTBLADE_BINARY) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  RunResult result{-1, ""};
+  if (!pipe) return result;
+  std::array<char, 4096> buffer;
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    content.Write("data/scenes/Tiny.json", R"([{"name": "Speaker", "tag": "Music", "transform": {"position": [1, 2]},
+      "components": [{"type": "AudioSource", "fields": {"volume": 0.5}}],
+      "children": [{"name": "Child", "layer": 3}]}])");
+    content.Write("data/scenes/Misspelt.json", R"([{"name": "Speaker", "components": [{"type": "AudioSource", "fields": {"volumme": 0.5}}]}])");
+  }
+  std::string Headless(const std::string& rest) {
+    return "--headless --content " + content.Root().string() + " --data-dir " + (content.Root() / "save").string() + " " + rest;
+  }
+  test::TempContent content;
+};
+
+TEST_F(CommandLineTest, DumpHasTheFixedShape) {
+  auto r = RunGame(Headless("--scene Tiny --frames 3 --dump -"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto json = nlohmann::json::parse(r.output.substr(r.output.find('{')));
+  EXPECT_EQ(json["scene"], "Tiny");
+  EXPECT_EQ(json["frame"], 3);
+  EXPECT_EQ(json["timeScale"], 1.0);
+  const auto& speaker = json["objects"][0];
+  for (const char* key : {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"})
+    EXPECT_TRUE(speaker.contains(key)) << key;
+  EXPECT_EQ(speaker["position"], nlohmann::json::array({1.0, 2.0, 0.0}));
+  EXPECT_EQ(speaker["components"][0]["type"], "AudioSource");
+  EXPECT_EQ(speaker["components"][0]["fields"]["volume"], 0.5);
+  EXPECT_EQ(speaker["children"][0]["layer"], 3);
+}
+
+TEST_F(CommandLineTest, DumpEveryWritesATimeSeriesAndSetChangesAField) {
+  auto r = RunGame(Headless("--scene Tiny --frames 6 --dump-every 2 --dump - --set AudioSource.volume=0.25"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::istringstream lines(r.output);
+  std::string line;
+  std::vector<int> frames;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] != '{') continue;
+    auto json = nlohmann::json::parse(line);
+    frames.push_back(json["frame"]);
+    EXPECT_EQ(json["objects"][0]["components"][0]["fields"]["volume"], 0.25);
+  }
+  EXPECT_EQ(frames, (std::vector<int>{2, 4, 6}));
+}
+
+TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"--frobnicate", 2, "unknown argument \"--frobnicate\""},
+      {Headless("--frames many"), 2, "--frames needs a whole number"},
+      {Headless("--scene Tiny --set Nope.x=1"), 2, "unknown component type \"Nope\""},
+      {Headless("--scene Tiny --set AudioSource.loudness=1"), 2, "AudioSource has no tunable field \"loudness\""},
+      {Headless("--scene Tiny --input-script /nonexistent/script"), 2, "cannot read the input script"},
+      {Headless("--scene Misspelt"), 3, "data/scenes/Misspelt.json: /0/components/0/fields/volumme: unknown field"},
+      {Headless("--scene Missing"), 3, "data/scenes/Missing.json: /: file not found"},
+  };
+  for (const auto& c : cases) {
+    auto r = RunGame(c.arguments);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.arguments << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.arguments << "\n" << r.output;
+    if (c.exitCode == 2) {
+      EXPECT_NE(r.output.find("usage: tiltblade"), std::string::npos) << r.output;
+    }
+  }
+}
+
+TEST(InputScriptTest, EventsArriveOnTheirFrameAndTapsReleaseOnTheNext) {
+  std::string error;
+  auto script = eng::InputScript::Parse("# comment\n2 D down\n\n4 D up\n3 tap 100 200\n5 touch 2 down 10 20\n", "s", error);
+  ASSERT_TRUE(script) << error;
+  eng::Input input;
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 7; ++frame) {
+    script->Feed(frame, input);
+    std::string state = std::to_string(frame) + (input.Held("D") ? " D" : "") + (input.Pressed("D") ? "+" : "");
+    for (auto& [id, p] : input.Pointers())
+      state += " p" + std::to_string(id) + (p.down ? "down" : "up") + (p.pressedThisFrame ? "!" : "");
+    seen.push_back(state);
+    input.EndFrame();
+  }
+  std::vector<std::string> expected = {"0", "1", "2 D+", "3 D p0down!", "4 p0up", "5 p0up p2down!", "6 p0up p2down"};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(InputScriptTest, BadLinesAreNamed) {
+  for (const char* text : {"x D down", "1 D sideways", "1 tap 5", "1 touch 0 down 1 1", "-1 A up", "1"}) {
+    std::string error;
+    EXPECT_FALSE(eng::InputScript::Parse(text, "script.txt", error)) << text;
+    EXPECT_EQ(error.rfind("script.txt:1: ", 0), 0u) << error;
+  }
+}
+
+}  // namespace
