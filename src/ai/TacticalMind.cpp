@@ -1,0 +1,45 @@
+#include "ai/TacticalMind.h"
+
+#include "ai/WinTables.h"
+
+void TacticalMind::Begin(int minEffectiveness) {
+  effectiveness = TacticEffectiveness(minEffectiveness);
+  tactic = Tactic{};
+  longer = true;
+  effectivenessDecreased = false;
+}
+
+TacticalMind::Lean TacticalMind::Process(const Situation& situation) {
+  Lean lean = Lean::keep;
+  if (situation.opponentFrozenOrInvincible) {
+    lean = Lean::away;
+    if (tactic.isValid) {
+      effectiveness.IncreaseTacticEffectiveness(tactic);
+      tactic.isValid = false;
+    }
+  } else if (situation.inAttackRange) {
+    tactic = CalculateBestTactic(situation.own, situation.opponent);
+  } else {
+    tactic.isValid = false;
+    lean = Lean::towards;
+  }
+  if (!situation.ownHurt) {
+    effectivenessDecreased = false;
+  } else if (!effectivenessDecreased) {
+    // The last chosen tactic takes the blame, running or not.
+    effectiveness.DecreaseTacticEffectiveness(tactic);
+    tactic.isValid = false;
+    effectivenessDecreased = true;
+  }
+  return lean;
+}
+
+Tactic TacticalMind::CalculateBestTactic(const FighterPose& own, const FighterPose& opponent) const {
+  int opponentNumber = classifier.GetTactic(opponent, own).number;
+  float unused = 1;
+  TacticType ownType = TacticClassifier::GetTacticType(own, opponent, unused);
+  auto row = WinTables::GetWinTableRow(ownType, opponentNumber, longer);
+  bool fits = tactic.number >= 0 && tactic.number < static_cast<int>(row.size()) && row[static_cast<size_t>(tactic.number)] > 0.5f;
+  if (tactic.isValid && tactic.type == ownType && fits) return tactic;
+  return Tactic{true, ownType, TacticEffectiveness::GetRandomTacticNumber(row, effectiveness.Of(ownType))};
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "ai/TacticClassifier.h"
+#include "ai/TacticEffectiveness.h"
+
+/// The decisions of the tactical AI, apart from the fighter it steers: which tactic to run,
+/// and what it learns when one of the two fighters gets hurt.
+class TacticalMind {
+ public:
+  /// What a decision asks of the buttons: keep them (a tactic runs them), lean towards, or run away.
+  enum class Lean { keep, towards, away };
+
+  struct Situation {
+    FighterPose own;
+    FighterPose opponent;
+    bool opponentFrozenOrInvincible = false;
+    bool inAttackRange = false;
+    bool ownHurt = false;
+  };
+
+  /// Starts a match: nothing learnt, no tactic, the long win tables.
+  void Begin(int minEffectiveness);
+  /// One decision.
+  Lean Process(const Situation& situation);
+  /// The current tactic while it still fits the opponent's posture, else a fresh weighted draw.
+  Tactic CalculateBestTactic(const FighterPose& own, const FighterPose& opponent) const;
+
+  TacticClassifier classifier;
+  TacticEffectiveness effectiveness;
+  Tactic tactic;
+  bool longer = false;
+  bool effectivenessDecreased = false;
+};
