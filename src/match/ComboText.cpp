@@ -1,0 +1,50 @@
+#include "match/ComboText.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+
+TB_REGISTER_COMPONENT(ComboText);
+
+void ComboText::Start() {
+  if (!text) text = GetComponent<eng::Text>();
+  if (timer <= 0) SetEnabled(false);  // a count that arrived before the first frame keeps flashing
+}
+
+void ComboText::ChangeComboNumber(int n) {
+  ShowNumber(n);
+  timer = colourFadeTime;
+  SetEnabled(true);
+}
+
+void ComboText::ResetComboNumber(int n) { ShowNumber(n); }
+
+void ComboText::ShowNumber(int n) {
+  if (!text) text = GetComponent<eng::Text>();
+  if (text) text->text = comboText + std::to_string(n);
+}
+
+void ComboText::Update() {
+  timer -= eng::Time::DeltaTime();
+  if (timer <= 0) {
+    timer = 0;
+    SetEnabled(false);
+  }
+  ShowFlash(colourFadeTime > 0 ? timer / colourFadeTime : 0);
+}
+
+void ComboText::ShowFlash(float strength) {
+  float scale = eng::Lerp(1, maxScale, strength);
+  transform().SetLocalScale({scale, scale, scale});
+  float fade = eng::Lerp(1, 0, strength);
+  if (text) text->color = {1, fade, fade, 1};
+}
+
+void ComboText::Reflect(eng::Fields& f) {
+  f("comboText", comboText);
+  f("colourFadeTime", colourFadeTime);
+  f("maxScale", maxScale);
+  f.State("timer", timer);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Component.h"
+
+/// A player's health bar. The fighter hands it its health fraction every frame; the bar
+/// drains faster while high and slower once it is low.
+class HealthBar : public eng::Component {
+  TB_COMPONENT(HealthBar)
+ public:
+  float Percentage() const { return percentage; }
+  void SetPercentage(float value);
+  /// healthPercentage: health / starting health.
+  void SetPlayerHealth(float healthPercentage);
+
+  void Update() override;
+  void Reflect(eng::Fields& f) override;
+
+ private:
+  static constexpr float LOW_SHOWN = 0.3f;
+
+  float percentage = 1;
+};

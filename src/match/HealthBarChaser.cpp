@@ -1,0 +1,32 @@
+#include "match/HealthBarChaser.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Time.h"
+#include "match/HealthBar.h"
+
+TB_REGISTER_COMPONENT(HealthBarChaser);
+
+void HealthBarChaser::Start() {
+  if (progressBar) progressBar->Bind(*this);
+}
+
+void HealthBarChaser::Update() {
+  if (!healthBar) return;
+  float health = healthBar->Percentage();
+  bool comboBarFull = comboBar && comboBar->Percentage() > COMBO_BAR_FULL;
+  if (!comboBarFull && percentage > health - TRAIL_GAP)
+    percentage -= std::min(eng::Time::DeltaTime() * speed, percentage - (health - TRAIL_GAP));
+  else if (percentage < health - CATCH_UP_GAP)
+    percentage = health - CATCH_UP_GAP;
+}
+
+void HealthBarChaser::Reflect(eng::Fields& f) {
+  f("progressBar", progressBar);
+  f("healthBar", healthBar);
+  f("comboBar", comboBar);
+  f("speed", speed);
+  f.State("percentage", percentage);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class GameObject;
+}
+
+/// Keeps a background layer in step with the camera along one axis (0: x, 1: y): after every
+/// frame its coordinate is the camera's times parallaxAmount plus where the layer first stood.
+template <int Axis>
+class AxisParallax : public eng::Component {
+ public:
+  float parallaxAmount = 0;
+  eng::Ref<eng::GameObject> activeCamera;  // empty: the match camera's object
+
+  void Start() override;
+  void LateUpdate() override;
+
+ protected:
+  void ReflectAxis(eng::Fields& f, const char* originalName);
+
+ private:
+  float original = 0;
+};
+
+/// Moves a background layer sideways by a fraction of the camera's movement.
+class Parallax : public AxisParallax<0> {
+  TB_COMPONENT(Parallax)
+ public:
+  void Reflect(eng::Fields& f) override { ReflectAxis(f, "originalX"); }
+};

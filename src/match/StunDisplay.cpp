@@ -1,0 +1,9 @@
+#include "match/StunDisplay.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "match/ProgressBar.h"
+
+TB_REGISTER_COMPONENT(StunDisplay);
+
+void StunDisplay::Reflect(eng::Fields& f) { f("bar", bar); }
