@@ -1,0 +1,31 @@
+#pragma once
+#include "ai/BaseAIController.h"
+#include "ai/TacticMoves.h"
+#include "ai/TacticalMind.h"
+
+/// The tactical computer opponent. Within attack range it reads both fighters' postures, draws a
+/// move from the win tables weighted by what it has learnt in this match, and runs that move every
+/// frame; out of range it closes in, and while the opponent is hurt or invincible it backs off.
+class AdvancedAIController : public BaseAIController {
+  TB_COMPONENT(AdvancedAIController)
+ public:
+  using TacticType = ::TacticType;
+
+  float attackRange = 20;
+  int minEffectiveness = 1;
+
+  void Start() override;
+  void Update() override;
+  void Reflect(eng::Fields& f) override;
+
+ protected:
+  void Process() override;
+
+ private:
+  static FighterPose PoseOf(const Ninja& ninja);
+  bool InAttackRange(float ownX, float opponentX) const;
+
+  eng::Ref<Ninja> otherNinjaScript;
+  TacticalMind mind;
+  TacticMoves moves;
+};

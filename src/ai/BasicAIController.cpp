@@ -1,0 +1,44 @@
+#include "ai/BasicAIController.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+TB_REGISTER_COMPONENT(BasicAIController);
+
+void BasicAIController::Start() {
+  BaseAIController::Start();
+  timeBeforeJump = eng::Random::Range(minTimeBetweenJump, maxTimeBetweenJump);
+}
+
+// Waiting, one tick to schedule a hold, holding jump, one tick to schedule the next wait.
+// The hold overrides the aim decided in the same tick; once it ends, jump stays pressed
+// until the next decision re-aims.
+void BasicAIController::Update() {
+  BaseAIController::Update();
+  float dt = eng::Time::DeltaTime();
+  if (timeBeforeJump > 0) {
+    timeBeforeJump -= dt;
+  } else if (timeUntilJumpFinish > 0) {
+    state = State::jump;
+    timeUntilJumpFinish -= dt;
+  } else if (!jumping) {
+    jumping = true;
+    timeUntilJumpFinish = eng::Random::Range(minJumpTime, maxJumpTime);
+  } else {
+    jumping = false;
+    timeBeforeJump = eng::Random::Range(minTimeBetweenJump, maxTimeBetweenJump);
+  }
+}
+
+void BasicAIController::Reflect(eng::Fields& f) {
+  BaseAIController::Reflect(f);
+  f("minJumpTime", minJumpTime);
+  f("maxJumpTime", maxJumpTime);
+  f("minTimeBetweenJump", minTimeBetweenJump);
+  f("maxTimeBetweenJump", maxTimeBetweenJump);
+  f.State("timeBeforeJump", timeBeforeJump);
+  f.State("timeUntilJumpFinish", timeUntilJumpFinish);
+  f.State("jumping", jumping);
+}
