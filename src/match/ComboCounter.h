@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+
+#include "engine/core/AssetRefs.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "match/ProgressBar.h"
+
+namespace eng {
+class GameObject;
+}
+class ComboText;
+class Ninja;
+
+/// Counts a fighter's hits that follow each other within the combo window and raises the
+/// fighter's combo damage factor with each one. The window runs for comboTime after the
+/// opponent has recovered from the hit (hurt and invincibility included).
+class ComboCounter : public eng::Component, public ProgressBar::IProgressionable {
+  TB_COMPONENT(ComboCounter)
+ public:
+  static constexpr char16_t MULTIPLIER_ID = u'c';
+  /// Damage factor by the number of earlier hits in the combo.
+  static constexpr std::array<float, 5> multipliers{1, 1.1f, 1.25f, 1.4f, 1.5f};
+
+  eng::Ref<Ninja> ninja;                 // empty: the fighter on this object
+  eng::Ref<ProgressBar> progressBar;     // the combo timer bar, set by the match
+  eng::Ref<ComboText> comboText;         // the combo count label, set by the match
+  eng::TemplateRef comboDisplayScript;   // floating label; empty: the match's
+  float comboTime = 2;
+
+  /// Above 1 while the opponent is still recovering; the bar clamps it.
+  float Percentage() const override { return comboTime > 0 ? timer / comboTime : 0; }
+  int Combo() const { return combo; }
+
+  /// Counts a hit before its damage is computed; from the second hit of a combo on, returns the
+  /// floating label it created (the weapon moves it to the contact point).
+  eng::GameObject* OnWeaponHit();
+
+  void Start() override;
+  void Update() override;
+  void Reflect(eng::Fields& f) override;
+
+ private:
+  void BindBar();
+  eng::GameObject* ShowComboLabel(float multiplier);
+
+  float trueComboTime = 0;
+  float timer = 0;
+  int combo = 0;
+  eng::Ref<ProgressBar> boundBar;
+};
