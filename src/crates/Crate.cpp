@@ -1,0 +1,5 @@
+#include "crates/Crate.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+TB_REGISTER_COMPONENT(Crate);

@@ -1,0 +1,501 @@
+#include "fighter/Ninja.h"
+
+#include <cmath>
+
+#include "boss/Switcher.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "fighter/NinjaController.h"
+#include "match/CameraTracker.h"
+#include "match/ComboCounter.h"
+#include "match/GameControl.h"
+#include "match/HealthBar.h"
+#include "match/Shaker.h"
+#include "match/StunDisplay.h"
+#include "match/TimeController.h"
+#include "weapons/FrameLoop.h"
+#include "weapons/Weapon.h"
+#include "weapons/WeaponData.h"
+#include "weapons/WeaponPerk.h"
+
+TB_REGISTER_COMPONENT(Ninja);
+
+namespace {
+constexpr float STUN_DISPLAY_HEIGHT = 1.5f;
+// Within these many degrees of upright or upside down a fighter does not right itself.
+constexpr float RIGHTING_DEAD_ZONE = 2;
+}  // namespace
+
+float Ninja::StunProgressGetter::Percentage() const {
+  return ninja_.stunTime > 0 ? ninja_.stunTimer / ninja_.stunTime : 0;
+}
+
+// ---- set-up --------------------------------------------------------------------------------
+
+void Ninja::Start() {
+  weaponDataScript = weaponData ? weaponData->GetComponent<WeaponData>() : nullptr;
+  weaponScripts = weaponDataScript ? weaponDataScript->weaponScripts : std::vector<eng::Ref<Weapon>>{};
+  rb2d = GetComponent<eng::Rigidbody2D>();
+  cc2d = GetComponent<eng::CapsuleCollider2D>();
+  spriteRenderer = GetComponent<eng::SpriteRenderer>();
+  otherNinjaScript = otherNinja ? otherNinja->GetComponent<Ninja>() : nullptr;
+  SetCentreOfMass();
+  for (auto& piece : weaponScripts)
+    if (piece) piece->transform().SetParent(&gameObject(), true);
+  flipInterpolationRate = 1 / flipTime;
+  animSequenceLength = frame_loop::Length(animFrameRate, bodyTex.size());
+  health = startingHealth;
+  GameControl* match = GameControl::Instance();
+  cameraShaker = match ? match->cs : nullptr;
+  healthBarScript = healthBar ? healthBar->GetComponent<HealthBar>() : nullptr;
+  if (!comboCounter) comboCounter = GetComponent<ComboCounter>();
+  topSpeed = originalTopSpeed;
+  timeController = match ? match->tc : nullptr;
+  if (rb2d) initialAngularDrag = rb2d->angularDrag;
+}
+
+// A stability of 1 puts the centre of mass at the bottom of the capsule, so the body stands up.
+void Ninja::SetCentreOfMass() {
+  if (!cc2d || !rb2d) return;
+  eng::Vec2 size = cc2d->size;
+  rb2d->SetCentreOfMass({0, size.x * 0.5f * (1 - stability) - size.y * 0.5f});
+}
+
+// ---- frame tick ----------------------------------------------------------------------------
+
+void Ninja::Update() {
+  if (healthBarScript) healthBarScript->SetPlayerHealth(health / startingHealth);
+  if (health <= 0) return;
+  UpdateStates();
+  if (dustClouds) dustClouds->emitting = touchingGround;
+}
+
+void Ninja::UpdateStates() {
+  if (stunInvincibleTimer > 0) {
+    StunInvincibleStep();
+  } else if (stunTimer > 0) {
+    StunnedStep();
+    Animate();
+  } else if (hurtTimer > 0) {
+    HurtStep();
+  } else {
+    Animate();
+    if (invincibleTimer > 0) InvincibleStep();
+  }
+}
+
+void Ninja::Animate() { frame_loop::Play(animTimer, animFrameRate, animSequenceLength, bodyTex, spriteRenderer.Get()); }
+
+// ---- physics tick --------------------------------------------------------------------------
+
+void Ninja::FixedUpdate() {
+  if (health <= 0 || !rb2d) return;
+  MoveHorizontally();
+  Flip();
+  ClampYVelocity();
+  ClampAngularVelocity();
+  RightItself();
+  ChooseAngularDrag();
+  Act();
+  touchingGround = false;  // this step's contacts set it again
+}
+
+float Ninja::ConvertToWorkingAngle(float originalAngle) {
+  float t = originalAngle >= -180 ? -originalAngle : -360 - originalAngle;
+  if (t < -180) t += 360;
+  return t;
+}
+
+float Ninja::GetVelocityModifier() const {
+  return std::sin(ConvertToWorkingAngle(rb2d->Rotation()) * eng::DEG_TO_RAD);
+}
+
+bool Ninja::WeaponTouchingWall() const { return weaponDataScript && weaponDataScript->WeaponTouchingWall(); }
+
+void Ninja::MoveHorizontally() {
+  float m = GetVelocityModifier();
+  eng::Vec2 v = rb2d->Velocity();
+  // Leaning into the wall on one's own side would only grind the weapon against it.
+  if (WeaponTouchingWall() && eng::Sign(m) == eng::Sign(transform().Position().x)) return;
+  rb2d->AddForce({m * agility, 0});
+  float limit = std::fabs(m * topSpeed);
+  if (std::fabs(v.x) > limit) rb2d->SetVelocity({limit * eng::Sign(v.x), v.y});
+}
+
+void Ninja::Flip() {
+  eng::Vec3 scale = transform().LocalScale();
+  bool settled = std::fabs(scale.x) >= 1;
+  float distance = otherNinja ? eng::Vec2::Distance(transform().Position().XY(), otherNinja->transform().Position().XY()) : 0;
+  float next;
+  if (!otherNinja || (settled && distance < flipDistance)) {
+    next = eng::Clamp(scale.x, -1, 1);
+  } else {
+    float step = flipInterpolationRate * eng::Time::DeltaTime();
+    next = DesiredFlip() ? scale.x + step : scale.x - step;
+    if (std::fabs(next) < minFlipScale) next = -next;  // skip the band around zero
+    next = eng::Clamp(next, -1, 1);
+  }
+  // Setting the scale counts as a move by code (the body would be teleported), so only on change.
+  if (next != scale.x) transform().SetLocalScale({next, scale.y, scale.z});
+}
+
+bool Ninja::DesiredFlip() const { return otherNinja->transform().Position().x - transform().Position().x > 0; }
+
+void Ninja::ClampYVelocity() {
+  eng::Vec2 v = rb2d->Velocity();
+  if (v.y > maxYVelocity) rb2d->SetVelocity({v.x, maxYVelocity});
+}
+
+void Ninja::ClampAngularVelocity() {
+  float w = rb2d->AngularVelocity();
+  if (std::fabs(w) > maxAngularVelocity) rb2d->SetAngularVelocity(maxAngularVelocity * eng::Sign(w));
+}
+
+// After idleTime without input the fighter turns itself upright; the intent it sets lasts until
+// the controller's next frame, so the push continues step by step until a dead zone is reached.
+void Ninja::RightItself() {
+  if (moveState != MoveState::none) {
+    idleTimer = 0;
+    return;
+  }
+  idleTimer += eng::Time::DeltaTime();
+  if (idleTimer < idleTime) return;
+  float r = rb2d->Rotation();
+  if (r > 180 + RIGHTING_DEAD_ZONE && r <= 360 - RIGHTING_DEAD_ZONE) moveState = MoveState::turnLeft;
+  else if (r >= RIGHTING_DEAD_ZONE && r < 180 - RIGHTING_DEAD_ZONE) moveState = MoveState::turnRight;
+}
+
+// High drag brakes a spin against the requested turn (and any spin without one).
+void Ninja::ChooseAngularDrag() {
+  float w = rb2d->AngularVelocity();
+  float drag = idleAngularDrag;
+  if (moveState == MoveState::turnLeft && w >= 0) drag = initialAngularDrag;
+  if (moveState == MoveState::turnRight && w <= 0) drag = initialAngularDrag;
+  rb2d->angularDrag = drag;
+}
+
+void Ninja::Act() {
+  switch (moveState) {
+    case MoveState::jump: Jump(); break;
+    case MoveState::turnRight: Turn(-1); break;
+    case MoveState::turnLeft: Turn(1); break;
+    case MoveState::none: break;
+  }
+}
+
+void Ninja::Turn(float turnModifier) {
+  if (!rb2d) return;
+  float boost = WeaponTouchingWall() ? wallStrengthBoost : 1;
+  rb2d->AddTorque(strength * turnModifier * boost);
+}
+
+void Ninja::Jump() {
+  if (!rb2d) return;
+  if (touchingGround || touchingGroundTrigger) {
+    eng::Vec2 v = rb2d->Velocity();
+    rb2d->SetVelocity({v.x, v.y * 0.5f});
+    jumpTimer = jumpTime;
+    rb2d->AddForce({0, jumpVelocity});
+    touchingGroundTrigger = false;
+  } else if (jumpTimer > 0) {
+    jumpTimer -= eng::Time::DeltaTime();
+    rb2d->AddForce({0, eng::Lerp(0, jumpVelocity, jumpTimer / jumpTime)});
+  }
+}
+
+void Ninja::OnCollisionStay(const eng::Collision& collision) {
+  if (collision.tag != groundTag) return;
+  touchingGround = true;
+  touchingGroundTrigger = true;
+  jumpTimer = 0;
+}
+
+// The trigger keeps the fighter able to jump while it still overlaps the ground.
+void Ninja::OnTriggerExit(const eng::Collision& collision) {
+  if (collision.tag == groundTag) touchingGroundTrigger = false;
+}
+
+// ---- damage --------------------------------------------------------------------------------
+
+void Ninja::TakeDamage(float damage) {
+  if (health <= 0) return;
+  health -= damage / MultiplierProduct(defenceMultipliers);
+  if (health <= 0) {
+    Die();
+    return;
+  }
+  if (stunTime > 0) EndStunnedPrematurely();
+  BeginHurt();
+  for (auto& perk : perks)
+    if (perk) perk->OnNinjaHit();
+}
+
+void Ninja::AddHealth(float addedHealth) { health = std::min(health + addedHealth, startingHealth); }
+
+void Ninja::Freeze() {
+  if (rb2d) {
+    rb2d->SetKinematic(true);
+    rb2d->SetVelocity({0, 0});
+    rb2d->SetAngularVelocity(0);
+  }
+  if (weaponDataScript) weaponDataScript->DisableNextFrame();
+  GameControl::SetEnabledAllColliders(gameObject(), false);
+}
+
+void Ninja::BeginHurt() {
+  hurtTimer = hurtTime;
+  Freeze();
+}
+
+void Ninja::HurtStep() {
+  hurtTimer -= eng::Time::DeltaTime();
+  if (hurtTimer <= 0) {
+    hurtTimer = 0;
+    EndHurt();
+    return;
+  }
+  int n = static_cast<int>(hurtTimer * hurtFlashRate);
+  if (n % 2 == 1) ShowHurt1();
+  else ShowHurt2();
+}
+
+void Ninja::EndHurt() {
+  BeginInvincible();
+  if (rb2d) rb2d->SetKinematic(false);
+  GameControl::SetEnabledAllColliders(gameObject(), true);
+  if (weaponDataScript) weaponDataScript->EnableWeapons();
+  if (rb2d) rb2d->AddImpulse({0, hurtJumpVelocity});
+}
+
+void Ninja::BeginInvincible() {
+  invincibleTimer = invincibleTime;
+  if (otherNinjaScript && otherNinjaScript->weaponDataScript) otherNinjaScript->weaponDataScript->DisableCollision(*this);
+}
+
+void Ninja::InvincibleStep() {
+  invincibleTimer -= eng::Time::DeltaTime();
+  if (invincibleTimer <= 0) {
+    invincibleTimer = 0;
+    EndInvincible();
+    return;
+  }
+  int n = static_cast<int>(invincibleTimer * invincibleFlashRate);
+  ShowBody(n % 2 == 0);
+}
+
+void Ninja::EndInvincible() {
+  if (spriteRenderer) spriteRenderer->SetEnabled(true);
+  if (otherNinjaScript && otherNinjaScript->health > 0 && otherNinjaScript->weaponDataScript)
+    otherNinjaScript->weaponDataScript->EnableCollision(*this);
+}
+
+void Ninja::ShowBody(bool shown) {
+  if (spriteRenderer) spriteRenderer->SetEnabled(shown);
+  if (!weaponDataScript) return;
+  if (shown) weaponDataScript->ShowWeapons();
+  else weaponDataScript->HideWeapons();
+}
+
+void Ninja::ShowHurt1() {
+  if (spriteRenderer) spriteRenderer->sprite = hurt1Tex;
+  if (weaponDataScript) weaponDataScript->ChangeToHurt1();
+}
+
+void Ninja::ShowHurt2() {
+  if (spriteRenderer) spriteRenderer->sprite = hurt2Tex;
+  if (weaponDataScript) weaponDataScript->ChangeToHurt2();
+}
+
+// ---- stun ----------------------------------------------------------------------------------
+
+void Ninja::Stun(float time) {
+  stunTimer = time;
+  stunTime = time;
+  EndHurt();  // closes a running hurt state; its upward kick is undone by the freeze below
+  EndInvincible();
+  hurtTimer = 0;
+  invincibleTimer = 0;
+  BeginStunInvincible();
+}
+
+void Ninja::BeginStunInvincible() {
+  stunInvincibleTimer = stunInvincibleTime;
+  Freeze();
+  ShowHurt2();
+}
+
+void Ninja::StunInvincibleStep() {
+  stunInvincibleTimer -= eng::Time::DeltaTime();
+  stunTimer -= eng::Time::DeltaTime();
+  if (stunInvincibleTimer > 0) return;
+  stunInvincibleTimer = 0;
+  EndStunInvincible();
+}
+
+void Ninja::EndStunInvincible() {
+  GameControl::SetEnabledAllColliders(gameObject(), true);
+  if (weaponDataScript) weaponDataScript->EnableWeapons();
+  if (otherNinjaScript && otherNinjaScript->weaponDataScript) otherNinjaScript->weaponDataScript->EnableCollision(*this);
+  BeginStunned();
+}
+
+// A stunned fighter stays kinematic: it hangs where it is, but it can be hit.
+void Ninja::BeginStunned() {
+  currentStunEmitter = eng::Instantiate(stunParticles, &gameObject());
+  if (!currentStunEmitter) return;
+  eng::GameObject* display = eng::Instantiate(stunDisplay, currentStunEmitter.Get());
+  if (!display) return;
+  display->transform().SetPosition(display->transform().Position() + eng::Vec3(0, STUN_DISPLAY_HEIGHT, 0));
+  display->transform().SetRotation(0);
+  auto* stun = display->GetComponent<StunDisplay>();
+  if (!stun || !stun->bar) return;
+  if (!stunProgress) stunProgress = std::make_unique<StunProgressGetter>(*this);
+  stun->bar->Bind(*stunProgress);
+}
+
+void Ninja::StunnedStep() {
+  stunTimer -= eng::Time::DeltaTime();
+  if (stunTimer > 0) return;
+  EndStunned();
+  stunTimer = 0;
+}
+
+void Ninja::EndStunned() {
+  if (!currentStunEmitter) return;
+  eng::Destroy(currentStunEmitter.Get());
+  currentStunEmitter = nullptr;
+  if (rb2d) {
+    rb2d->SetKinematic(false);
+    rb2d->AddImpulse({0, hurtJumpVelocity});
+  }
+  BeginInvincible();
+}
+
+void Ninja::EndStunnedPrematurely() {
+  if (currentStunEmitter) eng::Destroy(currentStunEmitter.Get());
+  currentStunEmitter = nullptr;
+  stunTime = 0;
+  stunInvincibleTimer = 0;
+  stunTimer = 0;
+}
+
+// ---- death ---------------------------------------------------------------------------------
+
+void Ninja::Die() {
+  if (weaponDataScript) {
+    if (otherNinjaScript) weaponDataScript->DisableCollision(*otherNinjaScript);
+    weaponDataScript->PausePerks(false);
+  }
+  if (auto* controller = GetComponent<NinjaController>()) controller->SetEnabled(false);
+  if (auto* switcher = GetComponent<Switcher>()) {
+    switcher->Begin(*this);
+    return;
+  }
+  GameControl* match = GameControl::Instance();
+  if (match && match->ct && weaponData) match->ct->objectsToTrack.push_back(weaponData);
+  if (weaponDataScript)
+    for (auto& perk : weaponDataScript->weaponPerks)
+      if (perk) eng::Destroy(perk.Get());
+  if (rb2d) {
+    rb2d->SetCentreOfMass({0, 0});
+    rb2d->AddImpulse({0, hurtJumpVelocity});
+  }
+  // The rig falls free and tumbles away with a kick of its own.
+  if (auto* hinge = GetComponent<eng::HingeJoint2D>()) eng::Destroy(hinge);
+  if (auto* rigBody = weaponData ? weaponData->GetComponent<eng::Rigidbody2D>() : nullptr)
+    rigBody->AddImpulse({0, hurtJumpVelocity * rigBody->Mass()});
+  if (match) match->OnGameOver(otherNinjaScript.Get());
+}
+
+// ---- buffs ---------------------------------------------------------------------------------
+
+bool Ninja::AddDamageMultiplier(const DamageMultiplier& dm) { return AddMultiplier(damageMultipliers, dm); }
+void Ninja::RemoveDamageMultiplier(char16_t id) { RemoveMultiplier(damageMultipliers, id); }
+bool Ninja::AddDefenceMultiplier(const DefenceMultiplier& dm) { return AddMultiplier(defenceMultipliers, dm); }
+void Ninja::RemoveDefenceMultiplier(char16_t id) { RemoveMultiplier(defenceMultipliers, id); }
+
+bool Ninja::AddSpeedMultiplier(const SpeedMultiplier& sm) {
+  bool replaced = AddMultiplier(speedMultipliers, sm);
+  RecomputeTopSpeed();
+  return replaced;
+}
+
+void Ninja::RemoveSpeedMultiplier(char16_t id) {
+  RemoveMultiplier(speedMultipliers, id);
+  RecomputeTopSpeed();
+}
+
+void Ninja::RecomputeTopSpeed() { topSpeed = originalTopSpeed * MultiplierProduct(speedMultipliers); }
+
+// ---- reflection ----------------------------------------------------------------------------
+
+void Ninja::Reflect(eng::Fields& f) {
+  f("weaponData", weaponData);
+  f("otherNinja", otherNinja);
+  f("healthBar", healthBar);
+  f("comboCounter", comboCounter);
+  f("bodyTex", bodyTex);
+  f("hurt1Tex", hurt1Tex);
+  f("hurt2Tex", hurt2Tex);
+  f("animFrameRate", animFrameRate);
+  f("hurtFlashRate", hurtFlashRate);
+  f("invincibleFlashRate", invincibleFlashRate);
+  f("strength", strength);
+  f("wallStrengthBoost", wallStrengthBoost);
+  f("stability", stability);
+  f("jumpTime", jumpTime);
+  f("originalTopSpeed", originalTopSpeed);
+  f("agility", agility);
+  f("jumpVelocity", jumpVelocity);
+  f("flipTime", flipTime);
+  f("flipDistance", flipDistance);
+  f("minFlipScale", minFlipScale);
+  f("startingHealth", startingHealth);
+  f("hurtTime", hurtTime);
+  f("hurtJumpVelocity", hurtJumpVelocity);
+  f("invincibleTime", invincibleTime);
+  f("stunInvincibleTime", stunInvincibleTime);
+  f("groundTag", groundTag);
+  f("maxYVelocity", maxYVelocity);
+  f("maxAngularVelocity", maxAngularVelocity);
+  f.State("idleAngularDrag", idleAngularDrag);
+  f.State("idleTime", idleTime);
+  f("dustClouds", dustClouds);
+  f("stunParticles", stunParticles);
+  f("stunDisplay", stunDisplay);
+  f.State("timeController", timeController);
+  f.State("rb2d", rb2d);
+  f.State("cc2d", cc2d);
+  f.State("otherNinjaScript", otherNinjaScript);
+  f.State("weaponDataScript", weaponDataScript);
+  f.State("healthBarScript", healthBarScript);
+  f.State("jumpTimer", jumpTimer);
+  f.State("touchingGround", touchingGround);
+  f.State("touchingGroundTrigger", touchingGroundTrigger);
+  f.State("topSpeed", topSpeed);
+  f.State("flipInterpolationRate", flipInterpolationRate);
+  f.State("animTimer", animTimer);
+  f.State("animSequenceLength", animSequenceLength);
+  f.State("health", health);
+  f.State("hurtTimer", hurtTimer);
+  f.State("invincibleTimer", invincibleTimer);
+  f.State("stunInvincibleTimer", stunInvincibleTimer);
+  f.State("stunTimer", stunTimer);
+  f.State("stunTime", stunTime);
+  f.State("currentStunEmitter", currentStunEmitter);
+  f.State("cameraShaker", cameraShaker);
+  f.State("damageMultipliers", damageMultipliers);
+  f.State("defenceMultipliers", defenceMultipliers);
+  f.State("speedMultipliers", speedMultipliers);
+  f.State("initialAngularDrag", initialAngularDrag);
+  f.State("idleTimer", idleTimer);
+  f.Enum("moveState", moveState, {"none", "turnLeft", "turnRight", "jump"}, false);
+}

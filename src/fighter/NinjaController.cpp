@@ -1,0 +1,41 @@
+#include "fighter/NinjaController.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "fighter/MovementButton.h"
+#include "fighter/Ninja.h"
+
+void NinjaController::Start() { ninjaScript = ninja ? ninja->GetComponent<Ninja>() : nullptr; }
+
+// The intent is written once per frame and read by every physics step until the next frame.
+void NinjaController::Update() {
+  if (!ninjaScript) return;
+  bool left = IsLeftButtonDown();
+  bool right = IsRightButtonDown();
+  if (left && right) {
+    Jump();  // the held jump keeps its fading push
+    return;
+  }
+  if (left) TurnLeft();
+  else if (right) TurnRight();
+  else DoingNothing();
+  NotJumping();
+}
+
+bool NinjaController::KeyOrButton(const char* key, const eng::Ref<MovementButton>& button) {
+  return eng::Input::GetKey(key) || (button && button->Pressed());
+}
+
+void NinjaController::TurnLeft() { ninjaScript->moveState = Ninja::MoveState::turnLeft; }
+void NinjaController::TurnRight() { ninjaScript->moveState = Ninja::MoveState::turnRight; }
+void NinjaController::Jump() { ninjaScript->moveState = Ninja::MoveState::jump; }
+void NinjaController::DoingNothing() { ninjaScript->moveState = Ninja::MoveState::none; }
+void NinjaController::NotJumping() { ninjaScript->NotJumping(); }
+
+void NinjaController::Reflect(eng::Fields& f) {
+  f("ninja", ninja);
+  f("button1", button1);
+  f("button2", button2);
+  f.State("ninjaScript", ninjaScript);
+}

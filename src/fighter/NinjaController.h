@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class GameObject;
+}
+class MovementButton;
+class Ninja;
+
+/// Steers a fighter with two inputs: left alone turns left, right alone turns right, both jump.
+/// Human controllers read keys and touch buttons; the AI derives from this and decides itself.
+class NinjaController : public eng::Component {
+ public:
+  eng::Ref<eng::GameObject> ninja;
+  eng::Ref<MovementButton> button1;
+  eng::Ref<MovementButton> button2;
+
+  void Start() override;
+  void Update() override;
+  void Reflect(eng::Fields& f) override;
+
+  virtual bool IsLeftButtonDown() = 0;
+  virtual bool IsRightButtonDown() = 0;
+
+ protected:
+  /// The key first; the button only when the key is not held.
+  static bool KeyOrButton(const char* key, const eng::Ref<MovementButton>& button);
+
+  eng::Ref<Ninja> ninjaScript;
+
+ private:
+  void TurnLeft();
+  void TurnRight();
+  void Jump();
+  void DoingNothing();
+  void NotJumping();
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "fighter/MultiplierRecord.h"
+
+/// A factor on the fighter's top speed, with its id.
+class SpeedMultiplier : public MultiplierRecordBase {
+ public:
+  using MultiplierRecordBase::MultiplierRecordBase;
+  void ChangeSpeed(const SpeedMultiplier& other) { Change(other); }
+};

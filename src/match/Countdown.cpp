@@ -1,0 +1,50 @@
+#include "match/Countdown.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+
+TB_REGISTER_COMPONENT(Countdown);
+
+void Countdown::Start() {
+  eng::Time::SetTimeScale(0);
+  RunStep();
+}
+
+// One pass per frame: real-time waits of half a frame resume at the next frame at any rate.
+void Countdown::RunStep() {
+  if (countdownNumber < 0) return;
+  Process(STEP);
+  Invoke([this] { RunStep(); }, STEP_WAIT, eng::TimeBase::real);
+}
+
+void Countdown::Process(float t) {
+  timer += t;
+  if (timer > intervalTime) {
+    timer -= intervalTime;
+    --countdownNumber;
+  }
+  ShowLabel(eng::Clamp(timer / growTime, MIN_LABEL_SCALE, 1));
+  if (countdownNumber < 0) {
+    eng::Time::SetTimeScale(1);
+    eng::Destroy(&gameObject());
+    return;
+  }
+  if (text) text->text = countdownNumber != 0 ? std::to_string(countdownNumber) : message;
+}
+
+void Countdown::ShowLabel(float scale) {
+  if (text) text->transform().SetLocalScale({scale, scale, 1});
+}
+
+void Countdown::Reflect(eng::Fields& f) {
+  f("text", text);
+  f("countdownNumber", countdownNumber);
+  f("message", message);
+  f("intervalTime", intervalTime);
+  f("growTime", growTime);
+  f.State("timer", timer);
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/AssetRefs.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "match/ControllerKind.h"
+#include "match/GameOverPackage.h"
+#include "progression/SingleInstance.h"
+
+class TimeController;
+
+/// The record of the running game, alive for the whole run: the set-up of the next fight
+/// written by the menus, the package of its rewards and result, the balances and a little
+/// running state. Also the back key: Escape leads to backScene, and quits from there.
+class GameState : public eng::Component {
+  TB_COMPONENT(GameState)
+ public:
+  static GameState* Instance() { return instance.Get(); }
+
+  int gold = 0;
+  int silver = 0;
+  int p1SuitId = 0;
+  int p2SuitId = 0;
+  int p1WeaponId = 0;
+  int p2WeaponId = 0;
+  float p1Health = 99.9f;
+  float p2Health = 99.9f;
+  ControllerKind p1Controller = ControllerKind::p1NinjaController;
+  ControllerKind p2Controller = ControllerKind::advancedAIController;
+  float p1AIReactionTime = 0.05f;
+  float p2AIReactionTime = 0.05f;
+  int equippedSuitID = 0;
+  int equippedWeaponID = 0;
+  float p1AttackPercentage = 1;
+  float p2AttackPercentage = 1;
+  int targetFrameRate = 60;
+  std::vector<eng::Color> comboColours;
+  GameOverPackage gameOverPackage;
+  int activeLevel = 0;
+  int boxRarity = -1;  // none
+  std::string backScene = "Home";
+  eng::Ref<TimeController> tc;
+
+  eng::TemplateRef GetP1Ninja() const;
+  eng::TemplateRef GetP2Ninja() const;
+  eng::TemplateRef GetP1Weapon() const;
+  eng::TemplateRef GetP2Weapon() const;
+  ControllerKind GetP1Controller(float& reactionTime) const;
+  ControllerKind GetP2Controller(float& reactionTime) const;
+  float GetP1Health() const { return p1Health; }
+  float GetP2Health() const { return p2Health; }
+
+  void Awake() override;
+  void Update() override;
+  void Reflect(eng::Fields& f) override;
+
+ private:
+  static inline SingleInstance<GameState> instance;
+};

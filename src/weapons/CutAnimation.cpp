@@ -1,0 +1,17 @@
+#include "weapons/CutAnimation.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+TB_REGISTER_COMPONENT(CutAnimation);
+
+void CutAnimation::Align(eng::Vec2 location, float rotation) {
+  transform().SetPosition({location.x, location.y, 0});
+  transform().SetRotation(rotation);
+}
+
+void CutAnimation::OnAnimationFinished() {
+  Animator::OnAnimationFinished();
+  eng::Destroy(&gameObject());
+}

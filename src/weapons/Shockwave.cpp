@@ -1,0 +1,28 @@
+#include "weapons/Shockwave.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+
+TB_REGISTER_COMPONENT(Shockwave);
+
+void Shockwave::Start() { SetScale(initialScale); }
+
+void Shockwave::Update() {
+  timer += eng::Time::DeltaTime();
+  SetScale(Interpolate(initialScale, finalScale, timer / expandTime));
+  if (timer >= expandTime) eng::Destroy(&gameObject());
+}
+
+float Shockwave::Interpolate(float a, float b, float alpha) { return a + (b - a) * eng::Clamp01(alpha * alpha); }
+
+void Shockwave::SetScale(float s) { transform().SetLocalScale({s, s, s}); }
+
+void Shockwave::Reflect(eng::Fields& f) {
+  f("initialScale", initialScale);
+  f("finalScale", finalScale);
+  f("expandTime", expandTime);
+  f.State("timer", timer);
+}

@@ -1,0 +1,175 @@
+#include "weapons/Weapon.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "fighter/Ninja.h"
+#include "match/ComboCounter.h"
+#include "match/GameControl.h"
+#include "match/Shaker.h"
+#include "match/TimeController.h"
+#include "weapons/CutAnimation.h"
+#include "weapons/FrameLoop.h"
+#include "weapons/ShadowNinja.h"
+#include "weapons/WeaponData.h"
+#include "weapons/WeaponPerk.h"
+
+TB_REGISTER_COMPONENT(Weapon);
+
+void Weapon::Start() { SetUp(); }
+
+void Weapon::SetUp() {
+  disabled = false;
+  animSequenceLength = frame_loop::Length(animFrameRate, textures.size());
+  perks.clear();
+  for (auto* perk : gameObject().GetComponents<WeaponPerk>()) perks.emplace_back(perk);
+  started = true;
+}
+
+void Weapon::Init(eng::GameObject& owner) {
+  if (!started) SetUp();
+  ninja = &owner;
+  ninjaScript = owner.GetComponent<Ninja>();
+  rb2d = GetComponent<eng::Rigidbody2D>();
+  auto* ownerBody = owner.GetComponent<eng::Rigidbody2D>();
+  if (rb2d && ownerBody) rb2d->gravityScale = ownerBody->gravityScale;
+  spriteRenderer = GetComponent<eng::SpriteRenderer>();
+  if (length < 0 && spriteRenderer) length = spriteRenderer->Bounds().height;
+  for (auto* own : gameObject().GetComponents<eng::Collider2D>())
+    for (auto* fighter : owner.GetComponents<eng::Collider2D>()) eng::Physics2D::IgnoreCollision(own, fighter);
+}
+
+// ---- frame tick ----------------------------------------------------------------------------
+
+void Weapon::Update() {
+  if (!disabled) frame_loop::Play(animTimer, animFrameRate, animSequenceLength, textures, spriteRenderer.Get());
+  if (disableNextFrame) SwitchOff();
+}
+
+// A switched-off piece keeps its last sprite, so hurt images stay until it is enabled again.
+void Weapon::SwitchOff() {
+  GameControl::SetEnabledAllColliders(gameObject(), false);
+  if (rb2d) {
+    rb2d->SetKinematic(true);
+    rb2d->SetVelocity({0, 0});
+    rb2d->SetAngularVelocity(0);
+  }
+  disabled = true;
+  disableNextFrame = false;
+}
+
+void Weapon::Enable() {
+  GameControl::SetEnabledAllColliders(gameObject(), true);
+  if (rb2d) rb2d->SetKinematic(false);
+  disabled = false;
+}
+
+void Weapon::ChangeToHurt1() {
+  if (spriteRenderer) spriteRenderer->sprite = hurt1Tex;
+}
+
+void Weapon::ChangeToHurt2() {
+  if (spriteRenderer) spriteRenderer->sprite = hurt2Tex;
+}
+
+// ---- hits ----------------------------------------------------------------------------------
+
+void Weapon::OnCollisionEnter(const eng::Collision& collision) {
+  eng::GameObject* touched = collision.gameObject.Get();
+  Ninja* struck = touched ? touched->GetComponent<Ninja>() : nullptr;
+  if (IsHit(struck)) {
+    Hit(*struck, collision);
+    return;
+  }
+  bool shadowOwner = dynamic_cast<ShadowNinja*>(ninjaScript.Get()) != nullptr;
+  bool sameSide = struck && ninjaScript && struck->otherNinjaScript == ninjaScript->otherNinjaScript;
+  if (struck && (shadowOwner || sameSide))
+    eng::Physics2D::IgnoreCollision(collision.ownCollider.Get(), collision.collider.Get());
+  for (auto& perk : perks)
+    if (perk) perk->OnWeaponTouchNonNinja();
+}
+
+bool Weapon::IsHit(const Ninja* struck) const {
+  if (!struck || !ninjaScript || struck == ninjaScript.Get()) return false;
+  if (struck->FrozenOrInvincible() || struck->Health() <= 0) return false;
+  bool shadowOwner = dynamic_cast<const ShadowNinja*>(ninjaScript.Get()) != nullptr;
+  if (shadowOwner && struck != ninjaScript->otherNinjaScript.Get()) return false;
+  return struck->otherNinjaScript != ninjaScript->otherNinjaScript;  // the same side never hits
+}
+
+void Weapon::Hit(Ninja& struck, const eng::Collision& collision) {
+  lastHitNinja = &struck;
+  eng::Vec2 point = collision.contacts.empty() ? transform().Position().XY() : collision.contacts.front().point;
+  if (ninjaScript->comboCounter)
+    if (eng::GameObject* display = ninjaScript->comboCounter->OnWeaponHit())
+      display->transform().SetPosition({point.x, point.y, display->transform().Position().z});
+  if (ninjaScript->cameraShaker) ninjaScript->cameraShaker->WeaponShake();
+  if (eng::GameObject* cut = eng::Instantiate(cutAnimation, eng::Vec3(point)))
+    if (auto* animation = cut->GetComponent<CutAnimation>()) {
+      eng::Vec2 v = rb2d ? rb2d->Velocity() : eng::Vec2{};
+      animation->Align(point, std::atan2(v.y, v.x) * eng::RAD_TO_DEG);
+    }
+  eng::Instantiate(shockwave, eng::Vec3(point));
+  if (ninjaScript->timeController) ninjaScript->timeController->WeaponPauseTime();
+  float dealt = damage * GetDamageMultiplier();
+  struck.TakeDamage(dealt);
+  if (ninjaScript->weaponDataScript && ninjaScript->weaponDataScript->hitSound) ninjaScript->weaponDataScript->hitSound->Play();
+  for (auto& perk : perks)
+    if (perk) perk->OnDamageOtherNinja(dealt);
+}
+
+float Weapon::GetDamageMultiplier() const { return MultiplierProduct(ninjaScript->damageMultipliers); }
+
+// ---- walls ---------------------------------------------------------------------------------
+
+void Weapon::OnCollisionStay(const eng::Collision& collision) {
+  if (collision.tag == wallTag) touchingWall = true;
+}
+
+void Weapon::OnCollisionExit(const eng::Collision& collision) {
+  if (collision.tag == wallTag) touchingWall = false;
+}
+
+void Weapon::OnTriggerStay(const eng::Collision& collision) {
+  if (TriggerIsWall(collision, wallTag)) touchingWall = true;
+}
+
+void Weapon::OnTriggerExit(const eng::Collision& collision) {
+  if (TriggerIsWall(collision, wallTag)) touchingWall = false;
+}
+
+bool Weapon::TriggerIsWall(const eng::Collision& collision, const std::string& tag) {
+  return collision.collider && collision.collider->gameObject().tag == tag;
+}
+
+void Weapon::Reflect(eng::Fields& f) {
+  f("ninja", ninja);
+  f("damage", damage);
+  f("textures", textures);
+  f("hurt1Tex", hurt1Tex);
+  f("hurt2Tex", hurt2Tex);
+  f("animFrameRate", animFrameRate);
+  f("cutAnimation", cutAnimation);
+  f("shockwave", shockwave);
+  f("wallTag", wallTag);
+  f.State("ninjaScript", ninjaScript);
+  f.State("rb2d", rb2d);
+  f("length", length);
+  f.State("animTimer", animTimer);
+  f.State("animSequenceLength", animSequenceLength);
+  f.State("spriteRenderer", spriteRenderer);
+  f.State("disabled", disabled);
+  f.State("disableNextFrame", disableNextFrame);
+  f.State("perks", perks);
+  f.State("touchingWall", touchingWall);
+  f.State("started", started);
+  f.State("lastHitNinja", lastHitNinja);
+}

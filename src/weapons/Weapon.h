@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/AssetRefs.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class GameObject;
+class Rigidbody2D;
+class SpriteRenderer;
+}  // namespace eng
+class Ninja;
+class WeaponPerk;
+
+/// One piece of a weapon rig: a body with its own colliders and a looping animation. It damages
+/// the opposing fighter when a contact with that fighter's body begins and the hit rule allows it.
+class Weapon : public eng::Component {
+  TB_COMPONENT(Weapon)
+ public:
+  eng::Ref<eng::GameObject> ninja;
+  float damage = 10;
+  std::vector<eng::SpriteRef> textures;
+  eng::SpriteRef hurt1Tex;
+  eng::SpriteRef hurt2Tex;
+  float animFrameRate = 60;
+  eng::TemplateRef cutAnimation;
+  eng::TemplateRef shockwave;
+  std::string wallTag = "Wall";
+  float length = -1;  // negative: the height of the sprite, measured at Init
+  float animTimer = 0;
+  float animSequenceLength = 0;
+  eng::Ref<eng::SpriteRenderer> spriteRenderer;
+  bool disabled = false;
+  bool disableNextFrame = false;
+  std::vector<eng::Ref<WeaponPerk>> perks;
+  bool touchingWall = false;
+  bool started = false;
+  eng::Ref<Ninja> lastHitNinja;
+
+  /// Binds the piece to its fighter; the piece never strikes its own fighter.
+  virtual void Init(eng::GameObject& owner);
+  void Enable();
+  void ChangeToHurt1();
+  void ChangeToHurt2();
+
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter(const eng::Collision& collision) override;
+  void OnCollisionStay(const eng::Collision& collision) override;
+  void OnCollisionExit(const eng::Collision& collision) override;
+  void OnTriggerStay(const eng::Collision& collision) override;
+  void OnTriggerExit(const eng::Collision& collision) override;
+  void Reflect(eng::Fields& f) override;
+
+ protected:
+  eng::Ref<Ninja> ninjaScript;
+  eng::Ref<eng::Rigidbody2D> rb2d;
+
+ private:
+  void SetUp();
+  bool IsHit(const Ninja* struck) const;
+  void Hit(Ninja& struck, const eng::Collision& collision);
+  void SwitchOff();
+  float GetDamageMultiplier() const;
+  static bool TriggerIsWall(const eng::Collision& collision, const std::string& tag);
+};
