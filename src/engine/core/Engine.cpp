@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/ads/AdService.h"
+#include "engine/ads/HouseAdService.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
@@ -42,6 +42,7 @@ Engine::Engine(EngineOptions options)
   if (!options_.memoryPrefs) prefs_->Open(options_.dataDir.empty() ? Prefs::DefaultDataDir() : options_.dataDir);
   ui_ = std::make_unique<UiSystem>(content_);
   if (!options_.headless) renderer_ = std::make_unique<Renderer>(options_, content_);
+  ads_ = std::make_unique<HouseAdService>();
   lastRealClock_ = WallClockSeconds();
 }
 
@@ -50,6 +51,7 @@ Engine::~Engine() {
   for (auto* root : scene_->Roots()) scene_->Destroy(root);
   scene_->FlushDestroyed();
   scheduler_.Clear();
+  ads_.reset();
   renderer_.reset();
   ui_.reset();
   physics_.reset();

@@ -1,0 +1,45 @@
+#include "engine/ads/HouseAdOverlay.h"
+
+#include "engine/ads/HouseAdService.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+TB_REGISTER_COMPONENT(HouseAdOverlay);
+
+void HouseAdOverlay::Reflect(Fields& f) {
+  f("videoSeconds", videoSeconds);
+  f("progressBar", progressBar);
+  f("skipButton", skipButton);
+  f("closeButton", closeButton);
+  f.State("elapsed", elapsed_);
+  f.Action("Close", &HouseAdOverlay::Close);
+  f.Action("Skip", &HouseAdOverlay::Skip);
+}
+
+void HouseAdOverlay::Start() { ShowButtons(); }
+
+void HouseAdOverlay::Update() {
+  // Real time: adverts run while the game may be paused.
+  if (!VideoDone()) elapsed_ += Time::UnscaledDeltaTime();
+  if (progressBar) progressBar->SetScale({videoSeconds > 0 ? Clamp01(elapsed_ / videoSeconds) : 1.0f, 1});
+  ShowButtons();
+}
+
+void HouseAdOverlay::ShowButtons() {
+  if (skipButton) skipButton->SetActive(!VideoDone());
+  if (closeButton) closeButton->SetActive(VideoDone());
+}
+
+void HouseAdOverlay::Close() { Finish(VideoDone() ? AdShowResult::finished : AdShowResult::skipped); }
+
+void HouseAdOverlay::Skip() { Finish(AdShowResult::skipped); }
+
+void HouseAdOverlay::Finish(AdShowResult result) {
+  if (auto* house = dynamic_cast<HouseAdService*>(&Engine::Current().ads())) house->Finish(result);
+}
+
+}  // namespace eng
