@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/render/TextAlignment.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+/// A label drawn with a font from assets/fonts. Sizes are layout units; the text is rendered
+/// at the window's pixel size so it stays sharp. Texts do not catch pointers unless asked to.
+class Text : public Graphic {
+  TB_COMPONENT(Text)
+ public:
+  Text() { raycastTarget = false; }
+
+  std::string text;
+  std::string font = "Lato-Bold.ttf";
+  float fontSize = 40;
+  HorizontalAlignment horizontalAlignment = HorizontalAlignment::left;
+  VerticalAlignment verticalAlignment = VerticalAlignment::top;
+  bool wordWrap = true;       // break lines at the rectangle's width ("\n" always breaks)
+  float outlineWidth = 0;     // layout units; 0: no outline
+  Color outlineColor{0, 0, 0, 1};
+
+  void Draw(Painter& painter, const Affine2& toPixels, const Rect& rect) override;
+  /// Bindable from data, e.g. a button that changes a label.
+  void SetText(const std::string& newText) { text = newText; }
+  void Reflect(Fields& f) override;
+};
+
+}  // namespace eng
