@@ -1,0 +1,116 @@
+#include "progression/CatalogueCodec.h"
+
+#include <set>
+
+#include "engine/core/Content.h"
+#include "engine/core/DataError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
+
+namespace catalogue_io {
+
+namespace {
+
+constexpr const char* CATALOGUE_PREFIX = "catalogue:";
+constexpr const char* IDENTIFIER = "identifier";
+
+/// Sets each field the row's JSON names and remembers which names it used.
+class RowReader final : public eng::Fields {
+ public:
+  RowReader(const eng::Json& row, eng::FieldContext& context) : row_(row), context_(context) {}
+  void Field(const char* name, eng::FieldAccess& access, bool tunable) override {
+    if (!tunable) return;
+    const auto value = row_.find(name);
+    if (value == row_.end()) return;
+    used_.insert(name);
+    try {
+      access.Set(*value, context_);
+    } catch (const eng::FieldError& e) {
+      throw eng::FieldError("/" + std::string(name) + ": " + e.what());
+    }
+  }
+  void CheckEveryKeyUsed() const {
+    for (const auto& [key, value] : row_.items())
+      if (!used_.contains(key)) throw eng::FieldError("/" + key + ": unknown field \"" + key + "\"");
+  }
+
+ private:
+  const eng::Json& row_;
+  eng::FieldContext& context_;
+  std::set<std::string> used_;
+};
+
+class RowWriter final : public eng::Fields {
+ public:
+  void Field(const char* name, eng::FieldAccess& access, bool tunable) override {
+    if (tunable) out[name] = access.Get();
+  }
+  eng::Json out = eng::Json::object();
+};
+
+/// The rows of data/catalogue/NAME.json.
+eng::Json LoadCatalogueFile(const std::string& name, std::string& shownFile) {
+  if (!eng::Content::SafeName(name)) throw eng::FieldError("bad catalogue name \"" + name + "\"");
+  const eng::Content& content = eng::Engine::Current().content();
+  const std::filesystem::path file = content.DataPath("catalogue/" + name + ".json");
+  shownFile = content.Describe(file);
+  try {
+    return eng::ReadJsonFile(file, shownFile);
+  } catch (const eng::DataError& e) {
+    throw eng::FieldError("in catalogue \"" + name + "\": " + e.Message());
+  }
+}
+
+void ReadRows(const eng::Json& rows, const std::function<void(const eng::Json&)>& readRow) {
+  if (!rows.is_array()) throw eng::FieldError("/: expected a list of rows");
+  std::set<int> identifiers;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string at = "/" + std::to_string(i);
+    try {
+      readRow(rows[i]);
+    } catch (const eng::FieldError& e) {
+      throw eng::FieldError(at + e.what());
+    }
+    const int identifier = rows[i][IDENTIFIER].get<int>();
+    if (!identifiers.insert(identifier).second)
+      throw eng::FieldError(at + "/" + IDENTIFIER + ": the identifier " + std::to_string(identifier) + " is used twice");
+  }
+}
+
+}  // namespace
+
+void ReadRow(const eng::Json& json, const Reflector& reflect, eng::FieldContext& context) {
+  if (!json.is_object()) throw eng::FieldError(": expected an object, got " + json.dump());
+  if (!json.contains(IDENTIFIER) || !json[IDENTIFIER].is_number_integer())
+    throw eng::FieldError(std::string(": every row needs a whole-number \"") + IDENTIFIER + "\"");
+  RowReader reader(json, context);
+  reflect(reader);
+  reader.CheckEveryKeyUsed();
+}
+
+eng::Json WriteRow(const Reflector& reflect) {
+  RowWriter writer;
+  reflect(writer);
+  return writer.out;
+}
+
+void ForEachRow(const eng::Json& list, const std::function<void(const eng::Json&)>& readRow) {
+  const std::string prefix = CATALOGUE_PREFIX;
+  if (!list.is_string()) {
+    if (!list.is_array()) throw eng::FieldError("expected a list of rows or \"catalogue:NAME\", got " + list.dump());
+    ReadRows(list, readRow);
+    return;
+  }
+  const std::string text = list.get<std::string>();
+  if (text.rfind(prefix, 0) != 0) throw eng::FieldError("expected \"catalogue:NAME\", got " + list.dump());
+  const std::string name = text.substr(prefix.size());
+  std::string shownFile;
+  const eng::Json rows = LoadCatalogueFile(name, shownFile);
+  try {
+    ReadRows(rows, readRow);
+  } catch (const eng::FieldError& e) {
+    throw eng::FieldError("in catalogue \"" + name + "\": " + shownFile + ": " + e.what());
+  }
+}
+
+}  // namespace catalogue_io

@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+/// Catalogue rows are small structs that list their fields with Reflect, as components do.
+/// In data a row is a JSON object that must name its "identifier"; a list of rows is written
+/// inline or as "catalogue:NAME" for the table in data/catalogue/NAME.json. Identifiers are
+/// unique within one list.
+namespace catalogue_io {
+using Reflector = std::function<void(eng::Fields&)>;
+void ReadRow(const eng::Json& json, const Reflector& reflect, eng::FieldContext& context);
+eng::Json WriteRow(const Reflector& reflect);
+/// Hands each row of an inline list or a catalogue file to readRow; errors name the row.
+void ForEachRow(const eng::Json& list, const std::function<void(const eng::Json&)>& readRow);
+}  // namespace catalogue_io
+
+/// The field codec of a row type and of lists of it.
+template <class Row>
+struct CatalogueCodec {
+  static eng::Json ToJson(const Row& row) {
+    Row copy = row;
+    return catalogue_io::WriteRow([&copy](eng::Fields& f) { copy.Reflect(f); });
+  }
+  static void FromJson(const eng::Json& json, Row& row, eng::FieldContext& context) {
+    Row fresh;
+    catalogue_io::ReadRow(json, [&fresh](eng::Fields& f) { fresh.Reflect(f); }, context);
+    row = std::move(fresh);
+  }
+  static eng::Json ToJson(const std::vector<Row>& rows) {
+    eng::Json out = eng::Json::array();
+    for (const Row& row : rows) out.push_back(ToJson(row));
+    return out;
+  }
+  static void FromJson(const eng::Json& json, std::vector<Row>& rows, eng::FieldContext& context) {
+    std::vector<Row> read;
+    catalogue_io::ForEachRow(json, [&](const eng::Json& item) {
+      Row row;
+      FromJson(item, row, context);
+      read.push_back(std::move(row));
+    });
+    rows = std::move(read);
+  }
+};
+
+/// Lets components reflect a row type and lists of it; use at global scope after the row type.
+#define TB_CATALOGUE_ROW(Row)                           \
+  template <>                                           \
+  struct eng::FieldCodec<Row> : CatalogueCodec<Row> {}; \
+  template <>                                           \
+  struct eng::FieldCodec<std::vector<Row>> : CatalogueCodec<Row> {}

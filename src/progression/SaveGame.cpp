@@ -1,0 +1,143 @@
+#include "progression/SaveGame.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "match/GameState.h"
+#include "progression/TickCountField.h"
+
+TB_REGISTER_COMPONENT(SaveGame);
+
+namespace {
+
+const std::string SUIT_EQUIPPED_KEY = std::string(SaveGame::SUIT_KEY) + SaveGame::EQUIPPED_KEY;
+const std::string WEAPON_EQUIPPED_KEY = std::string(SaveGame::WEAPON_KEY) + SaveGame::EQUIPPED_KEY;
+/// 31 December 9999, 23:59:59.9999999: the last tick of the calendar.
+constexpr std::int64_t LAST_TICK = 3'155'378'975'999'999'999;
+
+/// The cached record with that id, or a new one that loads itself and stays cached.
+template <class Record>
+Record& FindOrLoad(std::deque<Record>& records, int id) {
+  const auto found = std::ranges::find(records, id, &Record::ID);
+  return found != records.end() ? *found : records.emplace_back(id);
+}
+
+}  // namespace
+
+void SaveGame::Reflect(eng::Fields& f) {
+  f.State("currentLevel", currentLevel);
+  f.State("currentHardcoreLevel", currentHardcoreLevel);
+  f.State("maxLevel", maxLevel);
+  f.State("chapterNumber", chapterNumber);
+  f.State("hardcore", hardcore);
+  f.State("music", music);
+  f.State("adsOn", adsOn);
+  f.State("lastRewardTime", lastRewardTime);
+  f.State("tutorial", tutorial);
+  f.State("dailyBattleLastTime", dailyBattleSave.lastTime);
+  f.State("dailyBattleStreak", dailyBattleSave.streak);
+}
+
+SaveGame* SaveGame::RequireInstance(const std::string& purpose) {
+  SaveGame* save = Instance();
+  if (save == nullptr) eng::LogError("Cannot " + purpose + ": there is no save data (the boot scene has no SaveGame)");
+  return save;
+}
+
+void SaveGame::Awake() { instance.Claim(this, true); }
+
+void SaveGame::Start() {
+  Load();
+  SetEnabled(false);
+  WeaponSave& firstWeapon = GetWeaponSave(0);
+  firstWeapon.level = std::max(firstWeapon.level, 1);
+  GetSuitSave(0).owned = true;
+  GetSuitSave(1).owned = true;
+  Save();
+}
+
+eng::Prefs& SaveGame::Store() { return eng::Engine::Current().prefs(); }
+
+bool SaveGame::ReadFlag(const std::string& key, bool absent) {
+  return Store().GetInt(key, absent ? FALSE_INT + 1 : FALSE_INT) != FALSE_INT;
+}
+
+void SaveGame::WriteFlag(const std::string& key, bool value) { Store().SetInt(key, value ? FALSE_INT + 1 : FALSE_INT); }
+
+std::int64_t SaveGame::ReadTicks(const std::string& key) {
+  const std::string text = Store().GetString(key, "0");
+  std::int64_t ticks = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, ticks);
+  if (error == std::errc{} && stop == end && ticks >= 0 && ticks <= LAST_TICK) return ticks;
+  eng::LogWarning("The saved time \"" + key + "\" holds \"" + text + "\", which is not a tick count; it reads as 0");
+  return 0;
+}
+
+void SaveGame::WriteTicks(const std::string& key, std::int64_t ticks) { Store().SetString(key, std::to_string(ticks)); }
+
+void SaveGame::Load() {
+  eng::Prefs& store = Store();
+  if (GameState* state = GameState::Instance()) {
+    state->gold = store.GetInt(GOLD_KEY, 0);
+    state->silver = store.GetInt(SILVER_KEY, 0);
+  }
+  currentLevel = store.GetInt(NORMAL_LEVEL_KEY, 0);
+  currentHardcoreLevel = store.GetInt(HARDCORE_LEVEL_KEY, 0);
+  lastRewardTime = ReadTicks(REWARD_TIME_KEY);
+  adsOn = ReadFlag(ADS_KEY, true);
+  dailyBattleSave.Load();
+  LoadExt();
+}
+
+void SaveGame::LoadExt() {
+  eng::Prefs& store = Store();
+  if (GameState* state = GameState::Instance()) {
+    state->equippedSuitID = store.GetInt(SUIT_EQUIPPED_KEY, 0);
+    state->equippedWeaponID = store.GetInt(WEAPON_EQUIPPED_KEY, 0);
+  }
+  music = ReadFlag(MUSIC_KEY, true);
+  hardcore = ReadFlag(HARDCORE_KEY, false);
+  eng::Audio::SetMasterVolume(store.GetFloat(VOLUME_KEY, 1));
+  tutorial = ReadFlag(TUTORIAL_KEY, true);
+}
+
+eng::PrefsStatus SaveGame::Save() {
+  eng::Prefs& store = Store();
+  // Without the game state there are no balances to write; the stored ones stay.
+  if (const GameState* state = GameState::Instance()) {
+    store.SetInt(GOLD_KEY, state->gold);
+    store.SetInt(SILVER_KEY, state->silver);
+  }
+  store.SetInt(NORMAL_LEVEL_KEY, currentLevel);
+  store.SetInt(HARDCORE_LEVEL_KEY, currentHardcoreLevel);
+  for (const WeaponSave& weapon : weaponSaves) weapon.Save();
+  for (const SuitSave& suit : suitSaves) suit.Save();
+  WriteFlag(ADS_KEY, adsOn);
+  WriteTicks(REWARD_TIME_KEY, lastRewardTime);
+  dailyBattleSave.Save();
+  return store.Flush();
+}
+
+eng::PrefsStatus SaveGame::SaveExt() {
+  eng::Prefs& store = Store();
+  if (const GameState* state = GameState::Instance()) {
+    store.SetInt(SUIT_EQUIPPED_KEY, state->equippedSuitID);
+    store.SetInt(WEAPON_EQUIPPED_KEY, state->equippedWeaponID);
+  }
+  store.SetFloat(VOLUME_KEY, eng::Audio::MasterVolume());
+  WriteFlag(HARDCORE_KEY, hardcore);
+  WriteFlag(MUSIC_KEY, music);
+  WriteFlag(TUTORIAL_KEY, tutorial);
+  return store.Flush();
+}
+
+WeaponSave& SaveGame::GetWeaponSave(int ID) { return FindOrLoad(weaponSaves, ID); }
+
+SuitSave& SaveGame::GetSuitSave(int ID) { return FindOrLoad(suitSaves, ID); }

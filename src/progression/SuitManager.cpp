@@ -1,0 +1,74 @@
+#include "progression/SuitManager.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Random.h"
+#include "progression/SaveGame.h"
+#include "progression/SuitImageManager.h"
+
+TB_REGISTER_COMPONENT(SuitManager);
+
+using SuitInfo = SuitManager::SuitInfo;
+
+eng::SpriteRef SuitInfo::Image() const {
+  const SuitImageManager* images = SuitImageManager::Instance();
+  return images != nullptr ? images->GetImage(identifier) : eng::SpriteRef{};
+}
+
+void SuitInfo::Reflect(eng::Fields& f) {
+  f("identifier", identifier);
+  f("name", name);
+  f("description", description);
+  f("ninja", ninja);
+}
+
+void SuitManager::Reflect(eng::Fields& f) {
+  f("allSuits", allSuits);
+  f("hiddenSuits", hiddenSuits);
+}
+
+void SuitManager::Awake() { instance.Claim(this, true); }
+
+void SuitManager::Start() { SetEnabled(false); }
+
+const SuitInfo* SuitManager::GetSuit(int id) const {
+  for (const auto* list : {&allSuits, &hiddenSuits}) {
+    const auto found = std::ranges::find(*list, id, &SuitInfo::identifier);
+    if (found != list->end()) return &*found;
+  }
+  return allSuits.empty() ? nullptr : &allSuits.front();
+}
+
+std::vector<int> SuitManager::AllIDs() const {
+  std::vector<int> ids;
+  for (const SuitInfo& suit : allSuits) ids.push_back(suit.identifier);
+  return ids;
+}
+
+std::vector<SuitInfo> SuitManager::Sort(const std::vector<SuitInfo>& suits) {
+  std::vector<SuitInfo> sorted = suits;
+  std::ranges::stable_sort(sorted, {}, &SuitInfo::identifier);
+  return sorted;
+}
+
+std::vector<SuitInfo> SuitManager::SuitsOwned(bool owned) const {
+  SaveGame* save = SaveGame::Instance();
+  std::vector<SuitInfo> chosen;
+  for (const SuitInfo& suit : allSuits)
+    if ((save != nullptr && save->GetSuitSave(suit.identifier).owned) == owned) chosen.push_back(suit);
+  return chosen;
+}
+
+std::vector<SuitInfo> SuitManager::GetOwnedSuits() const { return SuitsOwned(true); }
+
+std::vector<SuitInfo> SuitManager::OwnedSortedSuits() const {
+  std::vector<SuitInfo> listed = Sort(SuitsOwned(true));
+  std::ranges::copy(Sort(SuitsOwned(false)), std::back_inserter(listed));
+  return listed;
+}
+
+std::optional<SuitInfo> SuitManager::RandomSuit() const {
+  if (allSuits.empty()) return std::nullopt;
+  return allSuits[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(allSuits.size())))];
+}

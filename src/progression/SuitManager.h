@@ -1,0 +1,59 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/AssetRefs.h"
+#include "engine/core/Component.h"
+#include "progression/CatalogueCodec.h"
+#include "progression/SingleInstance.h"
+
+/// The catalogue of suits: each suit is a whole fighter template. Lookups by identifier and the
+/// lists the menus need. Lives for the whole run; lists are computed anew on every call.
+class SuitManager : public eng::Component {
+  TB_COMPONENT(SuitManager)
+
+ public:
+  struct SuitInfo {
+    int identifier = 0;
+    std::string name;
+    std::string description;
+    eng::TemplateRef ninja;  // the fighter that wears this suit
+
+    /// The menu picture of the scene's SuitImageManager, or none.
+    eng::SpriteRef Image() const;
+    void Reflect(eng::Fields& f);
+  };
+
+  std::vector<SuitInfo> allSuits;
+  std::vector<SuitInfo> hiddenSuits;  // found by identifier, never listed, drawn or owned
+
+  static SuitManager* Instance() { return instance.Get(); }
+
+  /// By identifier in allSuits, then hiddenSuits; else the first of allSuits.
+  /// Null only when the catalogue is empty.
+  const SuitInfo* GetSuit(int id) const;
+  /// Identifiers of allSuits in array order.
+  std::vector<int> AllIDs() const;
+  /// Ascending by identifier.
+  static std::vector<SuitInfo> Sort(const std::vector<SuitInfo>& suits);
+  std::vector<SuitInfo> SortedSuits() const { return Sort(allSuits); }
+  /// Entries of allSuits that are owned, in array order.
+  std::vector<SuitInfo> GetOwnedSuits() const;
+  /// The owned suits sorted, then the others sorted.
+  std::vector<SuitInfo> OwnedSortedSuits() const;
+  /// One entry of allSuits, each equally likely; none when the catalogue is empty.
+  std::optional<SuitInfo> RandomSuit() const;
+
+  void Reflect(eng::Fields& f) override;
+  void Awake() override;
+  void Start() override;
+
+ private:
+  /// The regular suits that are (or are not) owned, in array order.
+  std::vector<SuitInfo> SuitsOwned(bool owned) const;
+
+  static inline SingleInstance<SuitManager> instance;
+};
+
+TB_CATALOGUE_ROW(SuitManager::SuitInfo);

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "progression/SingleInstance.h"
+#include "progression/TimeServer.h"
+
+/// The time server setting of the boot scene. Read on the main thread; a worker gets a copy.
+class TimeServerSettings : public eng::Component {
+  TB_COMPONENT(TimeServerSettings)
+
+ public:
+  std::string host = TimeServer::DEFAULT_HOST;
+  int port = TimeServer::DEFAULT_PORT;
+
+  /// The configured server, or the default one when the scene has no settings.
+  /// A port outside 1..65535 falls back to the default with a warning.
+  static TimeServer Current();
+
+  void Reflect(eng::Fields& f) override;
+  void Awake() override;
+  void Start() override;
+
+ private:
+  static inline SingleInstance<TimeServerSettings> instance;
+};

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FakeNtpServer.h"
+#include "engine/platform/UtcClock.h"
+#include "engine/platform/WorkerThread.h"
+#include "progression/TimedReward.h"
+
+namespace test {
+namespace {
+
+using eng::UtcClock;
+
+std::size_t OpenDescriptorCount() {
+  const std::filesystem::directory_iterator descriptors("/proc/self/fd");
+  return static_cast<std::size_t>(std::distance(std::filesystem::begin(descriptors), std::filesystem::end(descriptors)));
+}
+
+class NetworkTimeTest : public testing::Test {
+ protected:
+  eng::NetResult<std::int64_t> Ask() { return TimedReward::GetNetworkTime(TimeServer{"127.0.0.1", server.Port()}); }
+  FakeNtpServer server;
+};
+
+TEST(SwapEndiannessTest, ReversesTheLowFourBytes) {
+  EXPECT_EQ(TimedReward::SwapEndianness(0x11223344u), 0x44332211u);
+  EXPECT_EQ(TimedReward::SwapEndianness(0xAABBCCDD11223344ull), 0x44332211u) << "the high bytes are dropped";
+  EXPECT_EQ(TimedReward::SwapEndianness(0x000000FFu), 0xFF000000u);
+}
+
+TEST_F(NetworkTimeTest, TheTransmitTimestampBecomesMillisecondsSince1900) {
+  const struct {
+    std::uint32_t seconds;
+    std::uint32_t fraction;
+    eng::CalendarTime expected;
+  } cases[] = {
+      {0, 0, {1900, 1, 1, 0, 0, 0, 0}},
+      {0, 0x80000000u, {1900, 1, 1, 0, 0, 0, 500}},
+      {0, 0xFFFFFFFFu, {1900, 1, 1, 0, 0, 0, 999}},
+      {3913056000u, 0, {2024, 1, 1, 0, 0, 0, 0}},
+      {3913056000u + 86399, 0x40000000u, {2024, 1, 1, 23, 59, 59, 250}},
+      {0xFFFFFFFFu, 0xFFFFFFFFu, {2036, 2, 7, 6, 28, 15, 999}},  // the last second of the NTP era
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fraction);
+    server.Answer(c.seconds, c.fraction);
+    const auto time = Ask();
+    ASSERT_TRUE(time) << time.Error().message;
+    EXPECT_EQ(UtcClock::ToCalendar(time.Value()), c.expected);
+  }
+  server.Answer(0, 0);
+  EXPECT_EQ(Ask().Value(), UtcClock::NTP_EPOCH_TICKS) << "a zero timestamp is 1 January 1900 exactly";
+}
+
+TEST_F(NetworkTimeTest, WorkersAskWithTheirOwnCopyOfTheSetting) {
+  server.Answer(3913056000u, 0);
+  const TimeServer setting{"127.0.0.1", server.Port()};
+  std::int64_t first = 0;
+  std::int64_t second = 0;
+  {
+    eng::WorkerThread a([&] { first = TimedReward::GetNetworkTime(setting).Value(); });
+    eng::WorkerThread b([&] { second = TimedReward::GetNetworkTime(setting).Value(); });
+  }
+  const std::int64_t expected = UtcClock::FromCalendar({2024, 1, 1, 0, 0, 0, 0});
+  EXPECT_EQ(first, expected);
+  EXPECT_EQ(second, expected);
+}
+
+TEST_F(NetworkTimeTest, NoReplyIsAnErrorAfterTheReceiveTimeout) {
+  server.SetReply(FakeNtpServer::Reply::silence);
+  const auto time = Ask();
+  ASSERT_FALSE(time);
+  EXPECT_TRUE(time.TimedOut());
+  EXPECT_NE(time.Error().message.find("within 3000 ms"), std::string::npos) << time.Error().message;
+  EXPECT_EQ(server.Requests(), 1) << "one request, no retries";
+}
+
+TEST_F(NetworkTimeTest, AnUnresolvableHostIsAnError) {
+  const auto time = TimedReward::GetNetworkTime(TimeServer{"no-such-time-server.invalid", server.Port()});
+  ASSERT_FALSE(time);
+  EXPECT_NE(time.Error().message.find("no-such-time-server.invalid"), std::string::npos) << time.Error().message;
+  EXPECT_EQ(server.Requests(), 0);
+}
+
+TEST_F(NetworkTimeTest, RepliesFromOthersAreIgnoredAndShortRepliesAreErrors) {
+  server.Answer(3913056000u, 0, FakeNtpServer::Reply::strangerFirst);
+  const auto time = Ask();
+  ASSERT_TRUE(time) << time.Error().message;
+  EXPECT_EQ(UtcClock::ToCalendar(time.Value()).year, 2024) << "the stranger's 1900 reply was not taken";
+
+  server.SetReply(FakeNtpServer::Reply::shortPacket);
+  const auto cut = Ask();
+  ASSERT_FALSE(cut);
+  EXPECT_NE(cut.Error().message.find("12 bytes"), std::string::npos) << cut.Error().message;
+}
+
+TEST_F(NetworkTimeTest, TheSocketIsReleasedOnEveryPath) {
+  const std::size_t before = OpenDescriptorCount();
+  server.Answer(3913056000u, 0);
+  EXPECT_TRUE(Ask());
+  server.SetReply(FakeNtpServer::Reply::shortPacket);
+  EXPECT_FALSE(Ask());
+  EXPECT_FALSE(TimedReward::GetNetworkTime(TimeServer{"no-such-time-server.invalid", 123}));
+  EXPECT_EQ(OpenDescriptorCount(), before);
+}
+
+}  // namespace
+}  // namespace test
