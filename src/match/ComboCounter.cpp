@@ -10,6 +10,7 @@
 #include "fighter/Ninja.h"
 #include "match/ComboDisplayScript.h"
 #include "match/ComboText.h"
+#include "match/GameControl.h"
 #include "match/GameState.h"
 
 TB_REGISTER_COMPONENT(ComboCounter);
@@ -31,6 +32,8 @@ eng::Color ComboColour(int combo) {
 
 void ComboCounter::Start() {
   if (!ninja) ninja = GetComponent<Ninja>();
+  if (comboDisplayScript.Empty())
+    if (GameControl* match = GameControl::Instance()) comboDisplayScript = match->cds;
   trueComboTime = comboTime + (ninja ? ninja->hurtTime + ninja->invincibleTime : 0);
   BindBar();
 }

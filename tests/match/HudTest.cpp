@@ -3,13 +3,20 @@
 #include "EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "fighter/ButtonsData.h"
+#include "fighter/MovementButton.h"
+#include "fighter/Ninja.h"
 #include "match/ComboDisplayScript.h"
 #include "match/ComboText.h"
 #include "match/HealthBar.h"
 #include "match/HealthBarChaser.h"
+#include "match/PerkDisplay.h"
 #include "match/ProgressBar.h"
+#include "match/StunDisplay.h"
+#include "weapons/WeaponPerk.h"
 
 namespace {
 
@@ -21,6 +28,15 @@ class FixedSource : public eng::Component, public ProgressBar::IProgressionable 
   float Percentage() const override { return value; }
 };
 TB_REGISTER_COMPONENT(FixedSource);
+
+/// A perk whose charge the test sets.
+class ChargedPerk : public WeaponPerk {
+  TB_COMPONENT(ChargedPerk)
+ public:
+  float charge = 0;
+  float getPercentage() const override { return charge; }
+};
+TB_REGISTER_COMPONENT(ChargedPerk);
 
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr eng::Color WHITE{1, 1, 1, 1};
@@ -104,6 +120,68 @@ TEST_F(HudTest, ChaserHoldsWhileTheComboBarIsFullThenSlidesAndJumpsUpWithHealth)
   health->SetPlayerHealth(0.8f);  // shows 0.771428
   Frames(1);
   EXPECT_NEAR(chaser->Percentage(), 0.771428f - 0.005f, 1e-5) << "jumps up when health rises";
+}
+
+TEST_F(HudTest, PerkDisplayShowsTheIconAndTheChargeStillToGo) {
+  auto* row = Create("row");
+  auto* display = eng::Instantiate(eng::LoadTemplate("hud/PerkDisplay"), row)->GetComponent<PerkDisplay>();
+  auto* perk = Create("rig")->AddComponent<ChargedPerk>();
+  perk->image = {"ui/perks/stun"};
+  perk->charge = 0.25f;
+  display->SetPerk(*perk);
+  Frames(1);
+  EXPECT_EQ(display->image->sprite.name, "ui/perks/stun");
+  EXPECT_FLOAT_EQ(display->progressBar->Percentage(), 0.75f);
+  eng::Destroy(perk);
+  Frames(2);
+  EXPECT_FLOAT_EQ(display->progressBar->Percentage(), 0) << "a removed perk leaves an empty bar";
+}
+
+TEST_F(HudTest, FightHudWiresEachPlayersBarsToItsOwnComboBar) {
+  auto* hud = eng::Instantiate(eng::LoadTemplate("hud/FightHud"));
+  ASSERT_NE(hud, nullptr);
+  for (const char* player : {"P1", "P2"}) {
+    auto* chaser = hud->FindChild(std::string(player) + "/HealthFrame")->GetComponent<HealthBarChaser>();
+    EXPECT_EQ(chaser->comboBar->gameObject().transform().Parent()->transform().Parent()->name, player);
+    EXPECT_EQ(chaser->healthBar.Get(), hud->FindChild(std::string(player) + "/HealthFrame/Health")->GetComponent<HealthBar>());
+    EXPECT_NE(hud->FindChild(std::string(player) + "/ComboText")->GetComponent<ComboText>(), nullptr);
+  }
+  auto pivot = [&](const char* path) { return hud->FindChild(path)->GetComponent<eng::RectTransform>()->pivot.x; };
+  EXPECT_EQ(pivot("P1/HealthFrame/Health"), 0) << "player 1's bar drains to the left";
+  EXPECT_EQ(pivot("P2/HealthFrame/Health"), 1) << "player 2's bar drains to the right";
+}
+
+TEST_F(HudTest, TouchButtonSetsPairTheirButtons) {
+  struct Case {
+    const char* name;
+    int pairs;
+  } cases[] = {{"hud/SinglePlayerButtons", 1}, {"hud/TwoPlayerButtons", 2}};
+  for (const Case& c : cases) {
+    auto* set = eng::Instantiate(eng::LoadTemplate(c.name))->GetComponent<ButtonsData>();
+    ASSERT_NE(set, nullptr) << c.name;
+    std::vector<std::pair<eng::Ref<MovementButton>, eng::Ref<MovementButton>>> pairs = {{set->p1Button1, set->p1Button2}};
+    if (c.pairs == 2) pairs.push_back({set->p2Button1, set->p2Button2});
+    for (auto& [left, right] : pairs) {
+      ASSERT_TRUE(left && right) << c.name;
+      EXPECT_EQ(left->otherButton.Get(), right.Get()) << c.name;
+      EXPECT_EQ(right->otherButton.Get(), left.Get()) << c.name;
+      EXPECT_EQ(left->GetComponent<eng::Image>()->sprite.name, "ui/arrow_left");
+      EXPECT_EQ(right->GetComponent<eng::Image>()->sprite.name, "ui/arrow_right");
+    }
+    EXPECT_EQ(static_cast<bool>(set->p2Button1), c.pairs == 2) << c.name;
+  }
+}
+
+TEST_F(HudTest, StunDisplayBarDrainsTowardsItsLeftEnd) {
+  auto* stun = eng::Instantiate(eng::LoadTemplate("hud/StunDisplay"))->GetComponent<StunDisplay>();
+  FixedSource* source = Source(0.5f);
+  stun->bar->Bind(*source);
+  Frames(1);
+  auto* fill = stun->gameObject().FindChild("FillPivot/Fill");
+  auto* frame = stun->gameObject().FindChild("Frame");
+  float halfWidth = 0.9f;
+  EXPECT_NEAR(fill->transform().Position().x, -halfWidth * 0.5f, 1e-5) << "half a bar, kept against the left end";
+  EXPECT_NEAR(fill->transform().LossyScale().x, frame->transform().LossyScale().x * 0.5f, 1e-5);
 }
 
 class ComboLabelTest : public HudTest {
