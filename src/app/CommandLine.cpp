@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "app/Simulator.h"
 
 namespace {
 
@@ -16,7 +19,9 @@ const char* CommandLine::Usage() {
   return "usage: tiltblade [--scene NAME] [--data-dir DIR] [--content DIR] [--fullscreen|--windowed] [--seed N]\n"
          "       tiltblade --headless [--scene NAME] [--frames N] [--set TYPE.FIELD=VALUE]... [--input-script FILE]\n"
          "                 [--dump FILE|-] [--dump-every N]\n"
-         "       tiltblade --screenshot FILE [--frames N] [--scene NAME]";
+         "       tiltblade --screenshot FILE [--frames N] [--scene NAME]\n"
+         "       tiltblade --simulate N --p1 KIND --p2 KIND [--p1-weapon ID] [--p2-weapon ID]\n"
+         "                 [--p1-health H] [--p2-health H] [--seed S]   (KIND: basic, advanced, base, empty)";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -42,6 +47,28 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       out = static_cast<std::decay_t<decltype(out)>>(parsed);
       return true;
     };
+    auto health = [&](std::optional<float>& out) {
+      std::string text;
+      if (!value(text)) return false;
+      float parsed = 0;
+      if (!ParseNumber(text, parsed) || !std::isfinite(parsed) || parsed <= 0) {
+        error = arg + " needs a number above 0, got \"" + text + "\"";
+        return false;
+      }
+      out = parsed;
+      return true;
+    };
+    auto weapon = [&](std::optional<int>& out) {
+      std::string text;
+      if (!value(text)) return false;
+      int parsed = 0;
+      if (!ParseNumber(text, parsed) || parsed < 0) {
+        error = arg + " needs a weapon id (a whole number of 0 or more), got \"" + text + "\"";
+        return false;
+      }
+      out = parsed;
+      return true;
+    };
     bool ok = true;
     if (arg == "--headless") cl.headless = true;
     else if (arg == "--fullscreen") cl.fullscreen = true;
@@ -63,6 +90,20 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (ok) cl.frames = frames;
     } else if (arg == "--dump-every") {
       ok = number(cl.dumpEvery, 1);
+    } else if (arg == "--simulate") {
+      ok = number(cl.simulate, 1);
+    } else if (arg == "--p1") {
+      ok = value(cl.p1Kind);
+    } else if (arg == "--p2") {
+      ok = value(cl.p2Kind);
+    } else if (arg == "--p1-weapon") {
+      ok = weapon(cl.p1Weapon);
+    } else if (arg == "--p2-weapon") {
+      ok = weapon(cl.p2Weapon);
+    } else if (arg == "--p1-health") {
+      ok = health(cl.p1Health);
+    } else if (arg == "--p2-health") {
+      ok = health(cl.p2Health);
     } else if (arg == "--seed") {
       uint64_t seed = 0;
       std::string text;
@@ -81,6 +122,25 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   }
   if (!cl.headless && (!cl.dumpFile.empty() || !cl.inputScript.empty() || cl.dumpEvery > 0) && cl.screenshotFile.empty()) {
     error = "--dump, --dump-every and --input-script go with --headless or --screenshot";
+    return std::nullopt;
+  }
+  bool sidesGiven = !cl.p1Kind.empty() || !cl.p2Kind.empty() || cl.p1Weapon || cl.p2Weapon || cl.p1Health || cl.p2Health;
+  if (cl.simulate == 0 && sidesGiven) {
+    error = "--p1, --p2 and their weapon and health go with --simulate";
+    return std::nullopt;
+  }
+  if (cl.simulate > 0 && (cl.p1Kind.empty() || cl.p2Kind.empty())) {
+    error = "--simulate needs --p1 KIND and --p2 KIND";
+    return std::nullopt;
+  }
+  for (const auto& [option, kind] : {std::pair{"--p1", &cl.p1Kind}, std::pair{"--p2", &cl.p2Kind}}) {
+    if (cl.simulate > 0 && !Simulator::KindOf(*kind)) {
+      error = std::string(option) + " needs a controller kind (basic, advanced, base or empty), got \"" + *kind + "\"";
+      return std::nullopt;
+    }
+  }
+  if (cl.simulate > 0 && !cl.screenshotFile.empty()) {
+    error = "--simulate runs without a window; leave out --screenshot";
     return std::nullopt;
   }
   return cl;

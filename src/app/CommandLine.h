@@ -19,6 +19,11 @@ struct CommandLine {
   int64_t dumpEvery = 0;
   std::string screenshotFile;
   bool help = false;
+  // --simulate N: computer opponents fight N matches headless
+  int64_t simulate = 0;
+  std::string p1Kind, p2Kind;  // basic, advanced, base or empty
+  std::optional<int> p1Weapon, p2Weapon;
+  std::optional<float> p1Health, p2Health;
 
   /// Parses argv; on a mistake returns nothing and sets error.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "app/Simulator.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,5 +17,6 @@ int main(int argc, char** argv) {
     std::printf("%s\n", CommandLine::Usage());
     return 0;
   }
+  if (commandLine->simulate > 0) return RunSimulation(*commandLine, argv[0], std::cout, std::cerr);
   return RunGame(*commandLine, argv[0]);
 }

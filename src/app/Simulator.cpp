@@ -1,0 +1,220 @@
+#include "app/Simulator.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DataError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "fighter/Ninja.h"
+#include "match/GameControl.h"
+#include "match/GameState.h"
+#include "match/TimeController.h"
+#include "progression/WeaponManager.h"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_DATA = 3;
+constexpr double WILSON_Z = 1.96;  // 95%
+// The countdown runs on frozen game time and hit pauses run at a quarter speed, so a match may
+// take several times its game length in frames.
+constexpr double FRAMES_PER_GAME_SECOND_AT_WORST = 4.0;
+constexpr double COUNTDOWN_SECONDS_AT_MOST = 10;
+
+struct KindName {
+  const char* name;
+  ControllerKind kind;
+};
+constexpr KindName KIND_NAMES[] = {
+    {"basic", ControllerKind::basicAIController},
+    {"advanced", ControllerKind::advancedAIController},
+    {"base", ControllerKind::baseAIController},
+    {"empty", ControllerKind::emptyController},
+};
+
+double Rounded(double value, double unit) { return std::round(value / unit) * unit; }
+
+uint64_t SplitMix64(uint64_t x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+/// Each match draws from its own stream, so neighbouring seeds share no matches.
+uint64_t MatchSeed(uint64_t seed, int64_t index) { return SplitMix64(SplitMix64(seed) + static_cast<uint64_t>(index)); }
+
+const char* WinnerName(int winner) {
+  switch (winner) {
+    case 1: return "p1";
+    case 2: return "p2";
+    case 3: return "tie";
+    default: return "none";
+  }
+}
+
+/// Wilson score interval of a proportion.
+nlohmann::json Interval(int64_t successes, int64_t trials) {
+  double n = static_cast<double>(trials), p = static_cast<double>(successes) / n, z2 = WILSON_Z * WILSON_Z;
+  double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+  double half = WILSON_Z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+  return nlohmann::json::array({Rounded(centre - half, 1e-4), Rounded(centre + half, 1e-4)});
+}
+
+/// What the summary line reports over all matches.
+class Tally {
+ public:
+  void Add(const Simulator::MatchResult& r) {
+    ++matches_;
+    ++wins_[r.winner];
+    totalSeconds_ += r.seconds;
+    longestSeconds_ = std::max(longestSeconds_, r.seconds);
+  }
+  nlohmann::json Summary(const CommandLine& cl, uint64_t seed) const {
+    return {{"summary", true},
+            {"matches", matches_},
+            {"p1", cl.p1Kind},
+            {"p2", cl.p2Kind},
+            {"seed", seed},
+            {"p1Wins", wins_[1]},
+            {"p2Wins", wins_[2]},
+            {"ties", wins_[3]},
+            {"timeouts", wins_[0]},
+            {"p1WinRate", Rounded(static_cast<double>(wins_[1]) / static_cast<double>(matches_), 1e-4)},
+            {"p1WinRate95", Interval(wins_[1], matches_)},
+            {"p2WinRate", Rounded(static_cast<double>(wins_[2]) / static_cast<double>(matches_), 1e-4)},
+            {"p2WinRate95", Interval(wins_[2], matches_)},
+            {"meanSeconds", Rounded(totalSeconds_ / static_cast<double>(matches_), 1e-3)},
+            {"longestSeconds", Rounded(longestSeconds_, 1e-3)}};
+  }
+  double TotalSeconds() const { return totalSeconds_; }
+
+ private:
+  int64_t matches_ = 0;
+  int64_t wins_[4] = {0, 0, 0, 0};
+  double totalSeconds_ = 0;
+  double longestSeconds_ = 0;
+};
+
+}  // namespace
+
+std::optional<ControllerKind> Simulator::KindOf(const std::string& name) {
+  for (const auto& entry : KIND_NAMES)
+    if (name == entry.name) return entry.kind;
+  return std::nullopt;
+}
+
+Simulator::Simulator(eng::Engine& engine, Side p1, Side p2) : engine_(engine), p1_(p1), p2_(p2) {}
+
+std::optional<std::string> Simulator::CheckWeapons() const {
+  const WeaponManager* catalogue = WeaponManager::Instance();
+  for (const auto& [option, weapon] : {std::pair{"--p1-weapon", p1_.weapon}, std::pair{"--p2-weapon", p2_.weapon}}) {
+    if (!weapon) continue;
+    const auto* info = catalogue ? catalogue->GetWeapon(*weapon) : nullptr;
+    if (!info || info->identifier != *weapon)
+      return std::string(option) + ": no weapon with id " + std::to_string(*weapon) + " in the catalogue";
+  }
+  return std::nullopt;
+}
+
+void Simulator::SetUpGameState() const {
+  GameState* state = GameState::Instance();
+  if (!state) throw eng::DataError("Boot", "", "no GameState in the boot scene");
+  state->p1Controller = p1_.controller;
+  state->p2Controller = p2_.controller;
+  if (p1_.weapon) state->p1WeaponId = *p1_.weapon;
+  if (p2_.weapon) state->p2WeaponId = *p2_.weapon;
+  if (p1_.health) state->p1Health = *p1_.health;
+  if (p2_.health) state->p2Health = *p2_.health;
+  // A slow-down left over from the last match's death must not reach into this one.
+  if (state->tc) {
+    state->tc->CancelInvoke();
+    state->tc->UnfreezeTime();
+  }
+}
+
+Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
+  MatchResult result;
+  eng::Random::Seed(seed);
+  SetUpGameState();
+  engine_.LoadSceneNow(FIGHT_SCENE);
+  GameControl* control = GameControl::Instance();
+  if (!control) throw eng::DataError(FIGHT_SCENE, "", "no GameControl in the fight scene");
+  eng::Ref<Ninja> p1 = control->p1, p2 = control->p2;
+  auto healthOf = [](const eng::Ref<Ninja>& ninja) { return ninja ? ninja->Health() : 0.0f; };
+
+  engine_.Frame();  // the fighters take their starting health on their first frame
+  float p1Health = healthOf(p1), p2Health = healthOf(p2);
+  auto frameLimit = static_cast<int64_t>((MATCH_TIME_LIMIT * FRAMES_PER_GAME_SECOND_AT_WORST + COUNTDOWN_SECONDS_AT_MOST) *
+                                         eng::Time::TargetFrameRate());
+  for (int64_t frame = 0; frame < frameLimit && eng::Time::TimeSinceLevelLoad() < MATCH_TIME_LIMIT; ++frame) {
+    engine_.Frame();
+    float p1Now = healthOf(p1), p2Now = healthOf(p2);
+    if (p2Now < p2Health) ++result.p1Hits;
+    if (p1Now < p1Health) ++result.p2Hits;
+    p1Health = p1Now;
+    p2Health = p2Now;
+    if (p1Health <= 0 || p2Health <= 0) break;
+  }
+  result.seconds = eng::Time::TimeSinceLevelLoad();
+  result.p1Health = std::max(p1Health, 0.0f);
+  result.p2Health = std::max(p2Health, 0.0f);
+  bool p1Dead = p1Health <= 0, p2Dead = p2Health <= 0;
+  result.winner = p1Dead && p2Dead ? 3 : p2Dead ? 1 : p1Dead ? 2 : 0;
+  return result;
+}
+
+std::string Simulator::MatchLine(int index, const MatchResult& r) {
+  nlohmann::json line = {{"match", index},
+                         {"winner", WinnerName(r.winner)},
+                         {"seconds", Rounded(r.seconds, 1e-3)},
+                         {"p1Hits", r.p1Hits},
+                         {"p2Hits", r.p2Hits},
+                         {"p1Health", Rounded(r.p1Health, 1e-2)},
+                         {"p2Health", Rounded(r.p2Health, 1e-2)}};
+  return line.dump();
+}
+
+int RunSimulation(const CommandLine& cl, const char* executable, std::ostream& out, std::ostream& err) {
+  eng::EngineOptions options;
+  options.headless = true;
+  options.memoryPrefs = true;  // simulated matches never touch the player's save
+  options.contentRoot = cl.contentDir.empty() ? eng::Content::DefaultRoot(executable) : std::filesystem::path(cl.contentDir);
+  if (!std::filesystem::is_directory(options.contentRoot / "data")) {
+    err << "tiltblade: no content at \"" << options.contentRoot.string() << "\" (expected data/ and assets/ there)\n";
+    return EXIT_USAGE;
+  }
+  uint64_t seed = cl.seed.value_or(1);
+  eng::Engine engine(options);
+  Simulator simulator(engine, {*Simulator::KindOf(cl.p1Kind), cl.p1Weapon, cl.p1Health},
+                      {*Simulator::KindOf(cl.p2Kind), cl.p2Weapon, cl.p2Health});
+  Tally tally;
+  auto started = std::chrono::steady_clock::now();
+  try {
+    engine.Boot();
+    if (auto problem = simulator.CheckWeapons()) {
+      err << "tiltblade: " << *problem << "\n";
+      return EXIT_USAGE;
+    }
+    for (int64_t i = 0; i < cl.simulate; ++i) {
+      auto result = simulator.PlayMatch(MatchSeed(seed, i));
+      out << Simulator::MatchLine(static_cast<int>(i + 1), result) << "\n";
+      tally.Add(result);
+    }
+  } catch (const eng::DataError& e) {
+    eng::LogError(e.Message());
+    return EXIT_DATA;
+  }
+  out << tally.Summary(cl, seed).dump() << "\n" << std::flush;
+  // Speed depends on the machine: it goes apart from the lines a seed reproduces.
+  double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  nlohmann::json speed = {{"matchesPerSecond", Rounded(static_cast<double>(cl.simulate) / elapsed, 1e-2)},
+                          {"gameSecondsPerSecond", Rounded(tally.TotalSeconds() / elapsed, 1e-1)}};
+  err << speed.dump() << "\n";
+  return 0;
+}

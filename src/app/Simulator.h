@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "match/ControllerKind.h"
+
+namespace eng {
+class Engine;
+}
+
+/// Computer opponents fighting each other in the real fight scene, headless, for balance
+/// figures: one JSON line per match and a summary line.
+class Simulator {
+ public:
+  struct Side {
+    ControllerKind controller = ControllerKind::basicAIController;
+    std::optional<int> weapon;   // the game state's weapon when not given
+    std::optional<float> health; // the game state's health when not given
+  };
+
+  struct MatchResult {
+    int winner = 0;  // 1 or 2; 0 when the time ran out, 3 when both died in the same frame
+    double seconds = 0;  // game seconds from the end of the countdown
+    int p1Hits = 0;  // hits player 1 landed
+    int p2Hits = 0;
+    float p1Health = 0;
+    float p2Health = 0;
+  };
+
+  /// A match longer than this in game seconds stops without a winner.
+  static constexpr double MATCH_TIME_LIMIT = 300;
+  static constexpr const char* FIGHT_SCENE = "Hills";
+
+  /// The controller of a command-line kind: basic, advanced, base or empty.
+  static std::optional<ControllerKind> KindOf(const std::string& name);
+
+  /// The engine must have booted; matches run one after another in it.
+  Simulator(eng::Engine& engine, Side p1, Side p2);
+  /// A weapon id the catalogue does not know, as a message; nothing when both are known.
+  std::optional<std::string> CheckWeapons() const;
+  /// Plays one match from the fight scene's start to a death or the time limit.
+  MatchResult PlayMatch(uint64_t seed);
+
+  static std::string MatchLine(int index, const MatchResult& result);
+
+ private:
+  void SetUpGameState() const;
+
+  eng::Engine& engine_;
+  Side p1_;
+  Side p2_;
+};
+
+/// `tiltblade --simulate N ...`: the matches, their lines, the summary. Returns the exit code.
+int RunSimulation(const CommandLine& commandLine, const char* executable, std::ostream& out, std::ostream& err);
