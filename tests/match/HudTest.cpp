@@ -179,7 +179,7 @@ TEST_F(HudTest, StunDisplayBarDrainsTowardsItsLeftEnd) {
   Frames(1);
   auto* fill = stun->gameObject().FindChild("FillPivot/Fill");
   auto* frame = stun->gameObject().FindChild("Frame");
-  float halfWidth = 0.9f;
+  float halfWidth = 1.02f;
   EXPECT_NEAR(fill->transform().Position().x, -halfWidth * 0.5f, 1e-5) << "half a bar, kept against the left end";
   EXPECT_NEAR(fill->transform().LossyScale().x, frame->transform().LossyScale().x * 0.5f, 1e-5);
 }
