@@ -92,6 +92,13 @@ class ProgressionFixture : public EngineFixture {
     Frames(1);
   }
 
+  /// The boot singletons as the game ships them, with the real catalogues.
+  void StartShippedGame() {
+    Create("Game State")->AddComponent<GameState>();
+    ASSERT_NE(eng::Instantiate(eng::LoadTemplate("progression/Singletons")), nullptr);
+    Frames(1);
+  }
+
   /// Ends the run and starts the game again on the same store.
   void Restart() {
     StartPersistentEngine();
