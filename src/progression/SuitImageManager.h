@@ -2,12 +2,11 @@
 #include <vector>
 
 #include "engine/core/AssetRefs.h"
-#include "engine/core/Component.h"
 #include "progression/CatalogueCodec.h"
-#include "progression/SingleInstance.h"
+#include "progression/PictureTable.h"
 
-/// The menu pictures of the suits, for the scenes that show suits. One per scene.
-class SuitImageManager : public eng::Component {
+/// The menu pictures of the suits, for the scenes that show suits.
+class SuitImageManager : public PictureTable<SuitImageManager> {
   TB_COMPONENT(SuitImageManager)
 
  public:
@@ -19,16 +18,10 @@ class SuitImageManager : public eng::Component {
 
   std::vector<SuitImageInfo> allSuitImages;
 
-  static SuitImageManager* Instance() { return instance.Get(); }
   /// The image of the first entry with that identifier, or none.
-  eng::SpriteRef GetImage(int id) const;
+  eng::SpriteRef GetImage(int id) const { return PictureOf(allSuitImages, id, &SuitImageInfo::image); }
 
   void Reflect(eng::Fields& f) override;
-  void Awake() override;
-  void Start() override;
-
- private:
-  static inline SingleInstance<SuitImageManager> instance;
 };
 
 TB_CATALOGUE_ROW(SuitImageManager::SuitImageInfo);

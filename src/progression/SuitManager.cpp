@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Random.h"
+#include "progression/CatalogueLookup.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitImageManager.h"
 
@@ -32,13 +32,7 @@ void SuitManager::Awake() { instance.Claim(this, true); }
 
 void SuitManager::Start() { SetEnabled(false); }
 
-const SuitInfo* SuitManager::GetSuit(int id) const {
-  for (const auto* list : {&allSuits, &hiddenSuits}) {
-    const auto found = std::ranges::find(*list, id, &SuitInfo::identifier);
-    if (found != list->end()) return &*found;
-  }
-  return allSuits.empty() ? nullptr : &allSuits.front();
-}
+const SuitInfo* SuitManager::GetSuit(int id) const { return FindRowOrFirst(allSuits, hiddenSuits, id); }
 
 std::vector<int> SuitManager::AllIDs() const {
   std::vector<int> ids;
@@ -68,7 +62,4 @@ std::vector<SuitInfo> SuitManager::OwnedSortedSuits() const {
   return listed;
 }
 
-std::optional<SuitInfo> SuitManager::RandomSuit() const {
-  if (allSuits.empty()) return std::nullopt;
-  return allSuits[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(allSuits.size())))];
-}
+std::optional<SuitInfo> SuitManager::RandomSuit() const { return RandomRow(allSuits); }

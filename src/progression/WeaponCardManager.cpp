@@ -1,7 +1,5 @@
 #include "progression/WeaponCardManager.h"
 
-#include <algorithm>
-
 #include "engine/core/ComponentRegistry.h"
 
 TB_REGISTER_COMPONENT(WeaponCardManager);
@@ -12,12 +10,3 @@ void WeaponCardManager::WeaponCardInfo::Reflect(eng::Fields& f) {
 }
 
 void WeaponCardManager::Reflect(eng::Fields& f) { f("allWeaponCards", allWeaponCards); }
-
-void WeaponCardManager::Awake() { instance.Claim(this, false); }
-
-void WeaponCardManager::Start() { SetEnabled(false); }
-
-eng::SpriteRef WeaponCardManager::GetCard(int id) const {
-  const auto found = std::ranges::find(allWeaponCards, id, &WeaponCardInfo::identifier);
-  return found != allWeaponCards.end() ? found->card : eng::SpriteRef{};
-}

@@ -2,12 +2,11 @@
 #include <vector>
 
 #include "engine/core/AssetRefs.h"
-#include "engine/core/Component.h"
 #include "progression/CatalogueCodec.h"
-#include "progression/SingleInstance.h"
+#include "progression/PictureTable.h"
 
-/// The card pictures of the weapons, for the scenes that show cards. One per scene.
-class WeaponCardManager : public eng::Component {
+/// The card pictures of the weapons, for the scenes that show cards.
+class WeaponCardManager : public PictureTable<WeaponCardManager> {
   TB_COMPONENT(WeaponCardManager)
 
  public:
@@ -19,16 +18,10 @@ class WeaponCardManager : public eng::Component {
 
   std::vector<WeaponCardInfo> allWeaponCards;
 
-  static WeaponCardManager* Instance() { return instance.Get(); }
   /// The card of the first entry with that identifier, or none.
-  eng::SpriteRef GetCard(int id) const;
+  eng::SpriteRef GetCard(int id) const { return PictureOf(allWeaponCards, id, &WeaponCardInfo::card); }
 
   void Reflect(eng::Fields& f) override;
-  void Awake() override;
-  void Start() override;
-
- private:
-  static inline SingleInstance<WeaponCardManager> instance;
 };
 
 TB_CATALOGUE_ROW(WeaponCardManager::WeaponCardInfo);

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Random.h"
+#include "progression/CatalogueLookup.h"
 #include "progression/SaveGame.h"
 #include "progression/WeaponCardManager.h"
 
@@ -63,13 +63,7 @@ float WeaponManager::AttackBoost(int level) {
   return levelAttackBoost[static_cast<std::size_t>(std::clamp(level, 0, maxLevel))];
 }
 
-const WeaponInfo* WeaponManager::GetWeapon(int id) const {
-  for (const auto* list : {&allWeapons, &hiddenWeapons}) {
-    const auto found = std::ranges::find(*list, id, &WeaponInfo::identifier);
-    if (found != list->end()) return &*found;
-  }
-  return allWeapons.empty() ? nullptr : &allWeapons.front();
-}
+const WeaponInfo* WeaponManager::GetWeapon(int id) const { return FindRowOrFirst(allWeapons, hiddenWeapons, id); }
 
 std::vector<WeaponInfo> WeaponManager::SortInfo(const std::vector<WeaponInfo>& weapons) {
   // Picking the best remaining entry round by round, earlier entries winning ties, and dropping
@@ -103,11 +97,7 @@ std::vector<WeaponInfo> WeaponManager::OwnedSortedInfo() const {
   return listed;
 }
 
-std::optional<WeaponInfo> WeaponManager::RandomUnlockableWeapon() const {
-  const std::vector<WeaponInfo> candidates = UnlockableOnly();
-  if (candidates.empty()) return std::nullopt;
-  return candidates[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(candidates.size())))];
-}
+std::optional<WeaponInfo> WeaponManager::RandomUnlockableWeapon() const { return RandomRow(UnlockableOnly()); }
 
 std::vector<WeaponInfo> WeaponManager::SortedUpTo(Rarity highest) const {
   std::vector<WeaponInfo> sorted = SortedInfo();

@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/AssetRefs.h"
+#include "engine/core/Component.h"
+#include "progression/CatalogueLookup.h"
+#include "progression/SingleInstance.h"
+
+/// A scene's table of pictures by identifier (weapon cards, suit images): one per scene, gone
+/// with the scene, no per-frame work.
+template <class Self>
+class PictureTable : public eng::Component {
+ public:
+  static Self* Instance() { return instance.Get(); }
+
+  void Awake() override { instance.Claim(static_cast<Self*>(this), false); }
+  void Start() override { SetEnabled(false); }
+
+ protected:
+  /// The picture of the first row with that identifier, or none.
+  template <class Row>
+  static eng::SpriteRef PictureOf(const std::vector<Row>& rows, int id, eng::SpriteRef Row::*picture) {
+    const Row* row = FindRow(rows, id);
+    return row != nullptr ? row->*picture : eng::SpriteRef{};
+  }
+
+ private:
+  static inline SingleInstance<Self> instance;
+};
