@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "ai/AdvancedAIController.h"
+#include "ai/BasicAIController.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneDump.h"
+#include "engine/core/Time.h"
+#include "fighter/Ninja.h"
+
+namespace {
+
+/// A base AI that counts its decisions and lets a test set its buttons.
+class CountingAI : public BaseAIController {
+  TB_COMPONENT(CountingAI)
+ public:
+  int decisions = 0;
+  void Hold(State s) { state = s; }
+
+ protected:
+  void Process() override {
+    ++decisions;
+    BaseAIController::Process();
+  }
+};
+
+/// Two bodiless fighters facing off: controllers and timers run, nothing moves by physics.
+class AIControllerTest : public test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    eng::Time::SetTargetFrameRate(60);
+  }
+  std::pair<Ninja*, Ninja*> Fighters(eng::Vec2 own, eng::Vec2 opponent) {
+    Ninja* a = Fighter("Own", own);
+    Ninja* b = Fighter("Opponent", opponent);
+    a->otherNinja = &b->gameObject();
+    b->otherNinja = &a->gameObject();
+    return {a, b};
+  }
+  template <class Controller>
+  Controller* Steer(Ninja* fighter, float reactionTime) {
+    auto* controller = fighter->gameObject().AddComponent<Controller>();
+    controller->ninja = &fighter->gameObject();
+    controller->reactionTime = reactionTime;
+    return controller;
+  }
+  static eng::Json FieldsOf(const eng::Component& c) {
+    eng::Json object = eng::DumpObject(c.gameObject());
+    for (const auto& entry : object["components"])
+      if (entry["type"] == c.TypeName()) return entry["fields"];
+    return {};
+  }
+
+ private:
+  Ninja* Fighter(const std::string& name, eng::Vec2 at) {
+    auto* object = Create(name);
+    object->transform().SetPosition(at);
+    return object->AddComponent<Ninja>();
+  }
+};
+
+TEST_F(AIControllerTest, DecidesEveryThirtiethFrameAndTheFighterFollowsOnTheNext) {
+  auto [own, opponent] = Fighters({-5, 2}, {5, 2});
+  auto* ai = Steer<CountingAI>(own, 0.5f);
+  Frames(29);
+  EXPECT_EQ(ai->decisions, 0);
+  Frames(1);
+  EXPECT_EQ(ai->decisions, 1);
+  EXPECT_EQ(own->moveState, Ninja::MoveState::none) << "decided at the end of frame 30";
+  Frames(1);
+  EXPECT_EQ(own->moveState, Ninja::MoveState::turnRight);
+  Frames(29);
+  EXPECT_EQ(ai->decisions, 2);
+  opponent->transform().SetPosition({-5, 8});  // straight above: equal x leans left
+  Frames(31);
+  EXPECT_EQ(own->moveState, Ninja::MoveState::turnLeft);
+}
+
+TEST_F(AIControllerTest, ALongFrameDecidesOnceAndTheNextFrameAgain) {
+  auto [own, opponent] = Fighters({-5, 2}, {5, 2});
+  auto* ai = Steer<CountingAI>(own, 0.5f);
+  eng::Time::SetTimeScale(72);  // one 1.2 s frame
+  Frames(1);
+  eng::Time::SetTimeScale(1);
+  EXPECT_EQ(ai->decisions, 1);
+  EXPECT_NEAR(FieldsOf(*ai)["reactionTimer"].get<float>(), 0.7f, 1e-5);
+  Frames(1);
+  EXPECT_EQ(ai->decisions, 2);
+  Frames(1);
+  EXPECT_EQ(ai->decisions, 2);
+}
+
+TEST_F(AIControllerTest, ButtonsOfEachState) {
+  auto [own, opponent] = Fighters({-5, 2}, {5, 2});
+  auto* ai = Steer<CountingAI>(own, 100);
+  struct Case {
+    AIState state;
+    bool left, right;
+    Ninja::MoveState move;
+  } cases[] = {{AIState::none, false, false, Ninja::MoveState::none},
+               {AIState::left, true, false, Ninja::MoveState::turnLeft},
+               {AIState::right, false, true, Ninja::MoveState::turnRight},
+               {AIState::jump, true, true, Ninja::MoveState::jump}};
+  for (const auto& c : cases) {
+    ai->Hold(c.state);
+    EXPECT_EQ(ai->IsLeftButtonDown(), c.left);
+    EXPECT_EQ(ai->IsRightButtonDown(), c.right);
+    Frames(1);
+    EXPECT_EQ(own->moveState, c.move);
+  }
+}
+
+TEST_F(AIControllerTest, BasicAIJumpsAfterItsWaitAndHoldsUntilTheNextDecision) {
+  // Several fighters at once, each drawing its own waits.
+  std::vector<std::pair<Ninja*, BasicAIController*>> fighters;
+  for (int i = 0; i < 12; ++i) {
+    auto [own, opponent] = Fighters({-5, 2}, {5, 2});
+    fighters.emplace_back(own, Steer<BasicAIController>(own, 0.5f));
+  }
+  std::vector<int> firstJump(fighters.size(), 0), jumpEnd(fighters.size(), 0);
+  for (int frame = 1; frame <= 300; ++frame) {
+    Frames(1);
+    for (size_t i = 0; i < fighters.size(); ++i) {
+      bool jumping = fighters[i].first->moveState == Ninja::MoveState::jump;
+      if (jumping && !firstJump[i]) firstJump[i] = frame;
+      if (!jumping && firstJump[i] && !jumpEnd[i]) jumpEnd[i] = frame;
+    }
+  }
+  std::set<int> distinct;
+  for (size_t i = 0; i < fighters.size(); ++i) {
+    // A wait of 1 to 3 s counted down, a tick to schedule the hold, a tick that holds, then applied.
+    EXPECT_GE(firstJump[i], 60 + 3);
+    EXPECT_LE(firstJump[i], 180 + 3);
+    ASSERT_GT(jumpEnd[i], 0);
+    EXPECT_GE(jumpEnd[i] - firstJump[i], 6) << "a hold of at least 0.1 s";
+    EXPECT_LE(jumpEnd[i] - firstJump[i], 30 + 31) << "at most 0.5 s held, then up to the next decision";
+    EXPECT_EQ((jumpEnd[i] - 1) % 30, 0) << "the jump ends on the tick after a decision";
+    distinct.insert(firstJump[i]);
+  }
+  EXPECT_GT(distinct.size(), 6u) << "the waits are random";
+}
+
+TEST_F(AIControllerTest, AdvancedAIApproachesChasesAndBacksOffFromAHurtOpponent) {
+  auto [own, opponent] = Fighters({-15, 2}, {15, 2});
+  auto* ai = Steer<AdvancedAIController>(own, 0.5f);
+  Frames(31);
+  EXPECT_FALSE(FieldsOf(*ai)["tactic"]["isValid"].get<bool>()) << "30 apart is out of range";
+  EXPECT_EQ(own->moveState, Ninja::MoveState::turnRight);
+
+  opponent->transform().SetPosition({4, 2});
+  Frames(30);
+  auto tactic = FieldsOf(*ai)["tactic"];
+  EXPECT_TRUE(tactic["isValid"].get<bool>());
+  EXPECT_EQ(tactic["type"], "chase") << "upright on the left facing the opponent's back";
+  int number = tactic["number"];
+  EXPECT_TRUE(number == 0 || number == 2) << number;
+
+  opponent->TakeDamage(10);
+  Frames(30);
+  EXPECT_FALSE(FieldsOf(*ai)["tactic"]["isValid"].get<bool>());
+  EXPECT_EQ(FieldsOf(*ai)["tacticEffectiveness"][2][number], 2) << "the running tactic is credited";
+  Frames(1);
+  EXPECT_EQ(own->moveState, Ninja::MoveState::turnLeft) << "backing off from the hurt opponent";
+}
+
+}  // namespace
