@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@
 #include "fighter/Ninja.h"
 #include "match/ComboDisplayScript.h"
 #include "match/ComboText.h"
+#include "match/GameControl.h"
 #include "match/HealthBar.h"
 #include "match/HealthBarChaser.h"
 #include "match/PerkDisplay.h"
@@ -182,6 +184,33 @@ TEST_F(HudTest, StunDisplayBarDrainsTowardsItsLeftEnd) {
   float halfWidth = 1.02f;
   EXPECT_NEAR(fill->transform().Position().x, -halfWidth * 0.5f, 1e-5) << "half a bar, kept against the left end";
   EXPECT_NEAR(fill->transform().LossyScale().x, frame->transform().LossyScale().x * 0.5f, 1e-5);
+}
+
+TEST_F(HudTest, PauseMenuResumeButtonRestartsTheFightAndClosesTheMenu) {
+  auto* hud = eng::Instantiate(eng::LoadTemplate("hud/FightHud"));
+  auto* matchObject = Create("match");
+  matchObject->SetActive(false);
+  auto* match = matchObject->AddComponent<GameControl>();
+  match->pauseMenu = eng::LoadTemplate("hud/PauseMenu");
+  match->canvas = hud->GetComponent<eng::RectTransform>();
+  matchObject->SetActive(true);
+  Frames(1);
+
+  match->PauseGame();
+  Frames(1);
+  ASSERT_NE(eng::Find("PauseMenu"), nullptr);
+  EXPECT_FALSE(hud->ActiveSelf()) << "the HUD hides while paused";
+  EXPECT_EQ(eng::Time::TimeScale(), 0);
+
+  // A tap on the middle of the resume button (the panel is centred; the button sits 270 down it).
+  eng::Vec2 resume{1920 / 2.0f, 1080 / 2.0f - 260 + 270 + 60};
+  engine->input().PointerEvent(0, resume, true);
+  Frames(1);
+  engine->input().PointerEvent(0, resume, false);
+  Frames(2);
+  EXPECT_EQ(eng::Find("PauseMenu"), nullptr);
+  EXPECT_TRUE(hud->ActiveSelf());
+  EXPECT_EQ(eng::Time::TimeScale(), 1);
 }
 
 class ComboLabelTest : public HudTest {
