@@ -37,6 +37,8 @@ constexpr KindName KIND_NAMES[] = {
     {"empty", ControllerKind::emptyController},
 };
 
+using Json = nlohmann::ordered_json;  // lines keep their fields in the order written
+
 double Rounded(double value, double unit) { return std::round(value / unit) * unit; }
 
 uint64_t SplitMix64(uint64_t x) {
@@ -59,11 +61,11 @@ const char* WinnerName(int winner) {
 }
 
 /// Wilson score interval of a proportion.
-nlohmann::json Interval(int64_t successes, int64_t trials) {
+Json Interval(int64_t successes, int64_t trials) {
   double n = static_cast<double>(trials), p = static_cast<double>(successes) / n, z2 = WILSON_Z * WILSON_Z;
   double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
   double half = WILSON_Z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-  return nlohmann::json::array({Rounded(centre - half, 1e-4), Rounded(centre + half, 1e-4)});
+  return Json::array({Rounded(centre - half, 1e-4), Rounded(centre + half, 1e-4)});
 }
 
 /// What the summary line reports over all matches.
@@ -75,7 +77,7 @@ class Tally {
     totalSeconds_ += r.seconds;
     longestSeconds_ = std::max(longestSeconds_, r.seconds);
   }
-  nlohmann::json Summary(const CommandLine& cl, uint64_t seed) const {
+  Json Summary(const CommandLine& cl, uint64_t seed) const {
     return {{"summary", true},
             {"matches", matches_},
             {"p1", cl.p1Kind},
@@ -146,6 +148,7 @@ Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
   GameControl* control = GameControl::Instance();
   if (!control) throw eng::DataError(FIGHT_SCENE, "", "no GameControl in the fight scene");
   eng::Ref<Ninja> p1 = control->p1, p2 = control->p2;
+  if (!p1 || !p2) throw eng::DataError(FIGHT_SCENE, "", "the fight scene set up no fighters");
   auto healthOf = [](const eng::Ref<Ninja>& ninja) { return ninja ? ninja->Health() : 0.0f; };
 
   engine_.Frame();  // the fighters take their starting health on their first frame
@@ -170,7 +173,7 @@ Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
 }
 
 std::string Simulator::MatchLine(int index, const MatchResult& r) {
-  nlohmann::json line = {{"match", index},
+  Json line = {{"match", index},
                          {"winner", WinnerName(r.winner)},
                          {"seconds", Rounded(r.seconds, 1e-3)},
                          {"p1Hits", r.p1Hits},
@@ -213,7 +216,7 @@ int RunSimulation(const CommandLine& cl, const char* executable, std::ostream& o
   out << tally.Summary(cl, seed).dump() << "\n" << std::flush;
   // Speed depends on the machine: it goes apart from the lines a seed reproduces.
   double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  nlohmann::json speed = {{"matchesPerSecond", Rounded(static_cast<double>(cl.simulate) / elapsed, 1e-2)},
+  Json speed = {{"matchesPerSecond", Rounded(static_cast<double>(cl.simulate) / elapsed, 1e-2)},
                           {"gameSecondsPerSecond", Rounded(tally.TotalSeconds() / elapsed, 1e-1)}};
   err << speed.dump() << "\n";
   return 0;
