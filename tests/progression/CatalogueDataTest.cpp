@@ -4,6 +4,8 @@
 
 #include "EngineFixture.h"
 #include "engine/core/FieldAssignment.h"
+#include "engine/render/SpriteRenderer.h"
+#include "fighter/Ninja.h"
 #include "progression/SuitImageManager.h"
 #include "progression/SuitManager.h"
 #include "progression/WeaponCardManager.h"
@@ -47,6 +49,26 @@ TEST_F(CatalogueDataTest, TheShippedCataloguesLoadWithAPictureForEveryEntry) {
   EXPECT_FALSE(weapons.RareIDs().empty());
   EXPECT_FALSE(weapons.EpicIDs().empty());
   EXPECT_FALSE(weapons.LegendaryIDs().empty());
+}
+
+TEST_F(CatalogueDataTest, EverySuitIsAFighterInItsOwnLook) {
+  ASSERT_NE(eng::Instantiate(eng::LoadTemplate("progression/Singletons")), nullptr);
+  std::set<std::string> looks;
+  for (const auto& suit : SuitManager::Instance()->allSuits) {
+    SCOPED_TRACE(suit.name);
+    eng::GameObject* fighter = eng::Instantiate(suit.ninja, eng::Vec3(0, 5), 0);
+    ASSERT_NE(fighter, nullptr);
+    const Ninja* ninja = fighter->GetComponent<Ninja>();
+    ASSERT_NE(ninja, nullptr);
+    char folder[32];
+    std::snprintf(folder, sizeof folder, "fighters/suit_%02d/", suit.identifier);
+    EXPECT_EQ(fighter->GetComponent<eng::SpriteRenderer>()->sprite.name, std::string(folder) + "body_0");
+    ASSERT_EQ(ninja->bodyTex.size(), 6u);
+    for (const auto& frame : ninja->bodyTex) EXPECT_EQ(frame.name.rfind(folder, 0), 0u) << frame.name;
+    EXPECT_EQ(ninja->hurt1Tex.name, std::string(folder) + "hurt_1");
+    looks.insert(ninja->bodyTex.front().name);
+  }
+  EXPECT_EQ(looks.size(), 15u);
 }
 
 TEST_F(CatalogueDataTest, BadRowsNameTheCatalogueFileAndThePath) {
