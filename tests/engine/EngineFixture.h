@@ -17,13 +17,15 @@ class EngineFixture : public ::testing::Test {
   void SetUp() override { StartEngine(TILTBLADE_SOURCE_DIR); }
   void TearDown() override { engine.reset(); }
 
-  void StartEngine(const std::filesystem::path& contentRoot) {
+  /// An empty dataDir keeps the preferences in memory.
+  void StartEngine(const std::filesystem::path& contentRoot, const std::filesystem::path& dataDir = {}) {
     engine.reset();
     eng::SetLogQuiet(true);
     eng::EngineOptions options;
     options.headless = true;
     options.contentRoot = contentRoot;
-    options.memoryPrefs = true;
+    options.dataDir = dataDir;
+    options.memoryPrefs = dataDir.empty();
     options.seed = 1;
     engine = std::make_unique<eng::Engine>(options);
   }

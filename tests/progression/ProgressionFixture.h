@@ -60,16 +60,7 @@ class ProgressionFixture : public EngineFixture {
     std::filesystem::remove_all(dataDir);
   }
 
-  void StartPersistentEngine() {
-    engine.reset();
-    eng::SetLogQuiet(true);
-    eng::EngineOptions options;
-    options.headless = true;
-    options.contentRoot = TILTBLADE_SOURCE_DIR;
-    options.dataDir = dataDir;
-    options.seed = 1;
-    engine = std::make_unique<eng::Engine>(options);
-  }
+  void StartPersistentEngine() { StartEngine(TILTBLADE_SOURCE_DIR, dataDir); }
 
   /// Adds a component whose fields are set before it wakes, as data would set them.
   template <class T, class Setup>
