@@ -1,0 +1,55 @@
+#pragma once
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "fighter/Ninja.h"
+#include "match/GameControl.h"
+#include "match/GameState.h"
+
+namespace test {
+
+/// The real game: the Boot scene's singletons, then a fight in "Hills" with the controllers asked for.
+class DuelFixture : public EngineFixture {
+ protected:
+  static constexpr int FPS = 60;
+
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine->Boot();
+    eng::Time::SetTargetFrameRate(FPS);
+  }
+
+  GameState& State() { return *GameState::Instance(); }
+  GameControl& Match() { return *GameControl::Instance(); }
+  Ninja& P1() { return *Match().p1; }
+  Ninja& P2() { return *Match().p2; }
+
+  void StartFight(ControllerKind p1 = ControllerKind::emptyController, ControllerKind p2 = ControllerKind::emptyController) {
+    State().p1Controller = p1;
+    State().p2Controller = p2;
+    engine->LoadSceneNow("Hills");
+  }
+  /// Runs until "FIGHT!" has gone and time flows.
+  void SkipCountdown() {
+    for (int i = 0; i < 10 * FPS && eng::Find("Countdown"); ++i) Frames(1);
+    Frames(1);
+  }
+  void Seconds(float seconds) { Frames(std::lround(seconds * FPS)); }
+  /// Frames until the condition holds, at most maxSeconds of frames; false when it never did.
+  bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
+    for (int i = 0; i < std::lround(maxSeconds * FPS); ++i) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
+  }
+  void Press(const std::string& key) { engine->input().KeyEvent(key, true); }
+  void Release(const std::string& key) { engine->input().KeyEvent(key, false); }
+};
+
+}  // namespace test
