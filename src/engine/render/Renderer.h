@@ -1,18 +1,45 @@
 #pragma once
+#include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/core/Math.h"
 
 namespace eng {
 
-// Placeholder until the renderer lands.
+class Content;
+class Input;
+class Painter;
+class PhysicsWorld;
+class Scene;
+class SdlWindow;
+class UiSystem;
+struct EngineOptions;
+
+/// Draws a frame: the main camera's background, every sprite in sorting order (bodies at their
+/// poses interpolated between physics steps), the particles, then the UI canvases.
 class Renderer {
  public:
-  Renderer(const EngineOptions&, const Content&) {}
-  bool PumpEvents(Input&) { return true; }
-  void Render(Scene&, PhysicsWorld&, UiSystem&, float) {}
-  bool SaveScreenshot(const std::string&, std::string* error) { *error = "no renderer yet"; return false; }
+  Renderer(const EngineOptions& options, const Content& content);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// Window events into input; false once the window was closed.
+  bool PumpEvents(Input& input);
+  /// alpha: how far the physics is between its last step and the next (0..1).
+  void Render(Scene& scene, PhysicsWorld& physics, UiSystem& ui, float alpha);
+  /// Writes the last frame as a PNG; false with a message on failure.
+  bool SaveScreenshot(const std::string& file, std::string* error);
+
+  SdlWindow& Window() { return *window_; }
+
+ private:
+  void DrawSprites(const Scene& scene, const PhysicsWorld& physics, float alpha, const Affine2& worldToPixels);
+  void DrawParticles(const Scene& scene, const PhysicsWorld& physics, float alpha, const Affine2& worldToPixels);
+
+  const Content& content_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<Painter> painter_;
 };
 
 }  // namespace eng

@@ -1,15 +1,39 @@
 #pragma once
-#include "engine/core/Content.h"
-#include "engine/core/Scene.h"
-#include "engine/input/Input.h"
+#include <memory>
+
+#include "engine/core/Math.h"
 
 namespace eng {
 
-// Placeholder until the UI lands.
+class Content;
+class GameObject;
+class Input;
+class Painter;
+class PointerRouter;
+class Scene;
+
+/// The UI service: lays out canvases, routes pointers to UI elements and draws the canvases.
+/// Works without a window, so input scripts can tap buttons in headless runs.
 class UiSystem {
  public:
-  explicit UiSystem(const Content&) {}
-  void ProcessPointers(Scene&, Input&) {}
+  explicit UiSystem(const Content& content);
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  /// Lays out, sends this frame's pointer events (topmost element first: canvas order, then
+  /// drawing order) and shows every button's, switch's and slider's state.
+  void ProcessPointers(Scene& scene, Input& input);
+  /// Runs the layout groups (sizes to content deepest first, then places children from the
+  /// outermost group in) and keeps scroll views' content inside.
+  void UpdateLayout(Scene& scene);
+  /// Draws every enabled canvas, lowest sortingOrder first.
+  void Draw(Scene& scene, Painter& painter);
+  /// The topmost element that catches pointers at a layout point, or null.
+  GameObject* ElementAt(const Scene& scene, Vec2 layoutPoint) const;
+
+ private:
+  std::unique_ptr<PointerRouter> router_;
 };
 
 }  // namespace eng

@@ -1,0 +1,227 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int MOUSE_POINTER = 0;
+
+KeyName KeyNameOf(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
+  if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
+  switch (key) {
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return "Escape";  // a phone's back key is the game's back key
+    case SDLK_SPACE: return "Space";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "Return";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+struct SdlWindow::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // the output when offscreen
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* frame = nullptr;
+  Vec2 outputSize;
+  Vec2 frameSize;
+  bool videoStarted = false;
+  bool closeAtOnce = false;  // a window was wanted and could not be opened
+  std::map<SDL_FingerID, int> fingers;
+
+  bool OpenWindow(const EngineOptions& options);
+  void OpenOffscreen(int width, int height);
+  void ReadOutputSize();
+  Vec2 WindowPointToLayout(int x, int y) const;
+  Vec2 FingerToLayout(float x, float y) const;
+  int FingerPointer(SDL_FingerID finger);
+  void HandleEvent(const SDL_Event& event, Input& input, bool& open);
+  ~Impl();
+};
+
+bool SdlWindow::Impl::OpenWindow(const EngineOptions& options) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  videoStarted = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window = SDL_CreateWindow("Tiltblade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                            options.windowHeight, flags);
+  if (!window) return false;
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  return renderer != nullptr;
+}
+
+void SdlWindow::Impl::OpenOffscreen(int width, int height) {
+  surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) throw std::runtime_error(std::string("cannot create an offscreen renderer: ") + SDL_GetError());
+}
+
+void SdlWindow::Impl::ReadOutputSize() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  outputSize = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlWindow::Impl::WindowPointToLayout(int x, int y) const {
+  // Mouse positions come in window points; on high-density screens the output has more pixels.
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window, &w, &h);
+  Vec2 pixels{x * outputSize.x / static_cast<float>(std::max(w, 1)), y * outputSize.y / static_cast<float>(std::max(h, 1))};
+  return LayoutSpace::Fit(outputSize).ToLayout(pixels);
+}
+
+Vec2 SdlWindow::Impl::FingerToLayout(float x, float y) const {
+  return LayoutSpace::Fit(outputSize).ToLayout({x * outputSize.x, y * outputSize.y});
+}
+
+int SdlWindow::Impl::FingerPointer(SDL_FingerID finger) {
+  if (auto it = fingers.find(finger); it != fingers.end()) return it->second;
+  auto inUse = [&](int id) {
+    for (auto& [other, used] : fingers)
+      if (used == id) return true;
+    return false;
+  };
+  int id = 1;  // the smallest free touch id, so ids stay small however long the game runs
+  while (inUse(id)) ++id;
+  return fingers[finger] = id;
+}
+
+void SdlWindow::Impl::HandleEvent(const SDL_Event& e, Input& input, bool& open) {
+  switch (e.type) {
+    case SDL_QUIT: open = false; break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (e.key.repeat) break;
+      if (KeyName name = KeyNameOf(e.key.keysym.sym); !name.empty()) input.KeyEvent(name, e.type == SDL_KEYDOWN);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      input.PointerEvent(MOUSE_POINTER, WindowPointToLayout(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.PointerMove(MOUSE_POINTER, WindowPointToLayout(e.motion.x, e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+      input.PointerEvent(FingerPointer(e.tfinger.fingerId), FingerToLayout(e.tfinger.x, e.tfinger.y), true);
+      break;
+    case SDL_FINGERMOTION:
+      if (fingers.count(e.tfinger.fingerId))
+        input.PointerMove(fingers[e.tfinger.fingerId], FingerToLayout(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (auto it = fingers.find(e.tfinger.fingerId); it != fingers.end()) {
+        input.PointerEvent(it->second, FingerToLayout(e.tfinger.x, e.tfinger.y), false);
+        fingers.erase(it);
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // Keys and fingers lifted while away would otherwise stay held.
+        input.Reset();
+        fingers.clear();
+      }
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReadOutputSize();
+      break;
+    default: break;
+  }
+}
+
+SdlWindow::Impl::~Impl() {
+  if (frame) SDL_DestroyTexture(frame);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  if (surface) SDL_FreeSurface(surface);
+  if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlWindow::SdlWindow(const EngineOptions& options) : impl_(std::make_unique<Impl>()) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (!options.offscreen && !impl_->OpenWindow(options)) {
+    LogError(std::string("cannot open a window: ") + SDL_GetError() + " (is a display available?)");
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    impl_->renderer = nullptr;
+    impl_->window = nullptr;
+    impl_->closeAtOnce = true;
+  }
+  if (!impl_->renderer) impl_->OpenOffscreen(options.windowWidth, options.windowHeight);
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  impl_->ReadOutputSize();
+}
+
+SdlWindow::~SdlWindow() = default;
+
+bool SdlWindow::PumpEvents(Input& input) {
+  if (!impl_->window) return !impl_->closeAtOnce;
+  bool open = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) impl_->HandleEvent(event, input, open);
+  return open;
+}
+
+Vec2 SdlWindow::OutputSize() const { return impl_->outputSize; }
+LayoutSpace SdlWindow::Layout() const { return LayoutSpace::Fit(impl_->outputSize); }
+SDL_Renderer* SdlWindow::NativeRenderer() const { return impl_->renderer; }
+
+void SdlWindow::BeginFrame() {
+  SDL_SetRenderTarget(impl_->renderer, nullptr);
+  impl_->ReadOutputSize();
+  if (!impl_->frame || impl_->frameSize != impl_->outputSize) {
+    if (impl_->frame) SDL_DestroyTexture(impl_->frame);
+    impl_->frame = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     static_cast<int>(impl_->outputSize.x), static_cast<int>(impl_->outputSize.y));
+    impl_->frameSize = impl_->outputSize;
+    if (!impl_->frame) LogError(std::string("cannot create the frame texture: ") + SDL_GetError());
+  }
+  SDL_SetRenderTarget(impl_->renderer, impl_->frame);
+}
+
+void SdlWindow::Present() {
+  SDL_SetRenderTarget(impl_->renderer, nullptr);
+  if (impl_->frame) SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
+  SDL_RenderPresent(impl_->renderer);
+}
+
+bool SdlWindow::SaveScreenshot(const std::string& file, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (!impl_->frame) return fail("nothing has been drawn yet");
+  int w = static_cast<int>(impl_->frameSize.x), h = static_cast<int>(impl_->frameSize.y);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return fail(std::string("cannot make room for the picture: ") + SDL_GetError());
+  SDL_SetRenderTarget(impl_->renderer, impl_->frame);
+  int read = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+  SDL_SetRenderTarget(impl_->renderer, nullptr);
+  std::string problem;
+  if (read != 0) problem = std::string("cannot read the frame: ") + SDL_GetError();
+  else if (IMG_SavePNG(shot, file.c_str()) != 0) problem = "cannot write \"" + file + "\": " + IMG_GetError();
+  SDL_FreeSurface(shot);
+  return problem.empty() ? true : fail(problem);
+}
+
+}  // namespace eng

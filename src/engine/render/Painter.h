@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/LayoutSpace.h"
+#include "engine/render/Rect.h"
+
+struct SDL_Texture;
+
+namespace eng {
+
+class Content;
+class SdlWindow;
+class SpriteCache;
+class TextCache;
+
+/// Draws quads in output pixels as triangles, so rotation, shear and mirroring are exact.
+/// Quads that share a texture and follow each other go out in one batch.
+class Painter {
+ public:
+  /// Corners of an image in output pixels: its top-left, top-right, bottom-right and bottom-left.
+  using Quad = std::array<Vec2, 4>;
+
+  Painter(SdlWindow& window, const Content& content);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  /// Starts a frame cleared to the colour.
+  void BeginFrame(Color clear);
+  /// Sends what is pending and shows the frame.
+  void EndFrame();
+
+  /// Where the 1920x1080 layout lies in the output.
+  const LayoutSpace& Layout() const { return layout_; }
+  SpriteCache& Sprites() { return *sprites_; }
+  TextCache& Texts() { return *texts_; }
+
+  void DrawSprite(const std::string& sprite, const Quad& corners, Color tint);
+  void DrawTexture(SDL_Texture* texture, const Quad& corners, Color tint);
+  void FillQuad(const Quad& corners, Color color);
+  /// Limits drawing to a rectangle in output pixels; none draws everywhere.
+  void SetClip(const std::optional<Rect>& pixels);
+
+ private:
+  void Add(SDL_Texture* texture, const Quad& corners, Color tint);
+  void Flush();
+
+  SdlWindow& window_;
+  LayoutSpace layout_;
+  std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<TextCache> texts_;
+  struct Batch;
+  std::unique_ptr<Batch> batch_;
+  std::optional<Rect> clip_;
+};
+
+}  // namespace eng

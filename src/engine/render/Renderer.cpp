@@ -1,0 +1,96 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteMetrics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+
+const Color NO_CAMERA_BACKGROUND{0, 0, 0, 1};
+
+/// The world matrix an object is drawn with: a body, and everything hanging below it, at the
+/// pose interpolated between the last two physics steps, so motion stays smooth at any frame rate.
+Affine2 DrawMatrix(const GameObject& object, const PhysicsWorld& physics, float alpha) {
+  for (const GameObject* o = &object; o; o = o->transform().Parent()) {
+    Vec2 position;
+    float degrees = 0;
+    if (!physics.InterpolatedPose(*o, alpha, &position, &degrees)) continue;
+    const Transform& body = o->transform();
+    Affine2 stepped = Affine2::FromTRS(body.Position().XY(), body.Rotation(), {1, 1});
+    Affine2 correction = Affine2::FromTRS(position, degrees, {1, 1}) * stepped.Inverse();
+    return correction * object.transform().WorldMatrix();
+  }
+  return object.transform().WorldMatrix();
+}
+
+/// The corners of a rectangle in a y-up frame, in the painter's order (image top-left first).
+Painter::Quad UpwardCorners(const Rect& r, const Affine2& toPixels, bool flipX) {
+  auto c = r.Corners(toPixels);  // lower-left first
+  return flipX ? Painter::Quad{c[2], c[3], c[0], c[1]} : Painter::Quad{c[3], c[2], c[1], c[0]};
+}
+
+}  // namespace
+
+Renderer::Renderer(const EngineOptions& options, const Content& content)
+    : content_(content),
+      window_(std::make_unique<SdlWindow>(options)),
+      painter_(std::make_unique<Painter>(*window_, content)) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::PumpEvents(Input& input) { return window_->PumpEvents(input); }
+
+bool Renderer::SaveScreenshot(const std::string& file, std::string* error) { return window_->SaveScreenshot(file, error); }
+
+void Renderer::Render(Scene& scene, PhysicsWorld& physics, UiSystem& ui, float alpha) {
+  Camera* camera = Camera::MainIn(scene);
+  painter_->BeginFrame(camera ? camera->backgroundColor : NO_CAMERA_BACKGROUND);
+  if (camera) {
+    Affine2 worldToPixels = painter_->Layout().ToPixelsMatrix() * camera->WorldToScreenMatrix();
+    DrawSprites(scene, physics, alpha, worldToPixels);
+    DrawParticles(scene, physics, alpha, worldToPixels);
+  }
+  ui.Draw(scene, *painter_);
+  painter_->EndFrame();
+}
+
+void Renderer::DrawSprites(const Scene& scene, const PhysicsWorld& physics, float alpha, const Affine2& worldToPixels) {
+  std::vector<SpriteRenderer*> sprites = scene.FindObjectsOfType<SpriteRenderer>();
+  std::erase_if(sprites, [](const SpriteRenderer* s) { return !s->Enabled() || s->sprite.Empty(); });
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+  for (const SpriteRenderer* s : sprites) {
+    Affine2 toPixels = worldToPixels * DrawMatrix(s->gameObject(), physics, alpha);
+    painter_->DrawSprite(s->sprite.name, UpwardCorners(s->LocalRect(), toPixels, s->flipX), s->color);
+  }
+}
+
+void Renderer::DrawParticles(const Scene& scene, const PhysicsWorld& physics, float alpha, const Affine2& worldToPixels) {
+  for (const ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) {
+    if (!system->Enabled() || system->Particles().empty()) continue;
+    bool local = system->simulationSpace == ParticleSystem::Space::local;
+    Affine2 toPixels = local ? worldToPixels * DrawMatrix(system->gameObject(), physics, alpha) : worldToPixels;
+    const SpriteMetrics::Info* info = SpriteMetrics::Find(content_, system->sprite.name);
+    if (!system->sprite.Empty() && !info) continue;
+    float aspect = info ? info->pixels.x / info->pixels.y : 1.0f;
+    for (const ParticleSystem::Particle& p : system->Particles()) {
+      float height = system->SizeOf(p), width = height * aspect;
+      Rect r{p.position.x - width * 0.5f, p.position.y - height * 0.5f, width, height};
+      Painter::Quad quad = UpwardCorners(r, toPixels, false);
+      if (info) painter_->DrawSprite(system->sprite.name, quad, system->startColor);
+      else painter_->FillQuad(quad, system->startColor);
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Content;
+
+/// Natural sizes of SVG sprites, read from the file's <svg> header so that headless runs know
+/// them too. 100 SVG pixels make one world unit unless the file says otherwise with
+/// data-pixels-per-unit="N" on its <svg> element.
+class SpriteMetrics {
+ public:
+  static constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
+
+  struct Info {
+    Vec2 pixels;  // width and height in SVG pixels
+    float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
+    Vec2 WorldSize() const { return pixels / pixelsPerUnit; }
+  };
+
+  /// The sprite's size, or null (logged once per sprite) when the file is missing or unreadable.
+  static const Info* Find(const Content& content, const std::string& sprite);
+};
+
+}  // namespace eng

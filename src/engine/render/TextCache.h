@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/render/TextAlignment.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class Content;
+
+/// Lines of text rendered white through SDL_ttf (colour is applied when drawing), kept until
+/// the text, font, size or wrap width changes and they go unused for a while.
+class TextCache {
+ public:
+  struct Request {
+    std::string font;        // file name in assets/fonts
+    int pixelSize = 0;
+    int outlinePixels = 0;   // > 0: the outline around the glyphs instead of the glyphs
+    int wrapPixels = 0;      // 0: break lines only at "\n"
+    HorizontalAlignment alignment = HorizontalAlignment::left;
+    std::string text;
+  };
+  struct Raster {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int64_t lastUsed = 0;
+  };
+
+  TextCache(SDL_Renderer* renderer, const Content& content);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  /// The rendered text; null for empty text or a font that cannot load (logged once).
+  const Raster* Get(const Request& request);
+  /// Counts a frame; text unused for a few seconds is freed.
+  void EndFrame();
+
+ private:
+  TTF_Font* Font(const std::string& file, int pixelSize);
+  Raster Render(const Request& request);
+
+  SDL_Renderer* renderer_;
+  const Content& content_;
+  bool ttfStarted_ = false;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::set<std::string> failedFonts_;
+  std::map<std::string, Raster> rasters_;
+  int64_t frame_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/ActionInvoker.h"
+#include "engine/ui/Image.h"
+
+namespace eng {
+
+TB_REGISTER_COMPONENT(Button);
+
+void Button::SetLook(const ButtonLook& newLook) {
+  look = newLook;
+  RefreshLook();
+}
+
+void Button::Click() {
+  if (Usable()) ActionInvoker::InvokeAll(onClick);
+}
+
+void Button::OnPointerClick(int, Vec2) { Click(); }
+
+void Button::RefreshLook() {
+  Image* image = DrivenImage();
+  if (!image) return;
+  State state = CurrentState();
+  const SpriteRef& own = state == State::disabled ? look.disabled : state == State::pressed ? look.pressed : look.normal;
+  bool ownSprite = state != State::normal && !own.Empty();
+  image->SetOverrideSprite(ownSprite ? own : look.normal);
+  image->SetStateTint(TintFor(ownSprite ? State::normal : state));
+}
+
+void Button::Reflect(Fields& f) {
+  Selectable::Reflect(f);
+  f("look", look);
+  f("onClick", onClick);
+  f.Action("Click", &Button::Click);
+}
+
+}  // namespace eng

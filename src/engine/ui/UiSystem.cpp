@@ -1,0 +1,67 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiTree.h"
+
+namespace eng {
+
+namespace {
+int Depth(const GameObject& object) {
+  int depth = 0;
+  for (const GameObject* o = object.transform().Parent(); o; o = o->transform().Parent()) ++depth;
+  return depth;
+}
+
+Rect ToPixels(const Rect& layout, const LayoutSpace& space) {
+  Vec2 lo = space.ToPixels(layout.Min()), hi = space.ToPixels(layout.Max());
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+}  // namespace
+
+UiSystem::UiSystem(const Content&) : router_(std::make_unique<PointerRouter>()) {}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::UpdateLayout(Scene& scene) {
+  std::vector<LayoutGroup*> groups = scene.FindObjectsOfType<LayoutGroup>();
+  std::erase_if(groups, [](const LayoutGroup* g) { return !g->Enabled(); });
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const LayoutGroup* a, const LayoutGroup* b) { return Depth(a->gameObject()) > Depth(b->gameObject()); });
+  for (LayoutGroup* group : groups) group->FitToContent();
+  for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->ArrangeChildren();
+  for (ScrollView* view : scene.FindObjectsOfType<ScrollView>())
+    if (view->Enabled()) view->KeepContentInside();
+}
+
+void UiSystem::ProcessPointers(Scene& scene, Input& input) {
+  UpdateLayout(scene);
+  router_->Route(UiTree(scene), input);
+  for (Selectable* selectable : scene.FindObjectsOfType<Selectable>()) selectable->RefreshLook();
+}
+
+void UiSystem::Draw(Scene& scene, Painter& painter) {
+  UpdateLayout(scene);
+  const LayoutSpace& space = painter.Layout();
+  const Affine2 layoutToPixels = space.ToPixelsMatrix();
+  UiTree tree(scene);
+  for (const UiTree::Element& element : tree.Elements()) {
+    painter.SetClip(element.clip ? std::optional<Rect>(ToPixels(*element.clip, space)) : std::nullopt);
+    Affine2 toPixels = layoutToPixels * element.frame.toLayout;
+    for (Graphic* graphic : element.object->GetComponents<Graphic>())
+      if (graphic->IsActiveAndEnabled()) graphic->Draw(painter, toPixels, element.frame.rect);
+  }
+  painter.SetClip(std::nullopt);
+}
+
+GameObject* UiSystem::ElementAt(const Scene& scene, Vec2 layoutPoint) const { return UiTree(scene).Hit(layoutPoint); }
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
+
+namespace eng {
+
+namespace {
+bool CatchesPointers(const GameObject& object) {
+  for (Graphic* g : object.GetComponents<Graphic>())
+    if (g->raycastTarget && g->IsActiveAndEnabled()) return true;
+  return false;
+}
+}  // namespace
+
+UiTree::UiTree(const Scene& scene) {
+  std::vector<Canvas*> roots = scene.FindObjectsOfType<Canvas>();
+  std::erase_if(roots, [](const Canvas* c) { return !c->Enabled() || !Canvas::IsRoot(c->gameObject()); });
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Canvas* canvas : roots) Visit(canvas->gameObject(), RectTransform::CanvasFrame(), std::nullopt);
+}
+
+void UiTree::Visit(GameObject& object, const RectTransform::Frame& parent, const std::optional<Rect>& clip) {
+  if (!object.ActiveSelf() || object.DestroyPending()) return;
+  if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->Enabled()) return;
+  const RectTransform* rect = object.GetComponent<RectTransform>();
+  RectTransform::Frame frame = Canvas::IsRoot(object) ? RectTransform::CanvasFrame() : rect ? rect->FrameIn(parent) : parent;
+  elements_.push_back({&object, frame, clip});
+  std::optional<Rect> inner = clip;
+  if (const ScrollView* view = object.GetComponent<ScrollView>(); view && view->Enabled()) {
+    Rect viewport = Rect::Enclosing(frame.rect.Corners(frame.toLayout));
+    inner = clip ? Rect::Intersect(*clip, viewport) : viewport;
+  }
+  for (GameObject* child : object.transform().Children()) Visit(*child, frame, inner);
+}
+
+GameObject* UiTree::Hit(Vec2 point) const {
+  for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+    if (it->clip && !it->clip->Contains(point)) continue;
+    if (!CatchesPointers(*it->object)) continue;
+    if (it->frame.rect.Contains(it->frame.toLayout.Inverse().Apply(point))) return it->object;
+  }
+  return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/render/Rect.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+class GameObject;
+class Scene;
+
+/// A scene's UI flattened in drawing order (canvases by sortingOrder, then each tree parent
+/// before children): every shown element with its frame and the clip of the scroll views above it.
+class UiTree {
+ public:
+  struct Element {
+    GameObject* object;
+    RectTransform::Frame frame;
+    std::optional<Rect> clip;  // layout units; none: not clipped
+  };
+
+  explicit UiTree(const Scene& scene);
+  const std::vector<Element>& Elements() const { return elements_; }
+  /// The topmost element with a graphic that catches pointers at the point, or null.
+  GameObject* Hit(Vec2 layoutPoint) const;
+
+ private:
+  void Visit(GameObject& object, const RectTransform::Frame& parent, const std::optional<Rect>& clip);
+  std::vector<Element> elements_;
+};
+
+}  // namespace eng

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "EngineFixture.h"
+#include "PngProbe.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+using eng::Vec2;
+
+// 100x100 SVG pixels (one world unit): the left half red, the right half blue.
+const char* const HALVES = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+<rect x="0" y="0" width="50" height="100" fill="#ff0000"/><rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
+const char* const GREEN = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)";
+
+constexpr int WIDTH = 320, HEIGHT = 180;  // one world unit is 18 pixels with a camera size of 5
+
+/// A headless engine for the scene, and a renderer of its own that draws into memory.
+class OffscreenRenderTest : public test::EngineFixture {
+ protected:
+  void SetUp() override {
+    content_.Write("assets/sprites/test/halves.svg", HALVES);
+    content_.Write("assets/sprites/test/green.svg", GREEN);
+    StartEngine(content_.Root());
+    eng::EngineOptions options;
+    options.headless = false;
+    options.offscreen = true;
+    options.contentRoot = content_.Root();
+    options.windowWidth = WIDTH;
+    options.windowHeight = HEIGHT;
+    renderer = std::make_unique<eng::Renderer>(options, engine->content());
+    camera = Create("Camera")->AddComponent<eng::Camera>();
+    camera->backgroundColor = {0, 0, 0, 1};
+  }
+  void TearDown() override {
+    renderer.reset();
+    EngineFixture::TearDown();
+  }
+  eng::SpriteRenderer* Sprite(const std::string& name, Vec2 at) {
+    eng::GameObject* object = Create(name);
+    object->transform().SetPosition(at);
+    auto* sprite = object->AddComponent<eng::SpriteRenderer>();
+    sprite->sprite.name = name;
+    return sprite;
+  }
+  /// Draws one frame and returns the colour at a world point as 0xRRGGBB.
+  unsigned ColourAt(Vec2 world) {
+    Vec2 pixel = Vec2{WIDTH * 0.5f, HEIGHT * 0.5f} + Vec2{world.x, -world.y} * (HEIGHT / 10.0f);
+    return ColourAtPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
+  unsigned ColourAtPixel(int x, int y) {
+    auto shot = std::filesystem::path(content_.Root()) / "shot.png";
+    std::string error;
+    EXPECT_TRUE(renderer->SaveScreenshot(shot.string(), &error)) << error;
+    return test::PngProbe::Pixel(shot, x, y).value_or(0xdeadbe);
+  }
+  void Draw(float alpha = 0) { renderer->Render(scene(), engine->physics(), engine->ui(), alpha); }
+
+  test::TempContent content_;
+  std::unique_ptr<eng::Renderer> renderer;
+  eng::Camera* camera = nullptr;
+};
+
+/// Which of red, green and blue clearly dominates, as 0xRRGGBB with only that channel full.
+unsigned Dominant(unsigned colour) {
+  unsigned r = colour >> 16 & 255, g = colour >> 8 & 255, b = colour & 255;
+  if (r > 200 && g < 60 && b < 60) return 0xff0000;
+  if (g > 200 && r < 60 && b < 60) return 0x00ff00;
+  if (b > 200 && r < 60 && g < 60) return 0x0000ff;
+  return colour;
+}
+
+TEST_F(OffscreenRenderTest, SpritesMirrorTurnAndStackInSortingOrder) {
+  if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the pictures";
+  Sprite("test/halves", {-4, 0});
+  Sprite("test/halves", {0, 0})->transform().SetLocalScale({-1, 1, 1});
+  Sprite("test/halves", {4, 0})->flipX = true;
+  Sprite("test/halves", {-4, -3})->transform().SetRotation(90);
+  auto* top = Sprite("test/green", {0, -3});
+  top->sortingOrder = 1;
+  Sprite("test/halves", {0, -3});  // created later, drawn below
+  Draw();
+
+  EXPECT_EQ(Dominant(ColourAt({-4.25f, 0})), 0xff0000u) << "plain: red on the left";
+  EXPECT_EQ(Dominant(ColourAt({-3.75f, 0})), 0x0000ffu);
+  EXPECT_EQ(Dominant(ColourAt({-0.25f, 0})), 0x0000ffu) << "negative scale mirrors";
+  EXPECT_EQ(Dominant(ColourAt({0.25f, 0})), 0xff0000u);
+  EXPECT_EQ(Dominant(ColourAt({3.75f, 0})), 0x0000ffu) << "flipX mirrors";
+  EXPECT_EQ(Dominant(ColourAt({-4, -3.25f})), 0xff0000u) << "a quarter turn counter-clockwise puts the left side down";
+  EXPECT_EQ(Dominant(ColourAt({-4, -2.75f})), 0x0000ffu);
+  EXPECT_EQ(Dominant(ColourAt({0, -3})), 0x00ff00u) << "the higher sorting order is on top";
+  EXPECT_EQ(ColourAt({6, 4}), 0x000000u) << "the camera's background elsewhere";
+
+  // Switched off: not drawn. The camera follows its object.
+  top->SetEnabled(false);
+  camera->transform().SetPosition({1, 0});
+  Draw();
+  EXPECT_EQ(Dominant(ColourAt({-1.25f, -3})), 0xff0000u) << "the red half of the sprite below, seen from x = 1";
+}
+
+TEST_F(OffscreenRenderTest, BodiesAndWhatHangsBelowThemDrawBetweenPhysicsSteps) {
+  if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the pictures";
+  eng::GameObject* mover = Create("Mover");
+  mover->transform().SetPosition({-2, 0});
+  auto* body = mover->AddComponent<eng::Rigidbody2D>();
+  body->bodyType = eng::Rigidbody2D::BodyType::kinematic;
+  body->SetVelocity({50, 0});  // one unit per 0.02 s step
+  eng::GameObject* rider = Create("Rider", mover);
+  rider->transform().SetLocalPosition({0, 2});
+  rider->AddComponent<eng::SpriteRenderer>()->sprite.name = "test/halves";
+  Frames(2);  // one physics step: from x = -2 to x = -1
+  ASSERT_NEAR(mover->transform().Position().x, -1, 1e-3f);
+
+  Draw(0);  // at the pose of the step before
+  EXPECT_EQ(Dominant(ColourAt({-2.25f, 2})), 0xff0000u);
+  EXPECT_EQ(Dominant(ColourAt({-1.75f, 2})), 0x0000ffu);
+  Draw(0.5f);
+  EXPECT_EQ(Dominant(ColourAt({-1.75f, 2})), 0xff0000u);
+  EXPECT_EQ(Dominant(ColourAt({-1.25f, 2})), 0x0000ffu);
+}
+
+TEST_F(OffscreenRenderTest, TheUiDrawsOverTheWorldInLayoutUnits) {
+  if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the pictures";
+  Sprite("test/green", {0, 0})->transform().SetLocalScale({20, 20, 1});
+  eng::GameObject* canvas = Create("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  eng::GameObject* panel = Create("Panel", canvas);
+  auto* rect = panel->AddComponent<eng::RectTransform>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
+  rect->sizeDelta = {480, 270};  // the bottom-right quarter of the layout
+  panel->AddComponent<eng::Image>()->color = {0, 0, 1, 1};
+  Draw();
+  EXPECT_EQ(Dominant(ColourAtPixel(300, 170)), 0x0000ffu);
+  EXPECT_EQ(Dominant(ColourAtPixel(100, 100)), 0x00ff00u);
+}
+
+TEST_F(OffscreenRenderTest, SpritesAreRasterisedOncePerSizeStep) {
+  eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
+  EXPECT_NE(cache.Get("test/halves", {110, 110}), nullptr);
+  EXPECT_NE(cache.Get("test/halves", {110, 110}), nullptr);
+  EXPECT_NE(cache.Get("test/halves", {116, 112}), nullptr);  // within the same step
+  EXPECT_EQ(cache.RasterCount(), 1);
+  EXPECT_NE(cache.Get("test/halves", {300, 300}), nullptr);
+  EXPECT_NE(cache.Get("test/green", {110, 110}), nullptr);
+  EXPECT_NE(cache.Get("test/halves", {110, 110}), nullptr);
+  EXPECT_EQ(cache.RasterCount(), 3);
+  // A missing sprite draws nothing, and is not tried again.
+  EXPECT_EQ(cache.Get("test/missing", {100, 100}), nullptr);
+  EXPECT_EQ(cache.Get("test/missing", {100, 100}), nullptr);
+  EXPECT_EQ(cache.RasterCount(), 3);
+}
+
+}  // namespace

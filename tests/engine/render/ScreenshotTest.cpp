@@ -1,0 +1,93 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "PngProbe.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int FIRST_DISPLAY = 97;
+constexpr int DISPLAYS_TRIED = 8;
+
+/// A virtual X server started for the test when no display is set, stopped at the end.
+class VirtualDisplay {
+ public:
+  /// The display to use (the one set, else a started Xvfb), or none when no X server can run.
+  std::optional<std::string> Open() {
+    if (const char* display = std::getenv("DISPLAY"); display && *display) return std::string(display);
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return std::nullopt;
+    for (int n = FIRST_DISPLAY; n < FIRST_DISPLAY + DISPLAYS_TRIED; ++n) {
+      if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;  // taken
+      if (Start(n)) return ":" + std::to_string(n);
+    }
+    return std::nullopt;
+  }
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  bool Start(int n) {
+    std::string display = ":" + std::to_string(n);
+    const char* argv[] = {"Xvfb", display.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    int failed = posix_spawnp(&pid_, "Xvfb", &quiet, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failed) return false;
+    auto socket = "/tmp/.X11-unix/X" + std::to_string(n);
+    for (int waited = 0; waited < 100; ++waited) {
+      if (std::filesystem::exists(socket)) return true;
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;  // it gave up (display taken, no rights)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (waitpid(pid_, nullptr, WNOHANG) == 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+    return false;
+  }
+  pid_t pid_ = -1;
+};
+
+TEST(ScreenshotTest, TheSandboxSceneInARealWindowIsNotBlank) {
+  if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the screenshot";
+  VirtualDisplay x;
+  std::optional<std::string> display = x.Open();
+  if (!display) GTEST_SKIP() << "no X server could be started (install xvfb to run this test)";
+
+  auto folder = std::filesystem::temp_directory_path() / ("tiltblade-screenshot-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  auto shot = folder / "sandbox.png";
+  // The desktop libraries behind a real window (D-Bus, the GL driver) keep a few allocations
+  // until the process ends; a sanitizer build would count them as leaks of the game.
+  std::string command = "DISPLAY=" + *display + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" TILTBLADE_BINARY "' --screenshot '" +
+                        shot.string() + "' --scene Sandbox --frames 120 --data-dir '" + folder.string() + "' >/dev/null 2>&1";
+  int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 0) << command;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  // Flat colours alone would give a handful; anti-aliased sprites and text give many.
+  if (std::filesystem::exists(shot)) {
+    EXPECT_GT(test::PngProbe::DistinctColours(shot), 200);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
