@@ -22,6 +22,7 @@ class DuelFixture : public EngineFixture {
     EngineFixture::SetUp();
     engine->Boot();
     eng::Time::SetTargetFrameRate(FPS);
+    Frames(1);  // the save data loads on its first frame
   }
 
   GameState& State() { return *GameState::Instance(); }

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "match/DuelFixture.h"
+#include "match/TimeController.h"
+#include "progression/SuitManager.h"
+
+namespace {
+
+class GameStateTest : public test::DuelFixture {};
+
+TEST_F(GameStateTest, ASecondGameStateRemovesItselfAndTheFirstKeepsItsValues) {
+  State().p2Health = 42;
+  GameState* first = &State();
+  Create("Another")->AddComponent<GameState>();
+  Frames(1);
+  EXPECT_EQ(GameState::Instance(), first);
+  EXPECT_EQ(eng::FindObjectsOfType<GameState>().size(), 1u);
+  EXPECT_EQ(State().p2Health, 42);
+}
+
+TEST_F(GameStateTest, TheRecordSurvivesSceneLoads) {
+  State().p1SuitId = 3;
+  engine->LoadSceneNow("Home");
+  engine->LoadSceneNow("GameOver");
+  ASSERT_NE(GameState::Instance(), nullptr);
+  EXPECT_EQ(State().p1SuitId, 3);
+  EXPECT_NE(State().tc, nullptr);
+}
+
+TEST_F(GameStateTest, TheBackKeyQuitsFromHomeAndLeadsHomeFromElsewhere) {
+  engine->LoadSceneNow("GameOver");
+  eng::Time::SetTimeScale(0);
+  Press("Escape");
+  Frames(1);
+  Release("Escape");
+  Frames(1);
+  EXPECT_EQ(engine->ActiveSceneName(), "Home");
+  EXPECT_EQ(eng::Time::TimeScale(), 1);
+  EXPECT_FALSE(engine->QuitRequested());
+  Press("Escape");
+  Frames(1);
+  EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST_F(GameStateTest, TheBackKeyDuringTheCountdownLeavesWithTimeRunning) {
+  StartFight();
+  Frames(30);
+  ASSERT_EQ(eng::Time::TimeScale(), 0);
+  Press("Escape");
+  Frames(2);
+  EXPECT_EQ(engine->ActiveSceneName(), "Home");
+  EXPECT_EQ(eng::Time::TimeScale(), 1);
+}
+
+TEST_F(GameStateTest, AnUnknownSuitFallsBackToTheFirstSuitsFighter) {
+  State().p1SuitId = 999;
+  State().p2WeaponId = 999;
+  EXPECT_EQ(State().GetP1Ninja().name, SuitManager::Instance()->allSuits.front().ninja.name);
+  EXPECT_FALSE(State().GetP2Weapon().Empty());
+}
+
+TEST_F(GameStateTest, ControllerGettersHandBackTheReactionTime) {
+  State().p2Controller = ControllerKind::basicAIController;
+  State().p2AIReactionTime = 0.3f;
+  float reaction = 0;
+  EXPECT_EQ(State().GetP2Controller(reaction), ControllerKind::basicAIController);
+  EXPECT_FLOAT_EQ(reaction, 0.3f);
+}
+
+TEST_F(GameStateTest, AFreshPackageIsEmpty) {
+  GameOverPackage package;
+  EXPECT_EQ(package.weapon, 0);
+  EXPECT_FALSE(package.won);
+  EXPECT_FALSE(package.hasCutscene);
+  EXPECT_TRUE(package.winObjectToSpawn.Empty());
+  EXPECT_TRUE(package.displayText.empty());
+}
+
+}  // namespace

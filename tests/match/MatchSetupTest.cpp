@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "ai/AdvancedAIController.h"
+#include "ai/BasicAIController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "fighter/ButtonsData.h"
+#include "fighter/EmptyController.h"
+#include "fighter/MovementButton.h"
+#include "fighter/P1NinjaController.h"
+#include "fighter/P2NinjaController.h"
+#include "match/CameraTracker.h"
+#include "match/DuelFixture.h"
+#include "progression/SaveGame.h"
+#include "engine/ui/RectTransform.h"
+#include "weapons/Weapon.h"
+#include "weapons/WeaponData.h"
+
+namespace {
+
+class MatchSetupTest : public test::DuelFixture {
+ protected:
+  static NinjaController* ControllerOf(Ninja& ninja) { return ninja.GetComponent<NinjaController>(); }
+};
+
+TEST_F(MatchSetupTest, ButtonSetsFollowWhichPlayersAreHuman) {
+  using K = ControllerKind;
+  struct Case {
+    K p1, p2;
+    const char* set;  // none when empty
+    bool p1IsAI, p2IsAI;
+  } cases[] = {{K::p1NinjaController, K::basicAIController, "SinglePlayerButtons", false, true},
+               {K::p1NinjaController, K::p2NinjaController, "TwoPlayerButtons", false, false},
+               {K::basicAIController, K::advancedAIController, "", true, true},
+               {K::emptyController, K::p2NinjaController, "TwoPlayerButtons", true, false}};
+  for (const Case& c : cases) {
+    StartFight(c.p1, c.p2);
+    SCOPED_TRACE(c.set);
+    EXPECT_EQ(Match().p1IsAI, c.p1IsAI);
+    EXPECT_EQ(Match().p2IsAI, c.p2IsAI);
+    ButtonsData* buttons = Match().buttons.Get();
+    if (*c.set == 0) {
+      EXPECT_EQ(buttons, nullptr);
+      continue;
+    }
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->gameObject().name, c.set);
+    EXPECT_EQ(buttons->transform().Parent(), &Match().canvas->gameObject());
+    if (!c.p1IsAI) {
+      EXPECT_EQ(ControllerOf(P1())->button1, buttons->p1Button1);
+      EXPECT_EQ(ControllerOf(P1())->button2, buttons->p1Button2);
+    }
+    if (!c.p2IsAI) EXPECT_EQ(ControllerOf(P2())->button2, buttons->p2Button2);
+  }
+}
+
+TEST_F(MatchSetupTest, ControllersAreMadeByClassNameWithTheirReactionTimes) {
+  State().p1AIReactionTime = 0.2f;
+  State().p2AIReactionTime = 0.4f;
+  StartFight(ControllerKind::basicAIController, ControllerKind::advancedAIController);
+  auto* first = dynamic_cast<BasicAIController*>(ControllerOf(P1()));
+  auto* second = dynamic_cast<AdvancedAIController*>(ControllerOf(P2()));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_FLOAT_EQ(first->reactionTime, 0.2f);
+  EXPECT_FLOAT_EQ(second->reactionTime, 0.4f);
+  EXPECT_EQ(first->ninja.Get(), &P1().gameObject());
+}
+
+TEST_F(MatchSetupTest, EachFighterIsHingedToItsRigAndKnowsItsOpponent) {
+  State().p1Health = 50;
+  State().p1WeaponId = 1;
+  StartFight();
+  Frames(1);
+  for (Ninja* fighter : {&P1(), &P2()}) {
+    ASSERT_NE(fighter->weaponData, nullptr);
+    EXPECT_EQ(fighter->weaponData->transform().Parent(), &fighter->gameObject());
+    EXPECT_EQ(fighter->GetComponent<eng::HingeJoint2D>()->connectedBody.Get(),
+              fighter->weaponData->GetComponent<eng::Rigidbody2D>());
+    EXPECT_EQ(fighter->weaponDataScript->ninja.Get(), &fighter->gameObject());
+    for (auto& piece : fighter->weaponScripts) EXPECT_EQ(piece->transform().Parent(), &fighter->gameObject());
+  }
+  EXPECT_EQ(P1().weaponScripts.size(), 2u) << "both sticks of the nunchaku";
+  EXPECT_EQ(P1().otherNinjaScript.Get(), &P2());
+  EXPECT_EQ(P2().otherNinjaScript.Get(), &P1());
+  EXPECT_FLOAT_EQ(P1().Health(), 50);
+  ASSERT_EQ(P1().damageMultipliers.size(), 1u);
+  EXPECT_EQ(P1().damageMultipliers.front().Id(), GameControl::DAMAGE_MULTIPLIER_ID);
+  auto& tracked = Match().ct->objectsToTrack;
+  ASSERT_GE(tracked.size(), 2u);
+  EXPECT_EQ(tracked[0].Get(), &P1().gameObject());
+}
+
+TEST_F(MatchSetupTest, TheFirstFrameSetsWhichLayersMeet) {
+  StartFight();
+  Frames(1);
+  using G = GameControl;
+  struct Pair {
+    int a, b;
+    bool collide;
+  } pairs[] = {{G::ninjaLayerID, G::weaponLayerID, true},
+               {G::ninjaLayerID, G::projectileLayerID, true},
+               {G::ninjaLayerID, G::ninjaLayerID, false},
+               {G::weaponLayerID, G::weaponLayerID, false},
+               {G::weaponAttachmentLayerID, G::ninjaLayerID, false},
+               {G::weaponAttachmentLayerID, G::weaponLayerID, false},
+               {G::weaponAttachmentLayerID, G::weaponAttachmentLayerID, false},
+               {G::projectileLayerID, G::weaponLayerID, false},
+               {G::projectileLayerID, G::crateLayerID, false},
+               {G::weaponAttachmentLayerID, G::projectileLayerID, false},
+               {0, G::ninjaLayerID, true}};
+  for (const Pair& p : pairs) EXPECT_EQ(!eng::Physics2D::GetIgnoreLayerCollision(p.a, p.b), p.collide) << p.a << "-" << p.b;
+}
+
+TEST_F(MatchSetupTest, MusicSwitchedOffInTheSaveSilencesTheArena) {
+  SaveGame::Instance()->music = false;
+  StartFight();
+  Frames(1);
+  EXPECT_FALSE(eng::FindWithTag("Music")->GetComponent<eng::AudioSource>()->Enabled());
+}
+
+TEST_F(MatchSetupTest, ASecondMatchControllerRemovesItsObject) {
+  StartFight();
+  GameControl* first = &Match();
+  eng::GameObject* extra = Create("Extra");
+  extra->AddComponent<GameControl>();
+  Frames(1);
+  EXPECT_EQ(GameControl::Instance(), first);
+  EXPECT_EQ(eng::Find("Extra"), nullptr);
+  EXPECT_EQ(eng::FindObjectsOfType<Ninja>().size(), 2u);
+}
+
+}  // namespace
