@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/physics/Collider2D.h"
+
+namespace eng {
+
+/// A rectangle of `size` around the offset; `edgeRadius` rounds its corners and grows it by that much.
+class BoxCollider2D final : public Collider2D {
+  TB_COMPONENT(BoxCollider2D)
+
+ public:
+  Vec2 size{1, 1};
+  float edgeRadius = 0;
+
+  void Reflect(Fields& f) override;
+
+ protected:
+  void BuildShapes(ColliderShapes& shapes, Vec2 scale) const override;
+  void AppendShapeParameters(std::vector<float>& out) const override;
+};
+
+}  // namespace eng

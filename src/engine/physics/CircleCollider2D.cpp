@@ -1,0 +1,27 @@
+#include "engine/physics/CircleCollider2D.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/physics/ColliderShapes.h"
+
+namespace eng {
+
+TB_REGISTER_COMPONENT(CircleCollider2D);
+
+void CircleCollider2D::Reflect(Fields& f) {
+  Collider2D::Reflect(f);
+  f("radius", radius);
+}
+
+void CircleCollider2D::AppendShapeParameters(std::vector<float>& out) const {
+  Collider2D::AppendShapeParameters(out);
+  out.push_back(radius);
+}
+
+void CircleCollider2D::BuildShapes(ColliderShapes& shapes, Vec2 scale) const {
+  shapes.AddCircle({offset.x * scale.x, offset.y * scale.y}, radius * std::max(scale.x, scale.y));
+}
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#pragma once
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Collision.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+
+class GameObject;
+
+/// Turns Box2D's contact callbacks into the engine's enter, stay and exit hooks.
+/// Contacts are counted per collider pair (a capsule is several fixtures, one collider), queued while
+/// Box2D runs (inside a step or in DestroyFixture, DestroyBody, SetType) and sent out by Dispatch.
+class ContactTracker final : public b2ContactListener {
+ public:
+  /// While one is alive, contacts that vanish because the engine rebuilds a collider or retypes a body
+  /// are held back: they end only if they have not come back by the end of the next step.
+  class Suspension {
+   public:
+    explicit Suspension(ContactTracker& tracker) : tracker_(tracker) { ++tracker_.suspensions_; }
+    ~Suspension() { --tracker_.suspensions_; }
+    Suspension(const Suspension&) = delete;
+    Suspension& operator=(const Suspension&) = delete;
+
+   private:
+    ContactTracker& tracker_;
+  };
+
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+
+  /// Before a world step: exits queued until now happened before anything the step finds.
+  void BeginStep();
+  /// After a world step: held-back pairs that did not come back end now.
+  void EndHeldBack();
+  /// Sends the exits from before the step, every enter, a stay for every touching pair, then the
+  /// remaining exits (including those the hooks cause themselves).
+  void Dispatch();
+
+ private:
+  enum class Phase { enter, stay, exit };
+  struct Key {
+    uint32_t low = 0, high = 0;  // collider ids, lower first
+    bool trigger = false;
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Side {
+    Ref<Collider2D> collider;
+    Ref<GameObject> colliderObject;
+    Ref<GameObject> bodyObject;  // empty for a collider on its own static body
+    Ref<GameObject> owner;       // the body's object, else the collider's
+    std::string ownerTag;
+    Vec2 velocity;
+  };
+  struct Pair {
+    std::array<Side, 2> sides;  // low id first
+    std::vector<b2Contact*> contacts;
+  };
+  struct Event {
+    Phase phase;
+    Key key;
+    std::array<Side, 2> sides;
+    std::vector<ContactPoint> points;  // normals from the low side towards the high side
+  };
+
+  static Key KeyOf(const b2Contact& contact, bool* lowIsB);
+  static std::array<Side, 2> Capture(const b2Contact& contact, bool lowIsB);
+  static void AppendPoints(b2Contact& contact, bool lowIsB, std::vector<ContactPoint>& out);
+  static void Deliver(const Event& event);
+  static void DeliverAll(std::vector<Event>& queue);
+  static void DeliverTo(GameObject* receiver, Phase phase, bool trigger, const Collision& collision);
+
+  std::map<Key, Pair> pairs_;
+  std::vector<Event> enters_;
+  std::vector<Event> exitsBeforeStep_;
+  std::vector<Event> exits_;
+  std::vector<Key> heldBack_;
+  int suspensions_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,189 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/CollisionRules.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace eng {
+
+namespace {
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+
+int Depth(const Component& component) {
+  int depth = 0;
+  for (const GameObject* o = component.transform().Parent(); o; o = o->transform().Parent()) ++depth;
+  return depth;
+}
+
+bool InMask(uint32_t mask, const Collider2D& collider) { return (mask >> collider.gameObject().Layer()) & 1u; }
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene),
+      rules_(std::make_unique<CollisionRules>()),
+      contacts_(std::make_unique<ContactTracker>()),
+      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+  world_->SetContactFilter(rules_.get());
+  world_->SetContactListener(contacts_.get());
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+  scene_.AddObserver(this);
+}
+
+PhysicsWorld::~PhysicsWorld() { scene_.RemoveObserver(this); }
+
+// ---- registry ------------------------------------------------------------------------------
+
+void PhysicsWorld::Register(Rigidbody2D& body) { bodies_.push_back(&body); }
+void PhysicsWorld::Unregister(Rigidbody2D& body) { std::erase(bodies_, &body); }
+void PhysicsWorld::Register(Collider2D& collider) { colliders_.push_back(&collider); }
+void PhysicsWorld::Unregister(Collider2D& collider) { std::erase(colliders_, &collider); }
+void PhysicsWorld::Register(Joint2D& joint) { joints_.push_back(&joint); }
+void PhysicsWorld::Unregister(Joint2D& joint) { std::erase(joints_, &joint); }
+void PhysicsWorld::Forget(const Collider2D& collider) { rules_->Forget(collider.Id()); }
+
+void PhysicsWorld::FindNewContacts() {
+  // Box2D only offers the contact manager read-only; finding pairs is safe while the world is unlocked.
+  const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+}
+
+// ---- the step ------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+  if (!(dt > 0) || !std::isfinite(dt)) return;
+  SyncFromScene(dt);
+  contacts_->BeginStep();
+  world_->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  contacts_->EndHeldBack();
+  for (Rigidbody2D* body : bodies_) body->WritePose();
+  contacts_->Dispatch();
+}
+
+void PhysicsWorld::SortBodiesParentsFirst() {
+  std::vector<std::pair<int, Rigidbody2D*>> byDepth;
+  byDepth.reserve(bodies_.size());
+  for (Rigidbody2D* body : bodies_) byDepth.emplace_back(Depth(*body), body);
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < byDepth.size(); ++i) bodies_[i] = byDepth[i].second;
+}
+
+void PhysicsWorld::SyncFromScene(float dt) {
+  SortBodiesParentsFirst();
+  for (Joint2D* joint : joints_) joint->RememberAngle();
+  for (Rigidbody2D* body : bodies_) body->SyncFromScene(dt);
+  for (Collider2D* collider : colliders_) collider->Sync();
+  for (Joint2D* joint : joints_) joint->Sync();
+  for (Rigidbody2D* body : bodies_) body->transform().ClearMovedByCode();
+  for (Collider2D* collider : colliders_) collider->transform().ClearMovedByCode();
+}
+
+bool PhysicsWorld::InterpolatedPose(const GameObject& object, float alpha, Vec2* position, float* degrees) const {
+  const auto* body = object.GetComponent<Rigidbody2D>();
+  return body && body->InterpolatedPose(alpha, position, degrees);
+}
+
+// ---- settings ------------------------------------------------------------------------------
+
+Vec2 PhysicsWorld::Gravity() const { return ToVec2(world_->GetGravity()); }
+
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+  if (IsFinite(gravity)) world_->SetGravity(ToB2(gravity));
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (!CollisionRules::ValidLayer(layerA) || !CollisionRules::ValidLayer(layerB)) {
+    LogError("IgnoreLayerCollision: layers are 0 to 31, got " + std::to_string(layerA) + " and " +
+             std::to_string(layerB));
+    return;
+  }
+  if (rules_->LayersCollide(layerA, layerB) == !ignore) return;
+  rules_->SetLayersCollide(layerA, layerB, !ignore);
+  for (Collider2D* collider : colliders_) {
+    const int layer = collider->gameObject().Layer();
+    if (layer == layerA || layer == layerB) collider->Refilter();
+  }
+  FindNewContacts();
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !rules_->LayersCollide(layerA, layerB); }
+
+void PhysicsWorld::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
+  if (!a || !b || a == b) return;
+  rules_->SetPairIgnored(a->Id(), b->Id(), ignore);
+  a->Refilter();
+  b->Refilter();
+  FindNewContacts();
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) const {
+  return a && b && rules_->PairIgnored(a->Id(), b->Id());
+}
+
+void PhysicsWorld::OnLayerChanged(GameObject& object) {
+  for (Collider2D* collider : object.GetComponents<Collider2D>()) collider->Refilter();
+  FindNewContacts();
+}
+
+// ---- queries -------------------------------------------------------------------------------
+
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                                  uint32_t layerMask) const {
+  const Vec2 unit = direction.Normalized();
+  if (!IsFinite(origin) || unit == Vec2{} || !(distance > 0) || !std::isfinite(distance)) return std::nullopt;
+
+  class Closest final : public b2RayCastCallback {
+   public:
+    Closest(uint32_t mask, float length) : mask_(mask), length_(length) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      Collider2D& collider = ColliderOf(*fixture);
+      if (!InMask(mask_, collider)) return -1;  // look through it
+      hit = RaycastHit2D{&collider, ToVec2(point), ToVec2(normal), fraction * length_};
+      return fraction;
+    }
+    std::optional<RaycastHit2D> hit;
+
+   private:
+    uint32_t mask_;
+    float length_;
+  } closest(layerMask, distance);
+  world_->RayCast(&closest, ToB2(origin), ToB2(origin + unit * distance));
+  return closest.hit;
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask) const {
+  if (!IsFinite(point)) return nullptr;
+
+  class Containing final : public b2QueryCallback {
+   public:
+    Containing(b2Vec2 point, uint32_t mask) : point_(point), mask_(mask) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+      Collider2D& collider = ColliderOf(*fixture);
+      if (!InMask(mask_, collider) || !fixture->TestPoint(point_)) return true;
+      found = &collider;
+      return false;
+    }
+    Collider2D* found = nullptr;
+
+   private:
+    b2Vec2 point_;
+    uint32_t mask_;
+  } containing(ToB2(point), layerMask);
+  b2AABB box;
+  box.lowerBound = ToB2(point) - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = ToB2(point) + b2Vec2(1e-4f, 1e-4f);
+  world_->QueryAABB(&containing, box);
+  return containing.found;
+}
+
+}  // namespace eng
