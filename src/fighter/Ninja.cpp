@@ -29,9 +29,22 @@
 TB_REGISTER_COMPONENT(Ninja);
 
 namespace {
+
 constexpr float STUN_DISPLAY_HEIGHT = 1.5f;
 // Within these many degrees of upright or upside down a fighter does not right itself.
 constexpr float RIGHTING_DEAD_ZONE = 2;
+
+/// Runs a state's timer down by the frame; true, with the timer at 0, once it has run out.
+bool RunOut(float& timer) {
+  timer -= eng::Time::DeltaTime();
+  if (timer > 0) return false;
+  timer = 0;
+  return true;
+}
+
+/// Flashes change rate times a second; which of the two looks shows follows the time left.
+bool OddFlash(float timeLeft, float rate) { return static_cast<int>(timeLeft * rate) % 2 == 1; }
+
 }  // namespace
 
 float Ninja::StunProgressGetter::Percentage() const {
@@ -256,14 +269,11 @@ void Ninja::BeginHurt() {
 }
 
 void Ninja::HurtStep() {
-  hurtTimer -= eng::Time::DeltaTime();
-  if (hurtTimer <= 0) {
-    hurtTimer = 0;
+  if (RunOut(hurtTimer)) {
     EndHurt();
     return;
   }
-  int n = static_cast<int>(hurtTimer * hurtFlashRate);
-  if (n % 2 == 1) ShowHurt1();
+  if (OddFlash(hurtTimer, hurtFlashRate)) ShowHurt1();
   else ShowHurt2();
 }
 
@@ -281,14 +291,11 @@ void Ninja::BeginInvincible() {
 }
 
 void Ninja::InvincibleStep() {
-  invincibleTimer -= eng::Time::DeltaTime();
-  if (invincibleTimer <= 0) {
-    invincibleTimer = 0;
+  if (RunOut(invincibleTimer)) {
     EndInvincible();
     return;
   }
-  int n = static_cast<int>(invincibleTimer * invincibleFlashRate);
-  ShowBody(n % 2 == 0);
+  ShowBody(!OddFlash(invincibleTimer, invincibleFlashRate));
 }
 
 void Ninja::EndInvincible() {
@@ -333,11 +340,8 @@ void Ninja::BeginStunInvincible() {
 }
 
 void Ninja::StunInvincibleStep() {
-  stunInvincibleTimer -= eng::Time::DeltaTime();
   stunTimer -= eng::Time::DeltaTime();
-  if (stunInvincibleTimer > 0) return;
-  stunInvincibleTimer = 0;
-  EndStunInvincible();
+  if (RunOut(stunInvincibleTimer)) EndStunInvincible();
 }
 
 void Ninja::EndStunInvincible() {
@@ -362,10 +366,7 @@ void Ninja::BeginStunned() {
 }
 
 void Ninja::StunnedStep() {
-  stunTimer -= eng::Time::DeltaTime();
-  if (stunTimer > 0) return;
-  EndStunned();
-  stunTimer = 0;
+  if (RunOut(stunTimer)) EndStunned();
 }
 
 void Ninja::EndStunned() {

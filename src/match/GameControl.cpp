@@ -45,7 +45,15 @@ ComboCounter* ComboCounterOf(Ninja& fighter) {
   return fighter.comboCounter ? fighter.comboCounter.Get() : fighter.GetComponent<ComboCounter>();
 }
 
-void SetLayersCollide(int a, int b, bool collide) { eng::Physics2D::IgnoreLayerCollision(a, b, !collide); }
+struct LayerRule {
+  int a, b;
+  bool collide;
+};
+
+template <std::size_t N>
+void ApplyLayerRules(const LayerRule (&rules)[N]) {
+  for (const LayerRule& rule : rules) eng::Physics2D::IgnoreLayerCollision(rule.a, rule.b, !rule.collide);
+}
 
 }  // namespace
 
@@ -168,17 +176,20 @@ void GameControl::Start() {
   SilenceMusicIfOff();
 }
 
+// Weapons and projectiles strike fighters; fighters pass through each other, weapons through
+// weapons, and attachments touch nothing that fights.
 void GameControl::ConfigureLayers() {
-  SetLayersCollide(ninjaLayerID, weaponLayerID, true);
-  SetLayersCollide(ninjaLayerID, projectileLayerID, true);
-  SetLayersCollide(ninjaLayerID, ninjaLayerID, false);
-  SetLayersCollide(weaponLayerID, weaponLayerID, false);
-  SetLayersCollide(weaponAttachmentLayerID, ninjaLayerID, false);
-  SetLayersCollide(weaponAttachmentLayerID, weaponLayerID, false);
-  SetLayersCollide(weaponAttachmentLayerID, weaponAttachmentLayerID, false);
-  SetLayersCollide(projectileLayerID, weaponLayerID, false);
-  SetLayersCollide(projectileLayerID, crateLayerID, false);
-  SetLayersCollide(weaponAttachmentLayerID, projectileLayerID, false);
+  const LayerRule rules[] = {{ninjaLayerID, weaponLayerID, true},
+                             {ninjaLayerID, projectileLayerID, true},
+                             {ninjaLayerID, ninjaLayerID, false},
+                             {weaponLayerID, weaponLayerID, false},
+                             {weaponAttachmentLayerID, ninjaLayerID, false},
+                             {weaponAttachmentLayerID, weaponLayerID, false},
+                             {weaponAttachmentLayerID, weaponAttachmentLayerID, false},
+                             {projectileLayerID, weaponLayerID, false},
+                             {projectileLayerID, crateLayerID, false},
+                             {weaponAttachmentLayerID, projectileLayerID, false}};
+  ApplyLayerRules(rules);
 }
 
 void GameControl::LinkObjects() {
@@ -274,11 +285,12 @@ void GameControl::ClearCrates() {
 
 // Bodies and rigs tumble against each other now; weapons can no longer hurt anyone.
 void GameControl::FreeTheLoser() {
-  SetLayersCollide(ninjaLayerID, ninjaLayerID, true);
-  SetLayersCollide(weaponAttachmentLayerID, ninjaLayerID, true);
-  SetLayersCollide(weaponAttachmentLayerID, weaponLayerID, true);
-  SetLayersCollide(ninjaLayerID, weaponLayerID, false);
-  SetLayersCollide(ninjaLayerID, projectileLayerID, false);
+  const LayerRule rules[] = {{ninjaLayerID, ninjaLayerID, true},
+                             {weaponAttachmentLayerID, ninjaLayerID, true},
+                             {weaponAttachmentLayerID, weaponLayerID, true},
+                             {ninjaLayerID, weaponLayerID, false},
+                             {ninjaLayerID, projectileLayerID, false}};
+  ApplyLayerRules(rules);
 }
 
 void GameControl::DisplayGameOverText() {
