@@ -39,7 +39,11 @@ constexpr KindName KIND_NAMES[] = {
 
 using Json = nlohmann::ordered_json;  // lines keep their fields in the order written
 
-double Rounded(double value, double unit) { return std::round(value / unit) * unit; }
+/// To the given number of decimals, so lines print short numbers.
+double Rounded(double value, int decimals) {
+  double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale;
+}
 
 uint64_t SplitMix64(uint64_t x) {
   x += 0x9e3779b97f4a7c15ULL;
@@ -60,12 +64,9 @@ const char* WinnerName(int winner) {
   }
 }
 
-/// Wilson score interval of a proportion.
-Json Interval(int64_t successes, int64_t trials) {
-  double n = static_cast<double>(trials), p = static_cast<double>(successes) / n, z2 = WILSON_Z * WILSON_Z;
-  double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
-  double half = WILSON_Z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-  return Json::array({Rounded(centre - half, 1e-4), Rounded(centre + half, 1e-4)});
+Json Interval(int64_t wins, int64_t matches) {
+  auto [low, high] = Simulator::WinRateInterval(wins, matches);
+  return Json::array({Rounded(low, 4), Rounded(high, 4)});
 }
 
 /// What the summary line reports over all matches.
@@ -87,12 +88,12 @@ class Tally {
             {"p2Wins", wins_[2]},
             {"ties", wins_[3]},
             {"timeouts", wins_[0]},
-            {"p1WinRate", Rounded(static_cast<double>(wins_[1]) / static_cast<double>(matches_), 1e-4)},
+            {"p1WinRate", Rounded(static_cast<double>(wins_[1]) / static_cast<double>(matches_), 4)},
             {"p1WinRate95", Interval(wins_[1], matches_)},
-            {"p2WinRate", Rounded(static_cast<double>(wins_[2]) / static_cast<double>(matches_), 1e-4)},
+            {"p2WinRate", Rounded(static_cast<double>(wins_[2]) / static_cast<double>(matches_), 4)},
             {"p2WinRate95", Interval(wins_[2], matches_)},
-            {"meanSeconds", Rounded(totalSeconds_ / static_cast<double>(matches_), 1e-3)},
-            {"longestSeconds", Rounded(longestSeconds_, 1e-3)}};
+            {"meanSeconds", Rounded(totalSeconds_ / static_cast<double>(matches_), 3)},
+            {"longestSeconds", Rounded(longestSeconds_, 3)}};
   }
   double TotalSeconds() const { return totalSeconds_; }
 
@@ -172,14 +173,22 @@ Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
   return result;
 }
 
+std::pair<double, double> Simulator::WinRateInterval(int64_t wins, int64_t matches) {
+  if (matches <= 0) return {0, 1};
+  double n = static_cast<double>(matches), p = static_cast<double>(wins) / n, z2 = WILSON_Z * WILSON_Z;
+  double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+  double half = WILSON_Z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+  return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
 std::string Simulator::MatchLine(int index, const MatchResult& r) {
   Json line = {{"match", index},
                          {"winner", WinnerName(r.winner)},
-                         {"seconds", Rounded(r.seconds, 1e-3)},
+                         {"seconds", Rounded(r.seconds, 3)},
                          {"p1Hits", r.p1Hits},
                          {"p2Hits", r.p2Hits},
-                         {"p1Health", Rounded(r.p1Health, 1e-2)},
-                         {"p2Health", Rounded(r.p2Health, 1e-2)}};
+                         {"p1Health", Rounded(r.p1Health, 2)},
+                         {"p2Health", Rounded(r.p2Health, 2)}};
   return line.dump();
 }
 
@@ -216,8 +225,8 @@ int RunSimulation(const CommandLine& cl, const char* executable, std::ostream& o
   out << tally.Summary(cl, seed).dump() << "\n" << std::flush;
   // Speed depends on the machine: it goes apart from the lines a seed reproduces.
   double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  Json speed = {{"matchesPerSecond", Rounded(static_cast<double>(cl.simulate) / elapsed, 1e-2)},
-                          {"gameSecondsPerSecond", Rounded(tally.TotalSeconds() / elapsed, 1e-1)}};
+  Json speed = {{"matchesPerSecond", Rounded(static_cast<double>(cl.simulate) / elapsed, 2)},
+                          {"gameSecondsPerSecond", Rounded(tally.TotalSeconds() / elapsed, 1)}};
   err << speed.dump() << "\n";
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "match/ControllerKind.h"
@@ -45,6 +46,8 @@ class Simulator {
   MatchResult PlayMatch(uint64_t seed);
 
   static std::string MatchLine(int index, const MatchResult& result);
+  /// The 95% Wilson score interval of a win rate.
+  static std::pair<double, double> WinRateInterval(int64_t wins, int64_t matches);
 
  private:
   void SetUpGameState() const;
