@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "weapons/Weapon.h"
 #include "match/DuelFixture.h"
 
 namespace {
@@ -114,6 +115,29 @@ TEST_F(NinjaMovementTest, SpinAndRiseAreCappedButAFallIsNot) {
     P1().FixedUpdate();
     EXPECT_NEAR(Body(P1()).Velocity().y, c.expectedVy, 1e-3);
     EXPECT_NEAR(Body(P1()).AngularVelocity(), c.expectedSpin, 1e-2);
+  }
+}
+
+// The sideways speed limit is |lean| x topSpeed; a blade against the wall on the fighter's own
+// side stops the drive towards that wall, limit included.
+TEST_F(NinjaMovementTest, ABladeOnTheWallStopsTheDriveIntoThatWall) {
+  StartFight();
+  SkipCountdown();
+  struct Case {
+    float x, rotation;
+    bool touchingWall;
+    float expectedVx;
+  } cases[] = {{20, 300, false, 0.8660254f * 12}, {20, 300, true, 20}, {20, 60, true, 0.8660254f * 12},
+               {-20, 60, true, 20}, {-20, 60, false, 0.8660254f * 12}};
+  Body(P1()).SetKinematic(true);  // holds the pose set below
+  for (const Case& c : cases) {
+    P1().transform().SetPosition({c.x, 10, 0});
+    P1().transform().SetRotation(c.rotation);
+    Frames(1);
+    P1().weaponScripts.front()->touchingWall = c.touchingWall;
+    Body(P1()).SetVelocity({20, 0});
+    P1().FixedUpdate();
+    EXPECT_NEAR(std::fabs(Body(P1()).Velocity().x), c.expectedVx, 1e-3) << c.x << " " << c.rotation << " " << c.touchingWall;
   }
 }
 
