@@ -139,14 +139,16 @@ TEST_F(HudTest, PerkDisplayShowsTheIconAndTheChargeStillToGo) {
   EXPECT_FLOAT_EQ(display->progressBar->Percentage(), 0) << "a removed perk leaves an empty bar";
 }
 
-TEST_F(HudTest, FightHudWiresEachPlayersBarsToItsOwnComboBar) {
+TEST_F(HudTest, FightHudTrailsHoldWhileTheOpponentsComboRuns) {
   auto* hud = eng::Instantiate(eng::LoadTemplate("hud/FightHud"));
   ASSERT_NE(hud, nullptr);
-  for (const char* player : {"P1", "P2"}) {
-    auto* chaser = hud->FindChild(std::string(player) + "/HealthFrame")->GetComponent<HealthBarChaser>();
-    EXPECT_EQ(chaser->comboBar->gameObject().transform().Parent()->transform().Parent()->name, player);
-    EXPECT_EQ(chaser->healthBar.Get(), hud->FindChild(std::string(player) + "/HealthFrame/Health")->GetComponent<HealthBar>());
-    EXPECT_NE(hud->FindChild(std::string(player) + "/ComboText")->GetComponent<ComboText>(), nullptr);
+  for (auto [player, opponent] : {std::pair{"P1", "P2"}, std::pair{"P2", "P1"}}) {
+    std::string own(player), other(opponent);
+    auto* chaser = hud->FindChild(own + "/HealthFrame")->GetComponent<HealthBarChaser>();
+    EXPECT_EQ(chaser->comboBar.Get(), hud->FindChild(other + "/ComboFrame/ComboBar")->GetComponent<ProgressBar>());
+    EXPECT_EQ(chaser->healthBar.Get(), hud->FindChild(own + "/HealthFrame/Health")->GetComponent<HealthBar>());
+    EXPECT_EQ(chaser->progressBar.Get(), hud->FindChild(own + "/HealthFrame/Trail")->GetComponent<ProgressBar>());
+    EXPECT_NE(hud->FindChild(own + "/ComboText")->GetComponent<ComboText>(), nullptr);
   }
   auto pivot = [&](const char* path) { return hud->FindChild(path)->GetComponent<eng::RectTransform>()->pivot.x; };
   EXPECT_EQ(pivot("P1/HealthFrame/Health"), 0) << "player 1's bar drains to the left";
