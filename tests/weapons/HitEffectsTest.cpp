@@ -34,13 +34,12 @@ TEST_F(HitEffectsTest, AShockwaveGrowsWithTheSquareOfTimeAndGoesAtItsEnd) {
 }
 
 TEST_F(HitEffectsTest, ACutPlaysItsSixFramesOnceAndGoesWhenTheTimerReachesATenth) {
-  auto* cut = Spawn<CutAnimation>(6);
-  auto* sprite = cut->GetComponent<eng::SpriteRenderer>();
+  eng::Ref<eng::SpriteRenderer> sprite = Spawn<CutAnimation>(6)->GetComponent<eng::SpriteRenderer>();
   std::vector<std::string> shown;
-  while (eng::FindObjectOfType<CutAnimation>() && shown.size() < 20) {
+  while (sprite && shown.size() < 20) {
+    std::string before = sprite->sprite.name;
     Frames(1);
-    shown.push_back(sprite ? sprite->sprite.name : "");
-    if (!eng::FindObjectOfType<CutAnimation>()) sprite = nullptr;
+    shown.push_back(sprite ? sprite->sprite.name : before);
   }
   ASSERT_GE(shown.size(), 6u);
   ASSERT_LE(shown.size(), 7u) << "one pass of 0.1 s";
