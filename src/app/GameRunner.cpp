@@ -75,6 +75,7 @@ int RunGame(const CommandLine& cl, const char* executable) {
   bool screenshot = !cl.screenshotFile.empty();
   options.headless = cl.headless;
   options.offscreen = screenshot && !std::getenv("DISPLAY");
+  options.fixedFrameTime = screenshot;  // the same frame number shows the same moment
   options.fullscreen = cl.fullscreen;
   options.contentRoot = cl.contentDir.empty() ? eng::Content::DefaultRoot(executable) : std::filesystem::path(cl.contentDir);
   options.dataDir = cl.dataDir;

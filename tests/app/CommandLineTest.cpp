@@ -84,6 +84,7 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
       {Headless("--frames many"), 2, "--frames needs a whole number"},
       {Headless("--scene Tiny --set Nope.x=1"), 2, "unknown component type \"Nope\""},
       {Headless("--scene Tiny --set AudioSource.loudness=1"), 2, "AudioSource has no tunable field \"loudness\""},
+      {Headless("--scene Tiny --set 'AudioSource.clip={\"a\": 1}'"), 2, "AudioSource.clip: expected \"sound:NAME\""},
       {Headless("--scene Tiny --input-script /nonexistent/script"), 2, "cannot read the input script"},
       {Headless("--scene Misspelt"), 3, "data/scenes/Misspelt.json: /0/components/0/fields/volumme: unknown field"},
       {Headless("--scene Missing"), 3, "data/scenes/Missing.json: /: file not found"},

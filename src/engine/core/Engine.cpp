@@ -88,6 +88,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     if (!root->Persistent()) scene_->Destroy(root);
   scene_->FlushDestroyed();
   input_->Reset();
+  physicsAccumulator_ = 0;  // time left from the old scene must not step the new one before it starts
   activeScene_ = name;
   time_.levelLoadGameTime = time_.gameTime;
   builder.Awaken();
@@ -99,7 +100,7 @@ float Engine::InterpolationAlpha() const {
 
 void Engine::AdvanceClocks() {
   float frame;
-  if (options_.headless) {
+  if (options_.headless || options_.fixedFrameTime) {
     frame = 1.0f / static_cast<float>(time_.targetFrameRate > 0 ? time_.targetFrameRate : 60);
   } else {
     double now = WallClockSeconds();

@@ -84,7 +84,8 @@ std::optional<std::string> AssignField(Scene& scene, const std::string& assignme
     // A word that parsed as JSON (true, 3) may be meant as text for a string field.
     if (!value.is_string()) {
       try {
-        FieldSetter asText(field, Json(text), context);
+        const Json textValue(text);
+        FieldSetter asText(field, textValue, context);
         target->Reflect(asText);
         return std::nullopt;
       } catch (const FieldError&) {
