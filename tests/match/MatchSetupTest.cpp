@@ -53,7 +53,9 @@ TEST_F(MatchSetupTest, ButtonSetsFollowWhichPlayersAreHuman) {
       EXPECT_EQ(ControllerOf(P1())->button1, buttons->p1Button1);
       EXPECT_EQ(ControllerOf(P1())->button2, buttons->p1Button2);
     }
-    if (!c.p2IsAI) EXPECT_EQ(ControllerOf(P2())->button2, buttons->p2Button2);
+    if (!c.p2IsAI) {
+      EXPECT_EQ(ControllerOf(P2())->button2, buttons->p2Button2);
+    }
   }
 }
 
