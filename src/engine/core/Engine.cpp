@@ -39,7 +39,8 @@ Engine::Engine(EngineOptions options)
   physics_ = std::make_unique<PhysicsWorld>(*scene_);
   audio_ = std::make_unique<Audio>(options_.headless, content_);
   prefs_ = std::make_unique<Prefs>();
-  if (!options_.memoryPrefs) prefs_->Open(options_.dataDir.empty() ? Prefs::DefaultDataDir() : options_.dataDir);
+  if (options_.memoryPrefs) prefs_->KeepInMemory();
+  else prefs_->Open(options_.dataDir.empty() ? Prefs::DefaultDataDir() : options_.dataDir);
   ui_ = std::make_unique<UiSystem>(content_);
   if (!options_.headless) renderer_ = std::make_unique<Renderer>(options_, content_);
   ads_ = std::make_unique<HouseAdService>();

@@ -160,6 +160,11 @@ void Prefs::DeleteAll() {
 
 PrefsStatus Prefs::Flush() {
   if (!database_) {
+    if (memoryByChoice_) {
+      changedKeys_.clear();
+      deleteAllPending_ = false;
+      return PrefsStatus{};
+    }
     const std::string message = "Preferences not saved: " + inMemoryReason_;
     LogWarning(message);
     return PrefsStatus{false, message};

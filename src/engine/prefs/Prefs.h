@@ -30,6 +30,8 @@ class Prefs {
   /// A damaged file is moved aside and a fresh store started: ok, with a notice naming both files.
   /// When the folder or file cannot be used the store runs in memory: not ok, with the reason.
   PrefsStatus Open(const std::filesystem::path& dataDir);
+  /// For tests and tools that want no file: flushes then succeed and write nothing.
+  void KeepInMemory() { memoryByChoice_ = true; }
   /// True when values reach a file on Flush.
   bool IsPersistent() const { return database_ != nullptr; }
   /// The store's file, or empty while in memory.
@@ -56,6 +58,7 @@ class Prefs {
 
  private:
   PrefsStatus RunInMemory(const std::string& reason);
+  bool memoryByChoice_ = false;
   void Store(const std::string& key, PrefsValue value);
 
   PrefsValues values_;

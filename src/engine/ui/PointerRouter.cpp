@@ -78,6 +78,13 @@ void PointerRouter::Up(const UiTree& tree, int id, Vec2 position, bool canClick)
     Send<PointerHandler>(press.pressed, [&](PointerHandler& h) { h.OnPointerClick(id, position); });
 }
 
+bool PointerRouter::Idle(const Input& input) const {
+  if (!presses_.empty()) return false;
+  for (const auto& [id, pointer] : input.Pointers())
+    if (pointer.down || pointer.pressedThisFrame || pointer.releasedThisFrame) return false;
+  return true;
+}
+
 void PointerRouter::Route(const UiTree& tree, const Input& input) {
   std::set<int> seen;
   for (const auto& [id, pointer] : input.Pointers()) {

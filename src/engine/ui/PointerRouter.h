@@ -15,6 +15,8 @@ class UiTree;
 class PointerRouter {
  public:
   void Route(const UiTree& tree, const Input& input);
+  /// True when no pointer is pressed, held or released and nothing is held from before.
+  bool Idle(const Input& input) const;
 
  private:
   struct Press {

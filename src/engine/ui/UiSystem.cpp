@@ -43,8 +43,12 @@ void UiSystem::UpdateLayout(Scene& scene) {
 }
 
 void UiSystem::ProcessPointers(Scene& scene, Input& input) {
-  UpdateLayout(scene);
-  router_->Route(UiTree(scene), input);
+  // Laying out and walking the tree costs more than the rest of a headless frame: only do it
+  // when a pointer has something to say.
+  if (!router_->Idle(input)) {
+    UpdateLayout(scene);
+    router_->Route(UiTree(scene), input);
+  }
   for (Selectable* selectable : scene.FindObjectsOfType<Selectable>()) selectable->RefreshLook();
 }
 
