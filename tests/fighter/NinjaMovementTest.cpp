@@ -144,8 +144,11 @@ TEST_F(NinjaMovementTest, ABladeOnTheWallStopsTheDriveIntoThatWall) {
 TEST_F(NinjaMovementTest, FacingWaitsWhileTheOpponentIsCloseAndTurnsLeftOnEqualX) {
   StartFight();
   SkipCountdown();
-  Body(P1()).SetKinematic(true);
-  Body(P2()).SetKinematic(true);
+  for (auto* fighter : {&P1(), &P2()}) {
+    Body(*fighter).SetKinematic(true);  // a kinematic body keeps its velocity: stop it
+    Body(*fighter).SetVelocity({0, 0});
+    Body(*fighter).SetAngularVelocity(0);
+  }
   P1().transform().SetPosition({0, 10, 0});
   P2().transform().SetPosition({-1, 10, 0});  // behind, closer than flipDistance
   Seconds(0.2f);
