@@ -76,7 +76,8 @@ float CameraTracker::GetMaxOrthoSize() const {
   const Extents& e = extents_;
   float toRight = rightWall->transform().Position().x + rightWall->size.x - e.minX;
   float fromLeft = e.maxX - leftWall->transform().Position().x + leftWall->size.x;
-  return std::min(SizeForWidth(std::max(toRight, minWidth)), SizeForWidth(std::max(fromLeft, minWidth)));
+  // The far wall sets the cap: the view may widen until it reaches the wall away from the fighters.
+  return std::max(SizeForWidth(std::max(toRight, minWidth)), SizeForWidth(std::max(fromLeft, minWidth)));
 }
 
 void CameraTracker::Reflect(eng::Fields& f) {

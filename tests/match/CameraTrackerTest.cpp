@@ -85,10 +85,10 @@ TEST_F(CameraTrackerTest, MaxSizeCapsByTheWallsWhenSomethingFliesHigh) {
     float fighterX, riggedX;
     float cap;
   } cases[] = {
-      // near the left wall the span from the left wall to the rightmost object is the smaller
-      {"left", -20, -14, (std::max(-14.0f + 25 + 1, 10.0f) + 10) / (2 * ASPECT)},
-      // near the right wall the span from the leftmost object to the right wall is
-      {"right", 12, 20, (25 + 1 - 12.0f + 10) / (2 * ASPECT)},
+      // near the left wall the span from the leftmost object to the right wall caps
+      {"left", -20, -14, (25 + 1 + 20.0f + 10) / (2 * ASPECT)},
+      // near the right wall the span from the left wall to the rightmost object does
+      {"right", 12, 20, (20.0f + 25 + 1 + 10) / (2 * ASPECT)},
   };
   for (const Case& c : cases) {
     tracker->objectsToTrack.clear();
