@@ -102,6 +102,6 @@ def build(root):
         fighters.draw_fighter(svg, SHADOW, 0.0, look)
         svg.save(root, "fighters/shadow/" + name)
 
-    for name, spec in BOSS_PIECES.items():
-        weapons.build_piece(root, name, spec)
+    for name, outline in BOSS_PIECES.items():
+        weapons.build_piece(root, name, outline)
     sky_beam().save(root, "effects/sky_beam")

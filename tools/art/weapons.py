@@ -271,8 +271,8 @@ CARDS = {
 }
 
 
-def piece_svg(spec, paint=None, glint_at=None):
-    (w, h), draw, line = spec
+def piece_svg(outline, paint=None, glint_at=None):
+    (w, h), draw, line = outline
     svg = Svg(w, h, paint)
     draw(svg)
     if glint_at is not None:
@@ -281,18 +281,18 @@ def piece_svg(spec, paint=None, glint_at=None):
     return svg
 
 
-def build_piece(root, name, spec):
+def build_piece(root, name, outline):
     """Glint frames and the two hurt flashes of one piece."""
     folder = "weapons/%s/" % name
     for frame in range(GLINT_FRAMES):
-        piece_svg(spec, glint_at=(frame + 0.5) / GLINT_FRAMES).save(root, folder + "frame_%d" % frame)
-    piece_svg(spec, paint=flash_white).save(root, folder + "hurt")
-    piece_svg(spec, paint=flash_red).save(root, folder + "hurt_2")
+        piece_svg(outline, glint_at=(frame + 0.5) / GLINT_FRAMES).save(root, folder + "frame_%d" % frame)
+    piece_svg(outline, paint=flash_white).save(root, folder + "hurt")
+    piece_svg(outline, paint=flash_red).save(root, folder + "hurt_2")
 
 
 def build(root):
-    for name, spec in PIECES.items():
-        build_piece(root, name, spec)
+    for name, outline in PIECES.items():
+        build_piece(root, name, outline)
     for paint, suffix in ((None, ""), (flash_white, "_hurt")):
         chain = Svg(24, 40, paint)
         chain_link(chain)
