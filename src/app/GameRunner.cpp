@@ -30,12 +30,11 @@ bool ApplyAssignments(eng::Engine& engine, std::vector<std::string>& pending, bo
   for (auto& assignment : pending) {
     auto problem = eng::AssignField(engine.scene(), assignment);
     if (!problem) continue;
-    bool missingObject = problem->rfind("no ", 0) == 0 && problem->find(" in the scene") != std::string::npos;
-    if (missingObject && !last) {
+    if (problem->noTarget && !last) {
       waiting.push_back(assignment);
       continue;
     }
-    error = "--set " + assignment + ": " + *problem;
+    error = "--set " + assignment + ": " + problem->message;
     return false;
   }
   pending = waiting;

@@ -1,6 +1,7 @@
 #include "engine/core/FieldAssignment.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/ContentFieldContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 
@@ -9,28 +10,14 @@ namespace eng {
 namespace {
 
 /// Resolves paths from the scene root; assets are checked like the loader does.
-class SceneFieldContext final : public FieldContext {
+class SceneFieldContext final : public ContentFieldContext {
  public:
-  explicit SceneFieldContext(Scene& scene) : scene_(scene) {}
+  explicit SceneFieldContext(Scene& scene)
+      : ContentFieldContext(Engine::Current().templates(), Engine::Current().content()), scene_(scene) {}
   GameObject* ResolvePath(const std::string& path) override {
     GameObject* found = scene_.Find(path.size() > 1 && path[0] == '/' ? path.substr(1) : path);
     if (!found) throw FieldError("no object at \"" + path + "\"");
     return found;
-  }
-  std::shared_ptr<const Template> LoadTemplate(const std::string& name) override {
-    try {
-      return Engine::Current().templates().Load(name);
-    } catch (const DataError& e) {
-      throw FieldError(e.Message());
-    }
-  }
-  void CheckSprite(const std::string& name) override {
-    if (!Content::SafeName(name) || !std::filesystem::exists(Engine::Current().content().SpritePath(name)))
-      throw FieldError("no sprite \"" + name + "\"");
-  }
-  void CheckSound(const std::string& name) override {
-    if (!Content::SafeName(name) || !std::filesystem::exists(Engine::Current().content().SoundPath(name)))
-      throw FieldError("no sound \"" + name + "\"");
   }
 
  private:
@@ -57,23 +44,23 @@ class FieldSetter final : public Fields {
 
 }  // namespace
 
-std::optional<std::string> AssignField(Scene& scene, const std::string& assignment) {
+std::optional<AssignmentError> AssignField(Scene& scene, const std::string& assignment) {
   size_t dot = assignment.find('.');
   size_t eq = assignment.find('=');
   if (dot == std::string::npos || eq == std::string::npos || dot > eq)
-    return "expected TYPE.FIELD=VALUE, got \"" + assignment + "\"";
+    return AssignmentError{"expected TYPE.FIELD=VALUE, got \"" + assignment + "\""};
   std::string type = assignment.substr(0, dot);
   std::string field = assignment.substr(dot + 1, eq - dot - 1);
   std::string text = assignment.substr(eq + 1);
   const auto* entry = ComponentRegistry::Instance().Find(type);
-  if (!entry) return "unknown component type \"" + type + "\"";
+  if (!entry) return AssignmentError{"unknown component type \"" + type + "\""};
   Component* target = nullptr;
   for (Component* c : scene.AllComponents())
     if (entry->isA(c)) {
       target = c;
       break;
     }
-  if (!target) return "no " + type + " in the scene";
+  if (!target) return AssignmentError{"no " + type + " in the scene", true};
   Json value = Json::parse(text, nullptr, false);
   if (value.is_discarded()) value = text;
   SceneFieldContext context(scene);
@@ -91,9 +78,9 @@ std::optional<std::string> AssignField(Scene& scene, const std::string& assignme
       } catch (const FieldError&) {
       }
     }
-    return type + "." + field + ": " + e.what();
+    return AssignmentError{type + "." + field + ": " + e.what()};
   }
-  if (!setter.Found()) return type + " has no tunable field \"" + field + "\"";
+  if (!setter.Found()) return AssignmentError{type + " has no tunable field \"" + field + "\""};
   return std::nullopt;
 }
 

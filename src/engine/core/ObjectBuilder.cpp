@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/ContentFieldContext.h"
 #include "engine/core/Content.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -130,9 +131,10 @@ void FieldCodec<ActionBinding>::FromJson(const Json& j, ActionBinding& b, FieldC
 
 // ---- the builder ---------------------------------------------------------------------------
 
-class ObjectBuilder::Context final : public FieldContext {
+class ObjectBuilder::Context final : public ContentFieldContext {
  public:
-  Context(ObjectBuilder& builder, GameObject& self) : builder_(builder), self_(self) {}
+  Context(ObjectBuilder& builder, GameObject& self)
+      : ContentFieldContext(builder.templates_, builder.content_), builder_(builder), self_(self) {}
 
   GameObject* ResolvePath(const std::string& path) override {
     GameObject* at = &self_;
@@ -156,22 +158,6 @@ class ObjectBuilder::Context final : public FieldContext {
     }
     return at;
   }
-  std::shared_ptr<const Template> LoadTemplate(const std::string& name) override {
-    try {
-      return builder_.templates_.Load(name);
-    } catch (const DataError& e) {
-      throw FieldError("in template \"" + name + "\": " + e.Message());
-    }
-  }
-  void CheckSprite(const std::string& name) override {
-    if (!Content::SafeName(name) || !std::filesystem::exists(builder_.content_.SpritePath(name)))
-      throw FieldError("no sprite \"" + name + "\" (looked for " + builder_.content_.Describe(builder_.content_.SpritePath(name)) + ")");
-  }
-  void CheckSound(const std::string& name) override {
-    if (!Content::SafeName(name) || !std::filesystem::exists(builder_.content_.SoundPath(name)))
-      throw FieldError("no sound \"" + name + "\" (looked for " + builder_.content_.Describe(builder_.content_.SoundPath(name)) + ")");
-  }
-
  private:
   GameObject* FindRoot(const std::string& name) const {
     for (auto* r : builder_.roots_)
