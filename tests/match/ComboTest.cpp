@@ -26,7 +26,7 @@ class ComboTest : public test::EngineFixture {
     fighter->SetActive(false);  // fields first, then Awake
     ninja = fighter->AddComponent<Ninja>();
     counter = fighter->AddComponent<ComboCounter>();
-    counter->comboDisplayScript = eng::LoadTemplate("hud/ComboDisplay");
+    counter->comboDisplayScript = eng::LoadTemplate("hud/combo_display");
     fighter->SetActive(true);
     Frames(1);
   }

@@ -126,7 +126,7 @@ TEST_F(HudTest, ChaserHoldsWhileTheComboBarIsFullThenSlidesAndJumpsUpWithHealth)
 
 TEST_F(HudTest, PerkDisplayShowsTheIconAndTheChargeStillToGo) {
   auto* row = Create("row");
-  auto* display = eng::Instantiate(eng::LoadTemplate("hud/PerkDisplay"), row)->GetComponent<PerkDisplay>();
+  auto* display = eng::Instantiate(eng::LoadTemplate("hud/perk_display"), row)->GetComponent<PerkDisplay>();
   auto* perk = Create("rig")->AddComponent<ChargedPerk>();
   perk->image = {"ui/perks/stun"};
   perk->charge = 0.25f;
@@ -140,7 +140,7 @@ TEST_F(HudTest, PerkDisplayShowsTheIconAndTheChargeStillToGo) {
 }
 
 TEST_F(HudTest, FightHudTrailsHoldWhileTheOpponentsComboRuns) {
-  auto* hud = eng::Instantiate(eng::LoadTemplate("hud/FightHud"));
+  auto* hud = eng::Instantiate(eng::LoadTemplate("hud/fight_hud"));
   ASSERT_NE(hud, nullptr);
   for (auto [player, opponent] : {std::pair{"P1", "P2"}, std::pair{"P2", "P1"}}) {
     std::string own(player), other(opponent);
@@ -159,7 +159,7 @@ TEST_F(HudTest, TouchButtonSetsPairTheirButtons) {
   struct Case {
     const char* name;
     int pairs;
-  } cases[] = {{"hud/SinglePlayerButtons", 1}, {"hud/TwoPlayerButtons", 2}};
+  } cases[] = {{"hud/single_player_buttons", 1}, {"hud/two_player_buttons", 2}};
   for (const Case& c : cases) {
     auto* set = eng::Instantiate(eng::LoadTemplate(c.name))->GetComponent<ButtonsData>();
     ASSERT_NE(set, nullptr) << c.name;
@@ -177,7 +177,7 @@ TEST_F(HudTest, TouchButtonSetsPairTheirButtons) {
 }
 
 TEST_F(HudTest, StunDisplayBarDrainsTowardsItsLeftEnd) {
-  auto* stun = eng::Instantiate(eng::LoadTemplate("hud/StunDisplay"))->GetComponent<StunDisplay>();
+  auto* stun = eng::Instantiate(eng::LoadTemplate("hud/stun_display"))->GetComponent<StunDisplay>();
   FixedSource* source = Source(0.5f);
   stun->bar->Bind(*source);
   Frames(1);
@@ -189,11 +189,11 @@ TEST_F(HudTest, StunDisplayBarDrainsTowardsItsLeftEnd) {
 }
 
 TEST_F(HudTest, PauseMenuResumeButtonRestartsTheFightAndClosesTheMenu) {
-  auto* hud = eng::Instantiate(eng::LoadTemplate("hud/FightHud"));
+  auto* hud = eng::Instantiate(eng::LoadTemplate("hud/fight_hud"));
   auto* matchObject = Create("match");
   matchObject->SetActive(false);
   auto* match = matchObject->AddComponent<GameControl>();
-  match->pauseMenu = eng::LoadTemplate("hud/PauseMenu");
+  match->pauseMenu = eng::LoadTemplate("hud/pause_menu");
   match->canvas = hud->GetComponent<eng::RectTransform>();
   matchObject->SetActive(true);
   Frames(1);

@@ -17,7 +17,7 @@ namespace {
 class CatalogueDataTest : public EngineFixture {};
 
 TEST_F(CatalogueDataTest, TheShippedCataloguesLoadWithAPictureForEveryEntry) {
-  ASSERT_NE(eng::Instantiate(eng::LoadTemplate("progression/Singletons")), nullptr);
+  ASSERT_NE(eng::Instantiate(eng::LoadTemplate("progression/singletons")), nullptr);
   Create("Pictures")->AddComponent<WeaponCardManager>()->gameObject().AddComponent<SuitImageManager>();
   ASSERT_EQ(eng::AssignField(scene(), "WeaponCardManager.allWeaponCards=catalogue:weapon_cards"), std::nullopt);
   ASSERT_EQ(eng::AssignField(scene(), "SuitImageManager.allSuitImages=catalogue:suit_images"), std::nullopt);
@@ -52,7 +52,7 @@ TEST_F(CatalogueDataTest, TheShippedCataloguesLoadWithAPictureForEveryEntry) {
 }
 
 TEST_F(CatalogueDataTest, EverySuitIsAFighterInItsOwnLook) {
-  ASSERT_NE(eng::Instantiate(eng::LoadTemplate("progression/Singletons")), nullptr);
+  ASSERT_NE(eng::Instantiate(eng::LoadTemplate("progression/singletons")), nullptr);
   std::set<std::string> looks;
   for (const auto& suit : SuitManager::Instance()->allSuits) {
     SCOPED_TRACE(suit.name);

@@ -86,7 +86,7 @@ class ProgressionFixture : public EngineFixture {
   /// The boot singletons as the game ships them, with the real catalogues.
   void StartShippedGame() {
     Create("Game State")->AddComponent<GameState>();
-    ASSERT_NE(eng::Instantiate(eng::LoadTemplate("progression/Singletons")), nullptr);
+    ASSERT_NE(eng::Instantiate(eng::LoadTemplate("progression/singletons")), nullptr);
     Frames(1);
   }
 
