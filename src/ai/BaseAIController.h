@@ -16,6 +16,7 @@ class BaseAIController : public NinjaController {
   void Update() override;
   bool IsLeftButtonDown() override { return state == State::left || state == State::jump; }
   bool IsRightButtonDown() override { return state == State::right || state == State::jump; }
+  void SetReactionTime(float seconds) override { reactionTime = seconds; }
   void Reflect(eng::Fields& f) override;
 
  protected:

@@ -148,7 +148,7 @@ Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
   engine_.LoadSceneNow(FIGHT_SCENE);
   GameControl* control = GameControl::Instance();
   if (!control) throw eng::DataError(FIGHT_SCENE, "", "no GameControl in the fight scene");
-  eng::Ref<Ninja> p1 = control->p1, p2 = control->p2;
+  eng::Ref<Ninja> p1 = control->Fighter(0), p2 = control->Fighter(1);
   if (!p1 || !p2) throw eng::DataError(FIGHT_SCENE, "", "the fight scene set up no fighters");
   auto healthOf = [](const eng::Ref<Ninja>& ninja) { return ninja ? ninja->Health() : 0.0f; };
 

@@ -2,29 +2,22 @@
 
 #include <cmath>
 
-#include "boss/Switcher.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/FrameLoop.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "fighter/FighterSwitch.h"
 #include "fighter/NinjaController.h"
-#include "match/CameraTracker.h"
-#include "match/ComboCounter.h"
-#include "match/GameControl.h"
-#include "match/HealthBar.h"
-#include "match/Shaker.h"
-#include "match/StunDisplay.h"
-#include "match/TimeController.h"
-#include "weapons/FrameLoop.h"
-#include "weapons/Weapon.h"
-#include "weapons/WeaponData.h"
-#include "weapons/WeaponPerk.h"
+#include "fighter/StunDisplay.h"
+#include "fighter/WeaponRig.h"
 
 TB_REGISTER_COMPONENT(Ninja);
 
@@ -54,24 +47,17 @@ float Ninja::StunProgressGetter::Percentage() const {
 // ---- set-up --------------------------------------------------------------------------------
 
 void Ninja::Start() {
-  weaponDataScript = weaponData ? weaponData->GetComponent<WeaponData>() : nullptr;
-  weaponScripts = weaponDataScript ? weaponDataScript->weaponScripts : std::vector<eng::Ref<Weapon>>{};
+  weaponDataScript = weaponData ? weaponData->GetComponent<WeaponRig>() : nullptr;
   rb2d = GetComponent<eng::Rigidbody2D>();
   cc2d = GetComponent<eng::CapsuleCollider2D>();
   spriteRenderer = GetComponent<eng::SpriteRenderer>();
   otherNinjaScript = otherNinja ? otherNinja->GetComponent<Ninja>() : nullptr;
   SetCentreOfMass();
-  for (auto& piece : weaponScripts)
-    if (piece) piece->transform().SetParent(&gameObject(), true);
+  if (weaponDataScript) weaponDataScript->AttachPiecesTo(gameObject());
   flipInterpolationRate = 1 / flipTime;
-  animSequenceLength = frame_loop::Length(animFrameRate, bodyTex.size());
+  animSequenceLength = eng::frame_loop::Length(animFrameRate, bodyTex.size());
   health = startingHealth;
-  GameControl* match = GameControl::Instance();
-  cameraShaker = match ? match->cs : nullptr;
-  healthBarScript = healthBar ? healthBar->GetComponent<HealthBar>() : nullptr;
-  if (!comboCounter) comboCounter = GetComponent<ComboCounter>();
   topSpeed = originalTopSpeed;
-  timeController = match ? match->tc : nullptr;
   if (rb2d) initialAngularDrag = rb2d->angularDrag;
 }
 
@@ -85,7 +71,7 @@ void Ninja::SetCentreOfMass() {
 // ---- frame tick ----------------------------------------------------------------------------
 
 void Ninja::Update() {
-  if (healthBarScript) healthBarScript->SetPlayerHealth(health / startingHealth);
+  healthUpdated.Emit(health / startingHealth);
   if (health <= 0) return;
   UpdateStates();
   if (dustClouds) dustClouds->emitting = touchingGround;
@@ -105,7 +91,7 @@ void Ninja::UpdateStates() {
   }
 }
 
-void Ninja::Animate() { frame_loop::Play(animTimer, animFrameRate, animSequenceLength, bodyTex, spriteRenderer.Get()); }
+void Ninja::Animate() { eng::frame_loop::Play(animTimer, animFrameRate, animSequenceLength, bodyTex, spriteRenderer.Get()); }
 
 // ---- physics tick --------------------------------------------------------------------------
 
@@ -247,20 +233,15 @@ void Ninja::TakeDamage(float damage) {
   }
   if (stunTime > 0) EndStunnedPrematurely();
   BeginHurt();
-  for (auto& perk : perks)
-    if (perk) perk->OnNinjaHit();
+  hurt.Emit();
 }
 
 void Ninja::AddHealth(float addedHealth) { health = std::min(health + addedHealth, startingHealth); }
 
 void Ninja::Freeze() {
-  if (rb2d) {
-    rb2d->SetKinematic(true);
-    rb2d->SetVelocity({0, 0});
-    rb2d->SetAngularVelocity(0);
-  }
+  if (rb2d) rb2d->Freeze();
   if (weaponDataScript) weaponDataScript->DisableNextFrame();
-  GameControl::SetEnabledAllColliders(gameObject(), false);
+  eng::Collider2D::SetAllEnabled(gameObject(), false);
 }
 
 void Ninja::BeginHurt() {
@@ -280,7 +261,7 @@ void Ninja::HurtStep() {
 void Ninja::EndHurt() {
   BeginInvincible();
   if (rb2d) rb2d->SetKinematic(false);
-  GameControl::SetEnabledAllColliders(gameObject(), true);
+  eng::Collider2D::SetAllEnabled(gameObject(), true);
   if (weaponDataScript) weaponDataScript->EnableWeapons();
   if (rb2d) rb2d->AddImpulse({0, hurtJumpVelocity});
 }
@@ -345,7 +326,7 @@ void Ninja::StunInvincibleStep() {
 }
 
 void Ninja::EndStunInvincible() {
-  GameControl::SetEnabledAllColliders(gameObject(), true);
+  eng::Collider2D::SetAllEnabled(gameObject(), true);
   if (weaponDataScript) weaponDataScript->EnableWeapons();
   if (otherNinjaScript && otherNinjaScript->weaponDataScript) otherNinjaScript->weaponDataScript->EnableCollision(*this);
   BeginStunned();
@@ -396,15 +377,11 @@ void Ninja::Die() {
     weaponDataScript->PausePerks(false);
   }
   if (auto* controller = GetComponent<NinjaController>()) controller->SetEnabled(false);
-  if (auto* switcher = GetComponent<Switcher>()) {
-    switcher->Begin(*this);
+  if (auto* fighterSwitch = GetComponent<FighterSwitch>()) {
+    fighterSwitch->Begin(*this);
     return;
   }
-  GameControl* match = GameControl::Instance();
-  if (match && match->ct && weaponData) match->ct->objectsToTrack.push_back(weaponData);
-  if (weaponDataScript)
-    for (auto& perk : weaponDataScript->weaponPerks)
-      if (perk) eng::Destroy(perk.Get());
+  if (weaponDataScript) weaponDataScript->RemovePerks();
   if (rb2d) {
     rb2d->SetCentreOfMass({0, 0});
     rb2d->AddImpulse({0, hurtJumpVelocity});
@@ -413,7 +390,7 @@ void Ninja::Die() {
   if (auto* hinge = GetComponent<eng::HingeJoint2D>()) eng::Destroy(hinge);
   if (auto* rigBody = weaponData ? weaponData->GetComponent<eng::Rigidbody2D>() : nullptr)
     rigBody->AddImpulse({0, hurtJumpVelocity * rigBody->Mass()});
-  if (match) match->OnGameOver(otherNinjaScript.Get());
+  died.Emit();
 }
 
 // ---- buffs ---------------------------------------------------------------------------------
@@ -441,8 +418,6 @@ void Ninja::RecomputeTopSpeed() { topSpeed = originalTopSpeed * MultiplierProduc
 void Ninja::Reflect(eng::Fields& f) {
   f("weaponData", weaponData);
   f("otherNinja", otherNinja);
-  f("healthBar", healthBar);
-  f("comboCounter", comboCounter);
   f("bodyTex", bodyTex);
   f("hurt1Tex", hurt1Tex);
   f("hurt2Tex", hurt2Tex);
@@ -472,12 +447,10 @@ void Ninja::Reflect(eng::Fields& f) {
   f("dustClouds", dustClouds);
   f("stunParticles", stunParticles);
   f("stunDisplay", stunDisplay);
-  f.State("timeController", timeController);
   f.State("rb2d", rb2d);
   f.State("cc2d", cc2d);
   f.State("otherNinjaScript", otherNinjaScript);
   f.State("weaponDataScript", weaponDataScript);
-  f.State("healthBarScript", healthBarScript);
   f.State("jumpTimer", jumpTimer);
   f.State("touchingGround", touchingGround);
   f.State("touchingGroundTrigger", touchingGroundTrigger);
@@ -492,7 +465,6 @@ void Ninja::Reflect(eng::Fields& f) {
   f.State("stunTimer", stunTimer);
   f.State("stunTime", stunTime);
   f.State("currentStunEmitter", currentStunEmitter);
-  f.State("cameraShaker", cameraShaker);
   f.State("damageMultipliers", damageMultipliers);
   f.State("defenceMultipliers", defenceMultipliers);
   f.State("speedMultipliers", speedMultipliers);

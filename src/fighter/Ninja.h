@@ -7,10 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+#include "engine/ui/ProgressBar.h"
 #include "fighter/DamageMultiplier.h"
 #include "fighter/DefenceMultiplier.h"
 #include "fighter/SpeedMultiplier.h"
-#include "match/ProgressBar.h"
 
 namespace eng {
 class CapsuleCollider2D;
@@ -19,25 +20,20 @@ class ParticleSystem;
 class Rigidbody2D;
 class SpriteRenderer;
 }  // namespace eng
-class ComboCounter;
-class HealthBar;
-class Shaker;
-class TimeController;
-class Weapon;
-class WeaponData;
-class WeaponPerk;
+class WeaponRig;
 
 /// The fighter: one rigid body with a capsule, steered by the intent its controller writes.
 /// Each physics step turns the intent into a torque, a lean-driven sideways push, a fading jump
 /// push and clamps; a low centre of mass and active self-righting keep it standing. It also
 /// keeps its health, the hurt, invincible and stun states and its three buff lists.
+/// It calls nothing above it: the match and the perks listen to its signals.
 class Ninja : public eng::Component {
   TB_COMPONENT(Ninja)
  public:
   enum class MoveState { none = 0, turnLeft = 1, turnRight = 2, jump = 3 };
 
   /// Tells a stun bar how much of the stun is left.
-  class StunProgressGetter : public eng::Object, public ProgressBar::IProgressionable {
+  class StunProgressGetter : public eng::Object, public eng::ProgressBar::IProgressionable {
    public:
     explicit StunProgressGetter(const Ninja& ninja) : ninja_(ninja) {}
     float Percentage() const override;
@@ -46,47 +42,51 @@ class Ninja : public eng::Component {
     const Ninja& ninja_;
   };
 
-  eng::Ref<eng::GameObject> weaponData;
-  eng::Ref<eng::GameObject> otherNinja;
-  eng::Ref<eng::GameObject> healthBar;
-  eng::Ref<ComboCounter> comboCounter;
-  std::vector<eng::SpriteRef> bodyTex;
+  /// A hit left the fighter alive and hurt (after the damage was taken).
+  eng::Signal<> hurt;
+  /// Health reached 0 and no fighter switch took over: the fight is lost.
+  eng::Signal<> died;
+  /// Every frame tick: health as a fraction of startingHealth, for the health bar.
+  eng::Signal<float> healthUpdated;
+
+  eng::Ref<eng::GameObject> weaponData;  ///< the weapon rig object, set at spawn
+  eng::Ref<eng::GameObject> otherNinja;  ///< the opponent's object, set at spawn
+  std::vector<eng::SpriteRef> bodyTex;   ///< frames of the body animation loop
   eng::SpriteRef hurt1Tex;
   eng::SpriteRef hurt2Tex;
-  float animFrameRate = 60;
-  float hurtFlashRate = 10;
-  float invincibleFlashRate = 15;
-  float strength = 35;
-  float wallStrengthBoost = 2;
+  float animFrameRate = 60;        ///< body animation, frames per second
+  float hurtFlashRate = 10;        ///< hurt image changes per second
+  float invincibleFlashRate = 15;  ///< invincibility blinks per second
+  float strength = 35;             ///< turning torque, N m
+  float wallStrengthBoost = 2;     ///< torque factor while a weapon piece touches a wall
+  /// Where the centre of mass sits: 0 at the centre of the capsule's lower cap, 1 at the
+  /// capsule's bottom, above 1 below the capsule (firmer self-righting).
   float stability = 1;
-  float jumpTime = 0.5f;
-  float originalTopSpeed = 25;
-  float agility = 107;
-  float jumpVelocity = 80;
-  float flipTime = 0.0001f;
-  float flipDistance = 0;
-  float minFlipScale = 0.1f;
-  float startingHealth = 99.99f;
-  float hurtTime = 0.5f;
+  float jumpTime = 0.5f;          ///< seconds a held jump keeps pushing
+  float originalTopSpeed = 25;    ///< horizontal speed limit before speed buffs, m/s
+  float agility = 107;            ///< sideways force at full lean, N
+  float jumpVelocity = 80;        ///< upward jump force, N (a force despite the name)
+  float flipTime = 0.0001f;       ///< seconds for a full change of facing
+  float flipDistance = 0;         ///< m; closer to the opponent a settled fighter keeps its facing
+  float minFlipScale = 0.1f;      ///< smallest horizontal scale magnitude during a facing change
+  float startingHealth = 99.99f;  ///< full health; the match sets it from the game state
+  float hurtTime = 0.5f;          ///< seconds frozen after a hit
+  /// Upward impulse when the hurt state and the stun end, and at death, N s (an impulse despite
+  /// the name).
   float hurtJumpVelocity = 9;
-  float invincibleTime = 1;
-  float stunInvincibleTime = 0.2f;
+  float invincibleTime = 1;         ///< seconds of invincibility after a hurt state or a stun
+  float stunInvincibleTime = 0.2f;  ///< seconds of the frozen phase that opens a stun
   std::string groundTag = "Ground";
-  float maxYVelocity = 15;
-  float maxAngularVelocity = 720;
-  eng::Ref<eng::ParticleSystem> dustClouds;
-  eng::TemplateRef stunParticles;
-  eng::TemplateRef stunDisplay;
-  eng::Ref<TimeController> timeController;
+  float maxYVelocity = 15;         ///< upward speed limit, m/s
+  float maxAngularVelocity = 720;  ///< spin limit, degrees/s
+  eng::Ref<eng::ParticleSystem> dustClouds;  ///< emits while the fighter touches the ground
+  eng::TemplateRef stunParticles;            ///< emitter shown above a stunned fighter
+  eng::TemplateRef stunDisplay;              ///< the stun bar, a StunDisplay
   eng::Ref<eng::Rigidbody2D> rb2d;
   eng::Ref<Ninja> otherNinjaScript;
-  eng::Ref<WeaponData> weaponDataScript;
-  std::vector<eng::Ref<Weapon>> weaponScripts;
-  eng::Ref<HealthBar> healthBarScript;
-  std::vector<eng::Ref<WeaponPerk>> perks;
-  eng::Ref<Shaker> cameraShaker;
+  eng::Ref<WeaponRig> weaponDataScript;  ///< the rig on weaponData
   std::vector<DamageMultiplier> damageMultipliers;
-  MoveState moveState = MoveState::none;
+  MoveState moveState = MoveState::none;  ///< the intent, written by the controller each frame
 
   bool TouchingGround() const { return touchingGround; }
   float Health() const { return health; }
@@ -160,14 +160,15 @@ class Ninja : public eng::Component {
   void RecomputeTopSpeed();
 
   eng::Ref<eng::CapsuleCollider2D> cc2d;
-  float jumpTimer = 0;
+  float jumpTimer = 0;  // seconds left of the held-jump push
   bool touchingGround = false;
   bool touchingGroundTrigger = false;
-  float topSpeed = 25;
-  float flipInterpolationRate = 0;
-  float animTimer = 0;
-  float animSequenceLength = 0;
+  float topSpeed = 25;               // m/s, originalTopSpeed times the speed buffs
+  float flipInterpolationRate = 0;   // horizontal scale units per second
+  float animTimer = 0;               // seconds into the body animation loop
+  float animSequenceLength = 0;      // seconds one loop lasts
   float health = 99.99f;
+  // Seconds left in each state; stunTime is the length of the running stun.
   float hurtTimer = 0;
   float invincibleTimer = 0;
   float stunInvincibleTimer = 0;
@@ -176,9 +177,9 @@ class Ninja : public eng::Component {
   eng::Ref<eng::GameObject> currentStunEmitter;
   std::vector<DefenceMultiplier> defenceMultipliers;
   std::vector<SpeedMultiplier> speedMultipliers;
-  float idleAngularDrag = 10;
-  float idleTime = 1;
-  float initialAngularDrag = 0;
-  float idleTimer = 0;
+  float idleAngularDrag = 10;  // braking drag while no turn is asked or the spin opposes it
+  float idleTime = 1;          // seconds without input before the fighter rights itself
+  float initialAngularDrag = 0;  // the body's drag as the template sets it
+  float idleTimer = 0;           // seconds without input
   std::unique_ptr<StunProgressGetter> stunProgress;
 };

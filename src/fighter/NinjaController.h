@@ -22,6 +22,8 @@ class NinjaController : public eng::Component {
 
   virtual bool IsLeftButtonDown() = 0;
   virtual bool IsRightButtonDown() = 0;
+  /// Seconds a computer opponent waits between decisions; people ignore it.
+  virtual void SetReactionTime(float /*seconds*/) {}
 
  protected:
   /// The key first; the button only when the key is not held.

@@ -4,7 +4,7 @@
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "match/ProgressBar.h"
+#include "engine/ui/ProgressBar.h"
 
 namespace eng {
 class GameObject;
@@ -15,7 +15,7 @@ class Ninja;
 /// Counts a fighter's hits that follow each other within the combo window and raises the
 /// fighter's combo damage factor with each one. The window runs for comboTime after the
 /// opponent has recovered from the hit (hurt and invincibility included).
-class ComboCounter : public eng::Component, public ProgressBar::IProgressionable {
+class ComboCounter : public eng::Component, public eng::ProgressBar::IProgressionable {
   TB_COMPONENT(ComboCounter)
  public:
   static constexpr char16_t MULTIPLIER_ID = u'c';
@@ -23,7 +23,7 @@ class ComboCounter : public eng::Component, public ProgressBar::IProgressionable
   static constexpr std::array<float, 5> multipliers{1, 1.1f, 1.25f, 1.4f, 1.5f};
 
   eng::Ref<Ninja> ninja;                 // empty: the fighter on this object
-  eng::Ref<ProgressBar> progressBar;     // the combo timer bar, set by the match
+  eng::Ref<eng::ProgressBar> progressBar;     // the combo timer bar, set by the match
   eng::Ref<ComboText> comboText;         // the combo count label, set by the match
   eng::TemplateRef comboDisplayScript;   // floating label; empty: the match's
   float comboTime = 2;
@@ -47,5 +47,5 @@ class ComboCounter : public eng::Component, public ProgressBar::IProgressionable
   float trueComboTime = 0;
   float timer = 0;
   int combo = 0;
-  eng::Ref<ProgressBar> boundBar;
+  eng::Ref<eng::ProgressBar> boundBar;
 };

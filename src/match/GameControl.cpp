@@ -1,6 +1,5 @@
 #include "match/GameControl.h"
 
-#include "ai/BaseAIController.h"
 #include "crates/Crate.h"
 #include "crates/CrateSpawner.h"
 #include "engine/audio/AudioSource.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "fighter/ButtonsData.h"
 #include "fighter/Ninja.h"
@@ -28,10 +29,11 @@
 #include "match/GameState.h"
 #include "match/HealthBar.h"
 #include "match/PerkDisplay.h"
-#include "match/ProgressBar.h"
 #include "match/Shaker.h"
 #include "match/TimeController.h"
+#include "progression/FightReward.h"
 #include "progression/SaveGame.h"
+#include "weapons/Weapon.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponPerk.h"
 
@@ -39,10 +41,12 @@ TB_REGISTER_COMPONENT(GameControl);
 
 namespace {
 
-constexpr float GAME_OVER_PAUSE_TIME = 2;
+constexpr float GAME_OVER_PAUSE_TIME = 2;  // seconds of slowed time after the deciding death
+constexpr int P1 = 0;
+constexpr int P2 = 1;
 
-ComboCounter* ComboCounterOf(Ninja& fighter) {
-  return fighter.comboCounter ? fighter.comboCounter.Get() : fighter.GetComponent<ComboCounter>();
+WeaponData* RigOf(const Ninja& fighter) {
+  return fighter.weaponData ? fighter.weaponData->GetComponent<WeaponData>() : nullptr;
 }
 
 struct LayerRule {
@@ -60,33 +64,29 @@ void ApplyLayerRules(const LayerRule (&rules)[N]) {
 // ---- creation ------------------------------------------------------------------------------
 
 void GameControl::Awake() {
-  if (instance && instance.Get() != this) {
+  if (!instance.Claim(this, false, eng::ClashRemoval::object)) {
     eng::LogWarning("Two instances of GameControl created");
-    eng::Destroy(&gameObject());
     return;
   }
-  instance = this;
   GameState* state = GameState::Instance();
   if (!state) {
     eng::LogError("GameControl: no GameState (the Boot scene was not loaded); no fight is set up");
     return;
   }
   tc = state->tc;
-  ninja1 = state->GetP1Ninja();
-  ninja2 = state->GetP2Ninja();
-  weapon1 = state->GetP1Weapon();
-  weapon2 = state->GetP2Weapon();
+  sides[P1].ninja = state->GetP1Ninja();
+  sides[P2].ninja = state->GetP2Ninja();
+  sides[P1].weapon = state->GetP1Weapon();
+  sides[P2].weapon = state->GetP2Weapon();
   SpawnNinjas();
   SpawnControlButtons();
 }
 
-void GameControl::OnDestroy() {
-  if (instance.Get() == this) instance = nullptr;
-}
-
 void GameControl::SpawnNinjas() {
-  p1 = SpawnNinja(ninja1, -playerSpawnX, weapon1);
-  p2 = SpawnNinja(ninja2, playerSpawnX, weapon2);
+  Ninja* p1 = SpawnNinja(sides[P1].ninja, -playerSpawnX, sides[P1].weapon);
+  Ninja* p2 = SpawnNinja(sides[P2].ninja, playerSpawnX, sides[P2].weapon);
+  sides[P1].fighter = p1;
+  sides[P2].fighter = p2;
   if (!p1 || !p2) {
     eng::LogError("GameControl: a fighter or its weapon could not be created; no fight is set up");
     return;
@@ -101,8 +101,8 @@ void GameControl::SpawnNinjas() {
   p2->otherNinja = &p1->gameObject();
   p1->startingHealth = state.GetP1Health();
   p2->startingHealth = state.GetP2Health();
-  ShowPerks(*p1, p1Perks.Get());
-  ShowPerks(*p2, p2Perks.Get());
+  ShowPerks(sides[P1]);
+  ShowPerks(sides[P2]);
 }
 
 // Clones the fighter and hinges its rig to it (the rig keeps its placement from the template).
@@ -129,11 +129,13 @@ void GameControl::AddController(Ninja& fighter, ControllerKind kind, float react
   auto* controller = dynamic_cast<NinjaController*>(fighter.gameObject().AddComponent(entry->create()));
   if (!controller) return;
   controller->ninja = &fighter.gameObject();
-  if (auto* ai = dynamic_cast<BaseAIController*>(controller)) ai->reactionTime = reactionTime;
+  controller->SetReactionTime(reactionTime);
 }
 
 // A human player 2 beside a computer player 1 gets the two-player set, with only its own pair used.
 void GameControl::SpawnControlButtons() {
+  Ninja* p1 = Fighter(P1);
+  Ninja* p2 = Fighter(P2);
   if (!p1 || !p2) return;
   auto* controller1 = p1->GetComponent<NinjaController>();
   auto* controller2 = p2->GetComponent<NinjaController>();
@@ -146,22 +148,22 @@ void GameControl::SpawnControlButtons() {
   if (p1Human) {
     controller1->button1 = data->p1Button1;
     controller1->button2 = data->p1Button2;
-    p1IsAI = false;
+    sides[P1].isAI = false;
   }
   if (p2Human) {
     controller2->button1 = data->p2Button1;
     controller2->button2 = data->p2Button2;
-    p2IsAI = false;
+    sides[P2].isAI = false;
   }
   if (canvas) data->Setup(canvas->gameObject());
   buttons = data;
 }
 
-void GameControl::ShowPerks(Ninja& fighter, eng::HorizontalLayoutGroup* row) {
-  auto* rig = fighter.weaponData ? fighter.weaponData->GetComponent<WeaponData>() : nullptr;
-  if (!rig || !row) return;
+void GameControl::ShowPerks(const MatchSide& side) {
+  WeaponData* rig = side.fighter ? RigOf(*side.fighter) : nullptr;
+  if (!rig || !side.perks) return;
   for (auto& perk : rig->weaponPerks) {
-    eng::GameObject* display = eng::Instantiate(pd, &row->gameObject());
+    eng::GameObject* display = eng::Instantiate(pd, &side.perks->gameObject());
     if (auto* perkDisplay = display ? display->GetComponent<PerkDisplay>() : nullptr; perkDisplay && perk)
       perkDisplay->SetPerk(*perk);
   }
@@ -193,23 +195,53 @@ void GameControl::ConfigureLayers() {
 }
 
 void GameControl::LinkObjects() {
-  if (!p1 || !p2) return;
-  p1->healthBar = p1Health ? &p1Health->gameObject() : nullptr;
-  p2->healthBar = p2Health ? &p2Health->gameObject() : nullptr;
-  ComboCounter* combo1 = ComboCounterOf(*p1);
-  ComboCounter* combo2 = ComboCounterOf(*p2);
-  if (combo1) combo1->progressBar = p1ComboBar;
-  if (combo2) combo2->progressBar = p2ComboBar;
-  if (ct) {
-    ct->objectsToTrack.emplace_back(&p1->gameObject());
-    ct->objectsToTrack.emplace_back(&p2->gameObject());
-  }
-  if (crateSpawner) crateSpawner->ninjas = {p1, p2};
-  if (combo1) combo1->comboText = p1ComboText;
-  if (combo2) combo2->comboText = p2ComboText;
+  if (!Fighter(P1) || !Fighter(P2)) return;
+  for (MatchSide& side : sides) Link(side);
+  if (crateSpawner) crateSpawner->ninjas = {sides[P1].fighter, sides[P2].fighter};
   GameState* state = GameState::Instance();
-  p1->AddDamageMultiplier(DamageMultiplier(state ? state->p1AttackPercentage : 1, DAMAGE_MULTIPLIER_ID));
-  p2->AddDamageMultiplier(DamageMultiplier(state ? state->p2AttackPercentage : 1, DAMAGE_MULTIPLIER_ID));
+  Fighter(P1)->AddDamageMultiplier(DamageMultiplier(state ? state->p1AttackPercentage : 1, DAMAGE_MULTIPLIER_ID));
+  Fighter(P2)->AddDamageMultiplier(DamageMultiplier(state ? state->p2AttackPercentage : 1, DAMAGE_MULTIPLIER_ID));
+}
+
+void GameControl::Link(MatchSide& side) {
+  Ninja& fighter = *side.fighter;
+  if (auto* combo = fighter.GetComponent<ComboCounter>()) {
+    combo->progressBar = side.comboBar;
+    combo->comboText = side.comboText;
+  }
+  if (ct) ct->objectsToTrack.emplace_back(&fighter.gameObject());
+  ListenTo(side);
+}
+
+// The health bar follows the fighter, its weapon's hits come here, and its death ends the fight.
+void GameControl::ListenTo(MatchSide& side) {
+  if (side.listenedTo == side.fighter) return;
+  side.listenedTo = side.fighter;
+  Ninja& fighter = *side.fighter;
+  eng::Ref<HealthBar> bar = side.health;
+  fighter.healthUpdated.Connect(*this, [bar](float fraction) {
+    if (bar) bar->SetPlayerHealth(fraction);
+  });
+  fighter.died.Connect(*this, [this, &fighter] { OnFighterDied(fighter); });
+  if (WeaponData* rig = RigOf(fighter))
+    for (auto& piece : rig->weaponScripts)
+      if (piece) piece->hit.Connect(*this, [this](const WeaponHit& hit) { OnWeaponHit(hit); });
+}
+
+// The match's part of a hit, before the weapon shows the cut and deals the damage: the combo
+// factor must be in place by then.
+void GameControl::OnWeaponHit(const WeaponHit& hit) {
+  if (auto* combo = hit.attacker.GetComponent<ComboCounter>())
+    if (eng::GameObject* label = combo->OnWeaponHit())
+      label->transform().SetPosition({hit.point.x, hit.point.y, label->transform().Position().z});
+  if (cs) cs->WeaponShake();
+  if (tc) tc->WeaponPauseTime();
+}
+
+// The camera keeps the fallen fighter's rig in view as it flies off.
+void GameControl::OnFighterDied(const Ninja& fallen) {
+  if (ct && fallen.weaponData) ct->objectsToTrack.push_back(fallen.weaponData);
+  OnGameOver(fallen.otherNinjaScript.Get());
 }
 
 void GameControl::SilenceMusicIfOff() {
@@ -238,33 +270,36 @@ void GameControl::ResumeGame() {
 // ---- fighter switch ------------------------------------------------------------------------
 
 void GameControl::ReplaceNinja(Ninja& originalNinja, Ninja& newNinja) {
-  if (p1.Get() == &originalNinja) p1 = &newNinja;
-  else if (p2) p2 = &newNinja;
+  MatchSide* replaced = nullptr;
+  if (Fighter(P1) == &originalNinja) replaced = &sides[P1];
+  else if (Fighter(P2)) replaced = &sides[P2];
+  if (replaced) replaced->fighter = &newNinja;
+  Ninja* p1 = Fighter(P1);
+  Ninja* p2 = Fighter(P2);
   if (!p1 || !p2) return;
   p1->otherNinja = &p2->gameObject();
   p1->otherNinjaScript = p2;
   p2->otherNinja = &p1->gameObject();
   p2->otherNinjaScript = p1;
   LinkObjects();
-  newNinja.Start();
-  bool first = p1.Get() == &newNinja;
-  eng::HorizontalLayoutGroup* row = first ? p1Perks.Get() : p2Perks.Get();
-  if (!row) return;
-  for (auto* child : row->transform().Children()) eng::Destroy(child);
-  ShowPerks(newNinja, row);
+  newNinja.gameObject().scene().StartNow(newNinja);
+  MatchSide& side = p1 == &newNinja ? sides[P1] : sides[P2];
+  if (!side.perks) return;
+  for (auto* child : side.perks->transform().Children()) eng::Destroy(child);
+  ShowPerks(side);
 }
 
 void GameControl::SetEnabledAllColliders(eng::GameObject& object, bool enabled) {
-  for (auto* collider : object.GetComponents<eng::Collider2D>()) collider->SetEnabled(enabled);
+  eng::Collider2D::SetAllEnabled(object, enabled);
 }
 
 // ---- end of the fight ----------------------------------------------------------------------
 
-void GameControl::OnGameOver(const Ninja* winner) { OnGameOver(winner == p1.Get()); }
+void GameControl::OnGameOver(const Ninja* winner) { OnGameOver(winner == Fighter(P1)); }
 
 void GameControl::OnGameOver(bool p1IsWinner) {
-  p1Won = p1Won || p1IsWinner;
-  p2Won = p2Won || !p1IsWinner;
+  sides[P1].won = sides[P1].won || p1IsWinner;
+  sides[P2].won = sides[P2].won || !p1IsWinner;
   if (tc) {
     tc->CancelInvoke();
     tc->PauseTime(GAME_OVER_PAUSE_TIME);
@@ -296,7 +331,8 @@ void GameControl::FreeTheLoser() {
 void GameControl::DisplayGameOverText() {
   eng::GameObject* banner = eng::Instantiate(gameOverText, canvas ? &canvas->gameObject() : nullptr);
   auto* bannerText = banner ? banner->GetComponent<GameOverText>() : nullptr;
-  std::string text = bannerText ? bannerText->SetText(p1Won, p2Won, p1IsAI, p2IsAI) : std::string();
+  std::string text =
+      bannerText ? bannerText->SetText(sides[P1].won, sides[P2].won, sides[P1].isAI, sides[P2].isAI) : std::string();
   Invoke([this, text] { LoadGameOverScene(text); }, gameOverTime - displayGameOverTextTime);
 }
 
@@ -311,7 +347,7 @@ bool GameControl::FightWon(ControllerKind p1Controller, ControllerKind p2Control
 void GameControl::LoadGameOverScene(const std::string& text) {
   GameState* state = GameState::Instance();
   if (!state) return;
-  bool won = FightWon(state->p1Controller, state->p2Controller, p1Won, p2Won);
+  bool won = FightWon(state->p1Controller, state->p2Controller, sides[P1].won, sides[P2].won);
   if (won) GrantRewards();
   GameOverPackage& package = state->gameOverPackage;
   package.won = won;
@@ -322,26 +358,10 @@ void GameControl::LoadGameOverScene(const std::string& text) {
   eng::LoadScene(cutscene ? package.cutsceneName : gameOverSceneName);
 }
 
-void GameControl::GrantRewards() {
-  GameState& state = *GameState::Instance();
-  GameOverPackage& package = state.gameOverPackage;
-  state.gold += package.gold;
-  state.silver += package.silver;
-  SaveGame* save = SaveGame::RequireInstance("saving the rewards of the fight");
-  if (!save) return;
-  if (package.weapon >= 0) {
-    WeaponSave& weapon = save->GetWeaponSave(package.weapon);
-    weapon.level = std::max(weapon.level, 1);  // a level of at least 1 means owned
-    weapon.Save();
-  }
-  save->currentLevel = std::max(state.activeLevel, save->currentLevel);
-  save->currentHardcoreLevel = std::min(state.activeLevel, save->currentHardcoreLevel);
-  if (package.isDailyBattle) save->dailyBattleSave.Set();
-  if (save->tutorial) {
-    save->tutorial = false;
-    save->SaveExt();
-  }
-  save->Save();
+void GameControl::GrantRewards() const {
+  const GameState& state = *GameState::Instance();
+  const GameOverPackage& package = state.gameOverPackage;
+  FightReward{package.gold, package.silver, package.weapon, state.activeLevel, package.isDailyBattle}.Grant();
 }
 
 // ---- reflection ----------------------------------------------------------------------------
@@ -358,31 +378,31 @@ void GameControl::Reflect(eng::Fields& f) {
   f("ct", ct);
   f("cs", cs);
   f("c", c);
-  f("p1Health", p1Health);
-  f("p2Health", p2Health);
-  f("p1ComboBar", p1ComboBar);
-  f("p2ComboBar", p2ComboBar);
+  f("p1Health", sides[P1].health);
+  f("p2Health", sides[P2].health);
+  f("p1ComboBar", sides[P1].comboBar);
+  f("p2ComboBar", sides[P2].comboBar);
   f("crateSpawner", crateSpawner);
-  f("p1ComboText", p1ComboText);
-  f("p2ComboText", p2ComboText);
+  f("p1ComboText", sides[P1].comboText);
+  f("p2ComboText", sides[P2].comboText);
   f("canvas", canvas);
-  f("p1Perks", p1Perks);
-  f("p2Perks", p2Perks);
+  f("p1Perks", sides[P1].perks);
+  f("p2Perks", sides[P2].perks);
   f("pauseMenu", pauseMenu);
   f("cds", cds);
   f("pd", pd);
   f("gameOverSceneName", gameOverSceneName);
   f.State("buttons", buttons);
-  f.State("ninja1", ninja1);
-  f.State("ninja2", ninja2);
-  f.State("weapon1", weapon1);
-  f.State("weapon2", weapon2);
-  f.State("p1", p1);
-  f.State("p2", p2);
-  f.State("p1Won", p1Won);
-  f.State("p2Won", p2Won);
-  f.State("p1IsAI", p1IsAI);
-  f.State("p2IsAI", p2IsAI);
+  f.State("ninja1", sides[P1].ninja);
+  f.State("ninja2", sides[P2].ninja);
+  f.State("weapon1", sides[P1].weapon);
+  f.State("weapon2", sides[P2].weapon);
+  f.State("p1", sides[P1].fighter);
+  f.State("p2", sides[P2].fighter);
+  f.State("p1Won", sides[P1].won);
+  f.State("p2Won", sides[P2].won);
+  f.State("p1IsAI", sides[P1].isAI);
+  f.State("p2IsAI", sides[P2].isAI);
   f.Action("PauseGame", &GameControl::PauseGame);
   f.Action("ResumeGame", &GameControl::ResumeGame);
 }

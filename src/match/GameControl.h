@@ -1,10 +1,13 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "match/ControllerKind.h"
+#include "match/MatchSide.h"
 
 namespace eng {
 class Camera;
@@ -14,17 +17,17 @@ class RectTransform;
 }  // namespace eng
 class ButtonsData;
 class CameraTracker;
-class ComboText;
 class CrateSpawner;
-class HealthBar;
 class Ninja;
-class ProgressBar;
 class Shaker;
 class TimeController;
+struct WeaponHit;
 
 /// The match controller of a fight scene: spawns both fighters with their rigs and controllers,
 /// creates the touch buttons, sets which layers collide, links the fighters to the HUD, camera
 /// and crates, pauses and resumes, and ends the fight with the banner, rewards and next scene.
+/// It is the one place that knows every part of a fight: the fighters and weapons only send
+/// signals, and the match answers them.
 class GameControl : public eng::Component {
   TB_COMPONENT(GameControl)
  public:
@@ -37,10 +40,10 @@ class GameControl : public eng::Component {
 
   static GameControl* Instance() { return instance.Get(); }
 
-  float playerSpawnX = 7.5f;
-  float playerSpawnY = 5;
-  float displayGameOverTextTime = 2;
-  float gameOverTime = 5;
+  float playerSpawnX = 7.5f;  ///< m either side of the middle
+  float playerSpawnY = 5;     ///< m above the ground
+  float displayGameOverTextTime = 2;  ///< seconds from the deciding death to the banner
+  float gameOverTime = 5;             ///< seconds from the deciding death to the next scene
   eng::TemplateRef singlePlayerButtons;
   eng::TemplateRef twoPlayerButtons;
   eng::TemplateRef gameOverText;
@@ -48,31 +51,17 @@ class GameControl : public eng::Component {
   eng::Ref<CameraTracker> ct;
   eng::Ref<Shaker> cs;
   eng::Ref<eng::Camera> c;
-  eng::Ref<HealthBar> p1Health;
-  eng::Ref<HealthBar> p2Health;
-  eng::Ref<ProgressBar> p1ComboBar;
-  eng::Ref<ProgressBar> p2ComboBar;
   eng::Ref<CrateSpawner> crateSpawner;
-  eng::Ref<ComboText> p1ComboText;
-  eng::Ref<ComboText> p2ComboText;
   eng::Ref<eng::RectTransform> canvas;
-  eng::Ref<eng::HorizontalLayoutGroup> p1Perks;
-  eng::Ref<eng::HorizontalLayoutGroup> p2Perks;
   eng::TemplateRef pauseMenu;
-  eng::TemplateRef cds;
-  eng::TemplateRef pd;
+  eng::TemplateRef cds;  ///< the floating combo label
+  eng::TemplateRef pd;   ///< one perk display of the HUD's perk rows
   std::string gameOverSceneName = "GameOver";
   eng::Ref<ButtonsData> buttons;
-  eng::TemplateRef ninja1;
-  eng::TemplateRef ninja2;
-  eng::TemplateRef weapon1;
-  eng::TemplateRef weapon2;
-  eng::Ref<Ninja> p1;
-  eng::Ref<Ninja> p2;
-  bool p1Won = false;
-  bool p2Won = false;
-  bool p1IsAI = true;
-  bool p2IsAI = true;
+  /// Player 1 and player 2; data and dumps name their fields p1Health, ninja1, p1Won and so on.
+  std::array<MatchSide, 2> sides;
+
+  Ninja* Fighter(int side) const { return sides[side].fighter.Get(); }
 
   void PauseGame();
   void ResumeGame();
@@ -87,7 +76,6 @@ class GameControl : public eng::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   void Reflect(eng::Fields& f) override;
 
  private:
@@ -95,17 +83,21 @@ class GameControl : public eng::Component {
   Ninja* SpawnNinja(const eng::TemplateRef& fighter, float x, const eng::TemplateRef& rig);
   void AddController(Ninja& fighter, ControllerKind kind, float reactionTime);
   void SpawnControlButtons();
-  void ShowPerks(Ninja& fighter, eng::HorizontalLayoutGroup* row);
+  void ShowPerks(const MatchSide& side);
   void ConfigureLayers();
   void LinkObjects();
+  void Link(MatchSide& side);
+  void ListenTo(MatchSide& side);
+  void OnWeaponHit(const WeaponHit& hit);
+  void OnFighterDied(const Ninja& fallen);
   void SilenceMusicIfOff();
   void OnGameOver(bool p1IsWinner);
   void ClearCrates();
   void FreeTheLoser();
   void DisplayGameOverText();
   void LoadGameOverScene(const std::string& text);
-  void GrantRewards();
+  void GrantRewards() const;
 
   bool over = false;
-  static inline eng::Ref<GameControl> instance;
+  static inline eng::SingleInstance<GameControl> instance;
 };

@@ -13,6 +13,7 @@ TB_REGISTER_COMPONENT(GameState);
 
 void GameState::Awake() {
   if (!instance.Claim(this, true)) return;
+  CarriedBy(*this);
   eng::Time::SetTargetFrameRate(targetFrameRate);
 }
 
@@ -34,7 +35,7 @@ eng::TemplateRef SuitFighter(int suitId) {
   return suit ? suit->ninja : eng::TemplateRef{};
 }
 
-eng::TemplateRef WeaponRig(int weaponId) {
+eng::TemplateRef RigTemplate(int weaponId) {
   const WeaponManager* weapons = WeaponManager::Instance();
   const WeaponManager::WeaponInfo* weapon = weapons ? weapons->GetWeapon(weaponId) : nullptr;
   return weapon ? weapon->weaponData : eng::TemplateRef{};
@@ -44,8 +45,8 @@ eng::TemplateRef WeaponRig(int weaponId) {
 
 eng::TemplateRef GameState::GetP1Ninja() const { return SuitFighter(p1SuitId); }
 eng::TemplateRef GameState::GetP2Ninja() const { return SuitFighter(p2SuitId); }
-eng::TemplateRef GameState::GetP1Weapon() const { return WeaponRig(p1WeaponId); }
-eng::TemplateRef GameState::GetP2Weapon() const { return WeaponRig(p2WeaponId); }
+eng::TemplateRef GameState::GetP1Weapon() const { return RigTemplate(p1WeaponId); }
+eng::TemplateRef GameState::GetP2Weapon() const { return RigTemplate(p2WeaponId); }
 
 ControllerKind GameState::GetP1Controller(float& reactionTime) const {
   reactionTime = p1AIReactionTime;

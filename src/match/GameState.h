@@ -8,39 +8,37 @@
 #include "engine/core/Ref.h"
 #include "match/ControllerKind.h"
 #include "match/GameOverPackage.h"
-#include "progression/SingleInstance.h"
+#include "progression/Wallet.h"
+#include "engine/core/SingleInstance.h"
 
 class TimeController;
 
 /// The record of the running game, alive for the whole run: the set-up of the next fight
 /// written by the menus, the package of its rewards and result, the balances and a little
 /// running state. Also the back key: Escape leads to backScene, and quits from there.
-class GameState : public eng::Component {
+class GameState : public eng::Component, public Wallet {
   TB_COMPONENT(GameState)
  public:
   static GameState* Instance() { return instance.Get(); }
 
-  int gold = 0;
-  int silver = 0;
+  // gold, silver, equippedSuitID and equippedWeaponID come with the wallet.
   int p1SuitId = 0;
   int p2SuitId = 0;
   int p1WeaponId = 0;
   int p2WeaponId = 0;
-  float p1Health = 99.9f;
+  float p1Health = 99.9f;  ///< starting health of the next fight's fighters
   float p2Health = 99.9f;
   ControllerKind p1Controller = ControllerKind::p1NinjaController;
   ControllerKind p2Controller = ControllerKind::advancedAIController;
-  float p1AIReactionTime = 0.05f;
+  float p1AIReactionTime = 0.05f;  ///< seconds between a computer opponent's decisions
   float p2AIReactionTime = 0.05f;
-  int equippedSuitID = 0;
-  int equippedWeaponID = 0;
-  float p1AttackPercentage = 1;
+  float p1AttackPercentage = 1;  ///< damage factor of each side (1: as the weapon deals it)
   float p2AttackPercentage = 1;
-  int targetFrameRate = 60;
+  int targetFrameRate = 60;  ///< frames per second
   std::vector<eng::Color> comboColours;
   GameOverPackage gameOverPackage;
-  int activeLevel = 0;
-  int boxRarity = -1;  // none
+  int activeLevel = 0;  ///< campaign level being fought (hardcore negative); 0: none
+  int boxRarity = -1;   ///< the reward box being opened; -1: none
   std::string backScene = "Home";
   eng::Ref<TimeController> tc;
 
@@ -58,5 +56,5 @@ class GameState : public eng::Component {
   void Reflect(eng::Fields& f) override;
 
  private:
-  static inline SingleInstance<GameState> instance;
+  static inline eng::SingleInstance<GameState> instance;
 };

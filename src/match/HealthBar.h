@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 
-/// A player's health bar. The fighter hands it its health fraction every frame; the bar
+/// A player's health bar. The match hands it its fighter's health fraction every frame; the bar
 /// drains faster while high and slower once it is low.
 class HealthBar : public eng::Component {
   TB_COMPONENT(HealthBar)

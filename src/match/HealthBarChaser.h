@@ -1,19 +1,19 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "match/ProgressBar.h"
+#include "engine/ui/ProgressBar.h"
 
 class HealthBar;
 
 /// The trailing "damage" bar behind a health bar: it holds while the combo timer bar it
 /// watches is full, then slides down to just below the health bar; it jumps up at once when
 /// health rises.
-class HealthBarChaser : public eng::Component, public ProgressBar::IProgressionable {
+class HealthBarChaser : public eng::Component, public eng::ProgressBar::IProgressionable {
   TB_COMPONENT(HealthBarChaser)
  public:
-  eng::Ref<ProgressBar> progressBar;  // the trailing bar this drives
+  eng::Ref<eng::ProgressBar> progressBar;  // the trailing bar this drives
   eng::Ref<HealthBar> healthBar;      // the bar it follows
-  eng::Ref<ProgressBar> comboBar;     // the combo timer bar it watches
+  eng::Ref<eng::ProgressBar> comboBar;     // the combo timer bar it watches
   float speed = 0.2f;                 // fraction of the bar per second
 
   float Percentage() const override { return percentage; }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "match/ProgressBar.h"
+#include "engine/ui/ProgressBar.h"
 
 namespace eng {
 class Image;
@@ -9,11 +9,11 @@ class Image;
 class WeaponPerk;
 
 /// One perk of a player's weapon on the HUD: its icon and a bar that fills as the perk charges.
-class PerkDisplay : public eng::Component, public ProgressBar::IProgressionable {
+class PerkDisplay : public eng::Component, public eng::ProgressBar::IProgressionable {
   TB_COMPONENT(PerkDisplay)
  public:
   eng::Ref<eng::Image> image;
-  eng::Ref<ProgressBar> progressBar;
+  eng::Ref<eng::ProgressBar> progressBar;
 
   /// Shows this perk: its icon, and its charge on the bar.
   void SetPerk(WeaponPerk& shown);

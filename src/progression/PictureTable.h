@@ -4,7 +4,7 @@
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
 #include "progression/CatalogueLookup.h"
-#include "progression/SingleInstance.h"
+#include "engine/core/SingleInstance.h"
 
 /// A scene's table of pictures by identifier (weapon cards, suit images): one per scene, gone
 /// with the scene, no per-frame work.
@@ -25,5 +25,5 @@ class PictureTable : public eng::Component {
   }
 
  private:
-  static inline SingleInstance<Self> instance;
+  static inline eng::SingleInstance<Self> instance;
 };

@@ -9,7 +9,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "match/GameState.h"
+#include "progression/Wallet.h"
 #include "progression/TickCountField.h"
 
 TB_REGISTER_COMPONENT(SaveGame);
@@ -84,9 +84,9 @@ void SaveGame::WriteTicks(const std::string& key, std::int64_t ticks) { Store().
 
 void SaveGame::Load() {
   eng::Prefs& store = Store();
-  if (GameState* state = GameState::Instance()) {
-    state->gold = store.GetInt(GOLD_KEY, 0);
-    state->silver = store.GetInt(SILVER_KEY, 0);
+  if (Wallet* wallet = Wallet::Current()) {
+    wallet->gold = store.GetInt(GOLD_KEY, 0);
+    wallet->silver = store.GetInt(SILVER_KEY, 0);
   }
   currentLevel = store.GetInt(NORMAL_LEVEL_KEY, 0);
   currentHardcoreLevel = store.GetInt(HARDCORE_LEVEL_KEY, 0);
@@ -98,9 +98,9 @@ void SaveGame::Load() {
 
 void SaveGame::LoadExt() {
   eng::Prefs& store = Store();
-  if (GameState* state = GameState::Instance()) {
-    state->equippedSuitID = store.GetInt(SUIT_EQUIPPED_KEY, 0);
-    state->equippedWeaponID = store.GetInt(WEAPON_EQUIPPED_KEY, 0);
+  if (Wallet* wallet = Wallet::Current()) {
+    wallet->equippedSuitID = store.GetInt(SUIT_EQUIPPED_KEY, 0);
+    wallet->equippedWeaponID = store.GetInt(WEAPON_EQUIPPED_KEY, 0);
   }
   music = ReadFlag(MUSIC_KEY, true);
   hardcore = ReadFlag(HARDCORE_KEY, false);
@@ -111,9 +111,9 @@ void SaveGame::LoadExt() {
 eng::PrefsStatus SaveGame::Save() {
   eng::Prefs& store = Store();
   // Without the game state there are no balances to write; the stored ones stay.
-  if (const GameState* state = GameState::Instance()) {
-    store.SetInt(GOLD_KEY, state->gold);
-    store.SetInt(SILVER_KEY, state->silver);
+  if (const Wallet* wallet = Wallet::Current()) {
+    store.SetInt(GOLD_KEY, wallet->gold);
+    store.SetInt(SILVER_KEY, wallet->silver);
   }
   store.SetInt(NORMAL_LEVEL_KEY, currentLevel);
   store.SetInt(HARDCORE_LEVEL_KEY, currentHardcoreLevel);
@@ -127,9 +127,9 @@ eng::PrefsStatus SaveGame::Save() {
 
 eng::PrefsStatus SaveGame::SaveExt() {
   eng::Prefs& store = Store();
-  if (const GameState* state = GameState::Instance()) {
-    store.SetInt(SUIT_EQUIPPED_KEY, state->equippedSuitID);
-    store.SetInt(WEAPON_EQUIPPED_KEY, state->equippedWeaponID);
+  if (const Wallet* wallet = Wallet::Current()) {
+    store.SetInt(SUIT_EQUIPPED_KEY, wallet->equippedSuitID);
+    store.SetInt(WEAPON_EQUIPPED_KEY, wallet->equippedWeaponID);
   }
   store.SetFloat(VOLUME_KEY, eng::Audio::MasterVolume());
   WriteFlag(HARDCORE_KEY, hardcore);

@@ -6,7 +6,7 @@
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
 #include "progression/CatalogueCodec.h"
-#include "progression/SingleInstance.h"
+#include "engine/core/SingleInstance.h"
 
 /// The catalogue of suits: each suit is a whole fighter template. Lookups by identifier and the
 /// lists the menus need. Lives for the whole run; lists are computed anew on every call.
@@ -53,7 +53,7 @@ class SuitManager : public eng::Component {
   /// The regular suits that are (or are not) owned, in array order.
   std::vector<SuitInfo> SuitsOwned(bool owned) const;
 
-  static inline SingleInstance<SuitManager> instance;
+  static inline eng::SingleInstance<SuitManager> instance;
 };
 
 TB_CATALOGUE_ROW(SuitManager::SuitInfo);

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "progression/SingleInstance.h"
+#include "engine/core/SingleInstance.h"
 #include "progression/TimeServer.h"
 
 /// The time server setting of the boot scene. Read on the main thread; a worker gets a copy.
@@ -22,5 +22,5 @@ class TimeServerSettings : public eng::Component {
   void Start() override;
 
  private:
-  static inline SingleInstance<TimeServerSettings> instance;
+  static inline eng::SingleInstance<TimeServerSettings> instance;
 };

@@ -6,8 +6,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
 #include "progression/SaveGame.h"
+#include "progression/Wallet.h"
 #include "progression/WeaponManager.h"
 
 TB_REGISTER_COMPONENT(UpgradeButton);
@@ -18,8 +18,8 @@ constexpr int NO_UPGRADE = -1;
 
 WeaponSave* EquippedWeaponSave() {
   SaveGame* save = SaveGame::Instance();
-  const GameState* state = GameState::Instance();
-  return save != nullptr && state != nullptr ? &save->GetWeaponSave(state->equippedWeaponID) : nullptr;
+  const Wallet* wallet = Wallet::Current();
+  return save != nullptr && wallet != nullptr ? &save->GetWeaponSave(wallet->equippedWeaponID) : nullptr;
 }
 
 void Show(const eng::Ref<eng::Text>& label, const std::string& text) {
@@ -80,12 +80,12 @@ void UpgradeButton::Refresh() {
 void UpgradeButton::ButtonPress() {
   const int cost = GetCost();
   if (cost == NO_UPGRADE) return;
-  GameState* state = GameState::Instance();
-  if (state->silver < cost) {
+  Wallet* wallet = Wallet::Current();
+  if (wallet->silver < cost) {
     Play(failure);
   } else {
     Play(success);
-    state->silver -= cost;
+    wallet->silver -= cost;
     ++EquippedWeaponSave()->level;
     SaveGame::Instance()->Save();
   }

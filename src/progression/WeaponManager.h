@@ -7,7 +7,7 @@
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
 #include "progression/CatalogueCodec.h"
-#include "progression/SingleInstance.h"
+#include "engine/core/SingleInstance.h"
 
 /// The catalogue of every weapon: lookups by identifier, the sorted and filtered views the menus,
 /// reward boxes and daily battle use, and the tables of upgrade costs and attack by level.
@@ -93,7 +93,7 @@ class WeaponManager : public eng::Component {
   /// Identifiers of allWeapons of exactly this rarity, in array order.
   std::vector<int> IDsOf(Rarity rarity) const;
 
-  static inline SingleInstance<WeaponManager> instance;
+  static inline eng::SingleInstance<WeaponManager> instance;
 };
 
 namespace eng {

@@ -12,6 +12,6 @@ void CutAnimation::Align(eng::Vec2 location, float rotation) {
 }
 
 void CutAnimation::OnAnimationFinished() {
-  Animator::OnAnimationFinished();
+  eng::Animator::OnAnimationFinished();
   eng::Destroy(&gameObject());
 }

@@ -10,14 +10,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/FrameLoop.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighter/Ninja.h"
-#include "match/ComboCounter.h"
-#include "match/GameControl.h"
-#include "match/Shaker.h"
-#include "match/TimeController.h"
 #include "weapons/CutAnimation.h"
-#include "weapons/FrameLoop.h"
 #include "weapons/ShadowNinja.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponPerk.h"
@@ -28,7 +24,7 @@ void Weapon::Start() { SetUp(); }
 
 void Weapon::SetUp() {
   disabled = false;
-  animSequenceLength = frame_loop::Length(animFrameRate, textures.size());
+  animSequenceLength = eng::frame_loop::Length(animFrameRate, textures.size());
   perks.clear();
   for (auto* perk : gameObject().GetComponents<WeaponPerk>()) perks.emplace_back(perk);
   started = true;
@@ -50,24 +46,20 @@ void Weapon::Init(eng::GameObject& owner) {
 // ---- frame tick ----------------------------------------------------------------------------
 
 void Weapon::Update() {
-  if (!disabled) frame_loop::Play(animTimer, animFrameRate, animSequenceLength, textures, spriteRenderer.Get());
+  if (!disabled) eng::frame_loop::Play(animTimer, animFrameRate, animSequenceLength, textures, spriteRenderer.Get());
   if (disableNextFrame) SwitchOff();
 }
 
 // A switched-off piece keeps its last sprite, so hurt images stay until it is enabled again.
 void Weapon::SwitchOff() {
-  GameControl::SetEnabledAllColliders(gameObject(), false);
-  if (rb2d) {
-    rb2d->SetKinematic(true);
-    rb2d->SetVelocity({0, 0});
-    rb2d->SetAngularVelocity(0);
-  }
+  eng::Collider2D::SetAllEnabled(gameObject(), false);
+  if (rb2d) rb2d->Freeze();
   disabled = true;
   disableNextFrame = false;
 }
 
 void Weapon::Enable() {
-  GameControl::SetEnabledAllColliders(gameObject(), true);
+  eng::Collider2D::SetAllEnabled(gameObject(), true);
   if (rb2d) rb2d->SetKinematic(false);
   disabled = false;
 }
@@ -108,20 +100,17 @@ bool Weapon::IsHit(const Ninja* struck) const {
 void Weapon::Hit(Ninja& struck, const eng::Collision& collision) {
   lastHitNinja = &struck;
   eng::Vec2 point = collision.contacts.empty() ? transform().Position().XY() : collision.contacts.front().point;
-  if (ninjaScript->comboCounter)
-    if (eng::GameObject* display = ninjaScript->comboCounter->OnWeaponHit())
-      display->transform().SetPosition({point.x, point.y, display->transform().Position().z});
-  if (ninjaScript->cameraShaker) ninjaScript->cameraShaker->WeaponShake();
+  hit.Emit({*ninjaScript, struck, point, damage});
   if (eng::GameObject* cut = eng::Instantiate(cutAnimation, eng::Vec3(point)))
     if (auto* animation = cut->GetComponent<CutAnimation>()) {
       eng::Vec2 v = rb2d ? rb2d->Velocity() : eng::Vec2{};
       animation->Align(point, std::atan2(v.y, v.x) * eng::RAD_TO_DEG);
     }
   eng::Instantiate(shockwave, eng::Vec3(point));
-  if (ninjaScript->timeController) ninjaScript->timeController->WeaponPauseTime();
   float dealt = damage * GetDamageMultiplier();
   struck.TakeDamage(dealt);
-  if (ninjaScript->weaponDataScript && ninjaScript->weaponDataScript->hitSound) ninjaScript->weaponDataScript->hitSound->Play();
+  if (WeaponData* rig = ninjaScript->weaponData ? ninjaScript->weaponData->GetComponent<WeaponData>() : nullptr)
+    if (rig->hitSound) rig->hitSound->Play();
   for (auto& perk : perks)
     if (perk) perk->OnDamageOtherNinja(dealt);
 }

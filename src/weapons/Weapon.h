@@ -4,7 +4,9 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace eng {
 class GameObject;
@@ -14,23 +16,35 @@ class SpriteRenderer;
 class Ninja;
 class WeaponPerk;
 
+/// A blow that passed the hit rule, as the piece's `hit` signal tells it.
+struct WeaponHit {
+  Ninja& attacker;
+  Ninja& struck;
+  eng::Vec2 point;  ///< the first contact point, world metres
+  float damage;     ///< the piece's own damage, before the attacker's factors
+};
+
 /// One piece of a weapon rig: a body with its own colliders and a looping animation. It damages
 /// the opposing fighter when a contact with that fighter's body begins and the hit rule allows it.
 class Weapon : public eng::Component {
   TB_COMPONENT(Weapon)
  public:
-  eng::Ref<eng::GameObject> ninja;
-  float damage = 10;
+  /// Sent on a hit before anything else happens to the struck fighter: the match counts the
+  /// combo, shakes the camera and slows time here, then the piece shows the cut and deals damage.
+  eng::Signal<const WeaponHit&> hit;
+
+  eng::Ref<eng::GameObject> ninja;  ///< the owning fighter, set by Init
+  float damage = 10;                ///< health taken by one hit, before factors
   std::vector<eng::SpriteRef> textures;
   eng::SpriteRef hurt1Tex;
   eng::SpriteRef hurt2Tex;
-  float animFrameRate = 60;
+  float animFrameRate = 60;  ///< frames per second
   eng::TemplateRef cutAnimation;
   eng::TemplateRef shockwave;
   std::string wallTag = "Wall";
-  float length = -1;  // negative: the height of the sprite, measured at Init
-  float animTimer = 0;
-  float animSequenceLength = 0;
+  float length = -1;  ///< m; negative: the height of the sprite, measured at Init
+  float animTimer = 0;            ///< seconds into the animation loop
+  float animSequenceLength = 0;   ///< seconds one loop lasts
   eng::Ref<eng::SpriteRenderer> spriteRenderer;
   bool disabled = false;
   bool disableNextFrame = false;

@@ -2,13 +2,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighter/Ninja.h"
-#include "match/GameControl.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponPerk.h"
 
@@ -20,12 +20,18 @@ void WeaponData::Start() {
     for (auto& piece : weaponScripts)
       if (piece) piece->Init(*ninja);
   Ninja* owner = ninja ? ninja->GetComponent<Ninja>() : nullptr;
-  if (owner) {
-    owner->perks = weaponPerks;
+  if (owner)
     for (auto& perk : weaponPerks)
-      if (perk) perk->Init(*owner);
-  }
+      if (WeaponPerk* listener = perk.Get()) {
+        listener->Init(*owner);
+        owner->hurt.Connect(*listener, [listener] { listener->OnNinjaHit(); });
+      }
   if (!hitSound) hitSound = GetComponent<eng::AudioSource>();
+}
+
+void WeaponData::AttachPiecesTo(eng::GameObject& fighter) {
+  for (auto& piece : weaponScripts)
+    if (piece) piece->transform().SetParent(&fighter, true);
 }
 
 bool WeaponData::WeaponTouchingWall() const {
@@ -72,7 +78,7 @@ void WeaponData::EnableCollision() { SetPiecesCollide(true); }
 
 void WeaponData::SetPiecesCollide(bool enabled) {
   for (auto& piece : weaponScripts)
-    if (piece) GameControl::SetEnabledAllColliders(piece->gameObject(), enabled);
+    if (piece) eng::Collider2D::SetAllEnabled(piece->gameObject(), enabled);
 }
 
 void WeaponData::HideWeapons() { SetPiecesShown(false); }
@@ -86,6 +92,11 @@ void WeaponData::SetPiecesShown(bool shown) {
 void WeaponData::PausePerks(bool playing) {
   for (auto& perk : weaponPerks)
     if (perk) perk->SetEnabled(playing);
+}
+
+void WeaponData::RemovePerks() {
+  for (auto& perk : weaponPerks)
+    if (perk) eng::Destroy(perk.Get());
 }
 
 void WeaponData::Reflect(eng::Fields& f) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "fighter/WeaponRig.h"
 
 namespace eng {
 class AudioSource;
@@ -14,29 +15,29 @@ class WeaponPerk;
 
 /// A fighter's weapon rig: its pieces, its perks and its hit sound. Switches the pieces off and
 /// on, shows their hurt images, hides them and lets them pass through a fighter.
-class WeaponData : public eng::Component {
+class WeaponData : public WeaponRig {
   TB_COMPONENT(WeaponData)
  public:
-  eng::Ref<eng::GameObject> ninja;
+  eng::Ref<eng::GameObject> ninja;  ///< the fighter, set at spawn
   std::vector<eng::Ref<Weapon>> weaponScripts;
   std::vector<eng::Ref<WeaponPerk>> weaponPerks;
-  eng::Ref<eng::AudioSource> hitSound;
+  eng::Ref<eng::AudioSource> hitSound;  ///< empty: the audio source on the rig object
 
-  /// Any piece touching a wall.
-  bool WeaponTouchingWall() const;
-  void DisableNextFrame();
-  void EnableWeapons();
-  void ChangeToHurt1();
-  void ChangeToHurt2();
-  /// The pieces stop (or resume) colliding with that fighter's body collider.
-  void DisableCollision(const Ninja& other);
-  void EnableCollision(const Ninja& other);
+  void AttachPiecesTo(eng::GameObject& fighter) override;
+  bool WeaponTouchingWall() const override;
+  void DisableNextFrame() override;
+  void EnableWeapons() override;
+  void ChangeToHurt1() override;
+  void ChangeToHurt2() override;
+  void DisableCollision(const Ninja& other) override;
+  void EnableCollision(const Ninja& other) override;
   /// Every collider of every piece off (or on).
   void DisableCollision();
   void EnableCollision();
-  void HideWeapons();
-  void ShowWeapons();
-  void PausePerks(bool playing);
+  void HideWeapons() override;
+  void ShowWeapons() override;
+  void PausePerks(bool playing) override;
+  void RemovePerks() override;
 
   void Start() override;
   void Reflect(eng::Fields& f) override;

@@ -20,9 +20,9 @@ TEST_F(VersusComputerTest, HomeButtonStartsPlayerOneAgainstTheTacticalAI) {
   Frames(1);
   ASSERT_EQ(engine->ActiveSceneName(), "Hills");
   GameControl* match = GameControl::Instance();
-  ASSERT_TRUE(match && match->p1 && match->p2);
-  EXPECT_NE(match->p1->GetComponent<P1NinjaController>(), nullptr);
-  auto* ai = match->p2->GetComponent<AdvancedAIController>();
+  ASSERT_TRUE(match && match->Fighter(0) && match->Fighter(1));
+  EXPECT_NE(match->Fighter(0)->GetComponent<P1NinjaController>(), nullptr);
+  auto* ai = match->Fighter(1)->GetComponent<AdvancedAIController>();
   ASSERT_NE(ai, nullptr);
   EXPECT_FLOAT_EQ(ai->reactionTime, 0.2f);
 }

@@ -24,7 +24,7 @@ class NinjaHealthTest : public test::DuelFixture {
   static bool Kinematic(Ninja& ninja) { return ninja.rb2d->IsKinematic(); }
   /// Whether player 2's blade passes through player 1's body.
   bool BladePassesP1() {
-    auto* blade = P2().weaponScripts.front()->GetComponent<eng::Collider2D>();
+    auto* blade = Rig(P2()).weaponScripts.front()->GetComponent<eng::Collider2D>();
     return eng::Physics2D::GetIgnoreCollision(blade, P1().GetComponent<eng::Collider2D>());
   }
 };
@@ -98,8 +98,8 @@ TEST_F(NinjaHealthTest, AHitThatReachesZeroKillsAndLaterHitsAreIgnored) {
   P1().TakeDamage(P1().Health());
   EXPECT_LE(P1().Health(), 0);
   EXPECT_FALSE(P1().Frozen()) << "dying is not being hurt";
-  EXPECT_TRUE(Match().p2Won);
-  EXPECT_FALSE(Match().p1Won);
+  EXPECT_TRUE(Match().sides[1].won);
+  EXPECT_FALSE(Match().sides[0].won);
   EXPECT_EQ(P1().GetComponent<eng::HingeJoint2D>(), nullptr) << "the rig falls free";
   float health = P1().Health();
   P1().TakeDamage(10);
@@ -109,8 +109,8 @@ TEST_F(NinjaHealthTest, AHitThatReachesZeroKillsAndLaterHitsAreIgnored) {
 TEST_F(NinjaHealthTest, AFighterWithASwitcherDoesNotEndTheFight) {
   P1().gameObject().AddComponent<Switcher>();
   P1().TakeDamage(200);
-  EXPECT_FALSE(Match().p1Won);
-  EXPECT_FALSE(Match().p2Won);
+  EXPECT_FALSE(Match().sides[0].won);
+  EXPECT_FALSE(Match().sides[1].won);
 }
 
 TEST_F(NinjaHealthTest, AStunFreezesThenHangsHittableThenEndsInInvincibility) {

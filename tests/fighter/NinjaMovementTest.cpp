@@ -134,7 +134,7 @@ TEST_F(NinjaMovementTest, ABladeOnTheWallStopsTheDriveIntoThatWall) {
     P1().transform().SetPosition({c.x, 10, 0});
     P1().transform().SetRotation(c.rotation);
     Frames(1);
-    P1().weaponScripts.front()->touchingWall = c.touchingWall;
+    Rig(P1()).weaponScripts.front()->touchingWall = c.touchingWall;
     Body(P1()).SetVelocity({20, 0});
     P1().FixedUpdate();
     EXPECT_NEAR(std::fabs(Body(P1()).Velocity().x), c.expectedVx, 1e-3) << c.x << " " << c.rotation << " " << c.touchingWall;

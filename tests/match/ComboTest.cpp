@@ -10,7 +10,7 @@
 #include "match/ComboDisplayScript.h"
 #include "match/ComboText.h"
 #include "match/GameState.h"
-#include "match/ProgressBar.h"
+#include "engine/ui/ProgressBar.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(ComboTest, HitsOfOneComboRaiseTheDamageFactorAndShowLabelsFromTheSecond) 
 }
 
 TEST_F(ComboTest, ComboLastsThreeAndAHalfSecondsWithItsBarFullForTheFirstOneAndAHalf) {
-  auto* bar = Create("bar")->AddComponent<ProgressBar>();
+  auto* bar = Create("bar")->AddComponent<eng::ProgressBar>();
   auto* labelObject = Create("count");
   labelObject->AddComponent<eng::RectTransform>();
   labelObject->AddComponent<eng::Text>();

@@ -10,6 +10,7 @@
 #include "fighter/Ninja.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"
+#include "weapons/WeaponData.h"
 
 namespace test {
 
@@ -27,8 +28,9 @@ class DuelFixture : public EngineFixture {
 
   GameState& State() { return *GameState::Instance(); }
   GameControl& Match() { return *GameControl::Instance(); }
-  Ninja& P1() { return *Match().p1; }
-  Ninja& P2() { return *Match().p2; }
+  Ninja& P1() { return *Match().Fighter(0); }
+  Ninja& P2() { return *Match().Fighter(1); }
+  static WeaponData& Rig(const Ninja& fighter) { return *fighter.weaponData->GetComponent<WeaponData>(); }
 
   void StartFight(ControllerKind p1 = ControllerKind::emptyController, ControllerKind p2 = ControllerKind::emptyController) {
     State().p1Controller = p1;

@@ -16,14 +16,14 @@
 #include "match/HealthBar.h"
 #include "match/HealthBarChaser.h"
 #include "match/PerkDisplay.h"
-#include "match/ProgressBar.h"
-#include "match/StunDisplay.h"
+#include "engine/ui/ProgressBar.h"
+#include "fighter/StunDisplay.h"
 #include "weapons/WeaponPerk.h"
 
 namespace {
 
 /// A bar source whose value the test sets.
-class FixedSource : public eng::Component, public ProgressBar::IProgressionable {
+class FixedSource : public eng::Component, public eng::ProgressBar::IProgressionable {
   TB_COMPONENT(FixedSource)
  public:
   float value = 1;
@@ -45,7 +45,7 @@ constexpr eng::Color WHITE{1, 1, 1, 1};
 
 class HudTest : public test::EngineFixture {
  protected:
-  ProgressBar* Bar(const std::string& name) { return Create(name)->AddComponent<ProgressBar>(); }
+  eng::ProgressBar* Bar(const std::string& name) { return Create(name)->AddComponent<eng::ProgressBar>(); }
   FixedSource* Source(float value) {
     auto* source = Create("source")->AddComponent<FixedSource>();
     source->value = value;
@@ -76,7 +76,7 @@ TEST_F(HudTest, HealthBarMapsHealthByWhatItShowsBeforeEachUpdate) {
 }
 
 TEST_F(HudTest, ProgressBarClampsItsSourceAndKeepsItsValueWhenTheSourceGoes) {
-  ProgressBar* bar = Bar("bar");
+  eng::ProgressBar* bar = Bar("bar");
   FixedSource* source = Source(0.25f);
   bar->Bind(*source);
   bar->transform().SetLocalScale({1, 2, 3});
@@ -97,10 +97,10 @@ TEST_F(HudTest, ProgressBarClampsItsSourceAndKeepsItsValueWhenTheSourceGoes) {
 
 TEST_F(HudTest, ChaserHoldsWhileTheComboBarIsFullThenSlidesAndJumpsUpWithHealth) {
   auto* health = Create("health")->AddComponent<HealthBar>();
-  ProgressBar* comboBar = Bar("combo");
+  eng::ProgressBar* comboBar = Bar("combo");
   FixedSource* combo = Source(1);
   comboBar->Bind(*combo);
-  ProgressBar* trail = Bar("trail");
+  eng::ProgressBar* trail = Bar("trail");
   auto* chaser = Create("chaser")->AddComponent<HealthBarChaser>();
   chaser->healthBar = health;
   chaser->comboBar = comboBar;
@@ -145,9 +145,9 @@ TEST_F(HudTest, FightHudTrailsHoldWhileTheOpponentsComboRuns) {
   for (auto [player, opponent] : {std::pair{"P1", "P2"}, std::pair{"P2", "P1"}}) {
     std::string own(player), other(opponent);
     auto* chaser = hud->FindChild(own + "/HealthFrame")->GetComponent<HealthBarChaser>();
-    EXPECT_EQ(chaser->comboBar.Get(), hud->FindChild(other + "/ComboFrame/ComboBar")->GetComponent<ProgressBar>());
+    EXPECT_EQ(chaser->comboBar.Get(), hud->FindChild(other + "/ComboFrame/ComboBar")->GetComponent<eng::ProgressBar>());
     EXPECT_EQ(chaser->healthBar.Get(), hud->FindChild(own + "/HealthFrame/Health")->GetComponent<HealthBar>());
-    EXPECT_EQ(chaser->progressBar.Get(), hud->FindChild(own + "/HealthFrame/Trail")->GetComponent<ProgressBar>());
+    EXPECT_EQ(chaser->progressBar.Get(), hud->FindChild(own + "/HealthFrame/Trail")->GetComponent<eng::ProgressBar>());
     EXPECT_NE(hud->FindChild(own + "/ComboText")->GetComponent<ComboText>(), nullptr);
   }
   auto pivot = [&](const char* path) { return hud->FindChild(path)->GetComponent<eng::RectTransform>()->pivot.x; };

@@ -82,8 +82,8 @@ TEST_F(MatchEndTest, PlayerOneAttackingTheDummyEndsInADeathAndTheGameOverSceneFo
   }, 120)) << "health left " << P1().Health() << " and " << P2().Health();
   engine->input().Reset();
   bool playerOneWon = P2().Health() <= 0;  // the dummy's blade bites too
-  EXPECT_EQ(Match().p1Won, playerOneWon);
-  EXPECT_EQ(Match().p2Won, !playerOneWon);
+  EXPECT_EQ(Match().sides[0].won, playerOneWon);
+  EXPECT_EQ(Match().sides[1].won, !playerOneWon);
   const char* banner = playerOneWon ? "You Win!" : "You Lose";
   EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 0.25f) << "a death slows time";
   double deathTime = eng::Time::GameTime();

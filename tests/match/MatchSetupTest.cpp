@@ -39,8 +39,8 @@ TEST_F(MatchSetupTest, ButtonSetsFollowWhichPlayersAreHuman) {
   for (const Case& c : cases) {
     StartFight(c.p1, c.p2);
     SCOPED_TRACE(c.set);
-    EXPECT_EQ(Match().p1IsAI, c.p1IsAI);
-    EXPECT_EQ(Match().p2IsAI, c.p2IsAI);
+    EXPECT_EQ(Match().sides[0].isAI, c.p1IsAI);
+    EXPECT_EQ(Match().sides[1].isAI, c.p2IsAI);
     ButtonsData* buttons = Match().buttons.Get();
     if (*c.set == 0) {
       EXPECT_EQ(buttons, nullptr);
@@ -82,10 +82,10 @@ TEST_F(MatchSetupTest, EachFighterIsHingedToItsRigAndKnowsItsOpponent) {
     EXPECT_EQ(fighter->weaponData->transform().Parent(), &fighter->gameObject());
     EXPECT_EQ(fighter->GetComponent<eng::HingeJoint2D>()->connectedBody.Get(),
               fighter->weaponData->GetComponent<eng::Rigidbody2D>());
-    EXPECT_EQ(fighter->weaponDataScript->ninja.Get(), &fighter->gameObject());
-    for (auto& piece : fighter->weaponScripts) EXPECT_EQ(piece->transform().Parent(), &fighter->gameObject());
+    EXPECT_EQ(Rig(*fighter).ninja.Get(), &fighter->gameObject());
+    for (auto& piece : Rig(*fighter).weaponScripts) EXPECT_EQ(piece->transform().Parent(), &fighter->gameObject());
   }
-  EXPECT_EQ(P1().weaponScripts.size(), 2u) << "both sticks of the nunchaku";
+  EXPECT_EQ(Rig(P1()).weaponScripts.size(), 2u) << "both sticks of the nunchaku";
   EXPECT_EQ(P1().otherNinjaScript.Get(), &P2());
   EXPECT_EQ(P2().otherNinjaScript.Get(), &P1());
   EXPECT_FLOAT_EQ(P1().Health(), 50);

@@ -3,7 +3,7 @@
 #include "EngineFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "weapons/Animator.h"
+#include "engine/render/Animator.h"
 #include "weapons/CutAnimation.h"
 #include "weapons/Shockwave.h"
 
@@ -16,7 +16,7 @@ class HitEffectsTest : public test::EngineFixture {
     eng::GameObject* object = Create("Effect");
     object->AddComponent<eng::SpriteRenderer>();
     auto* effect = object->AddComponent<Effect>();
-    if constexpr (std::is_base_of_v<Animator, Effect>)
+    if constexpr (std::is_base_of_v<eng::Animator, Effect>)
       for (int i = 0; i < frames; ++i) effect->textures.push_back({"cut/" + std::to_string(i)});
     return effect;
   }
@@ -47,9 +47,9 @@ TEST_F(HitEffectsTest, ACutPlaysItsSixFramesOnceAndGoesWhenTheTimerReachesATenth
 }
 
 TEST_F(HitEffectsTest, AnAnimatorLoopsForAsLongAsItLives) {
-  auto* loop = Spawn<Animator>(6);
+  auto* loop = Spawn<eng::Animator>(6);
   Frames(120);
-  EXPECT_NE(eng::FindObjectOfType<Animator>(), nullptr);
+  EXPECT_NE(eng::FindObjectOfType<eng::Animator>(), nullptr);
   EXPECT_EQ(loop->GetComponent<eng::SpriteRenderer>()->sprite.name.rfind("cut/", 0), 0u);
 }
 

@@ -21,7 +21,7 @@ class WeaponTest : public test::DuelFixture {
     StartFight();
     SkipCountdown();
   }
-  static Weapon& Blade(Ninja& ninja) { return *ninja.weaponScripts.front(); }
+  static Weapon& Blade(Ninja& ninja) { return *Rig(ninja).weaponScripts.front(); }
   /// What the physics reports when the blade's contact with the target begins.
   static eng::Collision ContactWith(Weapon& blade, eng::GameObject& target) {
     eng::Collision c;
@@ -164,7 +164,7 @@ TEST_F(WeaponTest, TheWallFlagFollowsEachContactOfThePiece) {
 
 TEST_F(WeaponTest, APieceNeverStrikesItsOwnFighter) {
   auto* own = P1().GetComponent<eng::Collider2D>();
-  for (auto& piece : P1().weaponScripts)
+  for (auto& piece : Rig(P1()).weaponScripts)
     EXPECT_TRUE(eng::Physics2D::GetIgnoreCollision(piece->GetComponent<eng::Collider2D>(), own));
 }
 

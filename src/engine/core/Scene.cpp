@@ -101,11 +101,16 @@ void Scene::RunStarts() {
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (!c || c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
-    c->started_ = true;
     pendingStart_[i] = nullptr;
-    c->Start();
+    StartNow(*c);
   }
   std::erase_if(pendingStart_, [](Component* c) { return c == nullptr || c->started_; });
+}
+
+void Scene::StartNow(Component& component) {
+  if (component.started_) return;
+  component.started_ = true;
+  component.Start();
 }
 
 template <class F>

@@ -54,6 +54,9 @@ class Scene {
 
   // Frame phases, called by the engine's frame loop.
   void RunStarts();
+  /// Runs a component's first-frame set-up now instead of at the next frame's start, for
+  /// code that must use a freshly made component at once. Never runs it twice.
+  void StartNow(Component& component);
   void RunUpdates();
   void RunFixedUpdates();
   void RunLateUpdates();

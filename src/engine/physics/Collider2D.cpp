@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/ColliderShapes.h"
@@ -35,6 +36,10 @@ void Collider2D::Reflect(Fields& f) {
   f("density", density);
   f("friction", friction);
   f("bounciness", bounciness);
+}
+
+void Collider2D::SetAllEnabled(GameObject& object, bool enabled) {
+  for (auto* collider : object.GetComponents<Collider2D>()) collider->SetEnabled(enabled);
 }
 
 uint32_t Collider2D::Id() const {

@@ -34,6 +34,9 @@ class Collider2D : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
+  /// Every collider on the object itself (not its children) on or off.
+  static void SetAllEnabled(GameObject& object, bool enabled);
+
   /// The body this collider moves with; null while it sits on its own static body (or is disabled).
   Rigidbody2D* AttachedRigidbody() const { return attached_; }
   /// True when the world point lies inside the shape.

@@ -233,6 +233,12 @@ void Rigidbody2D::SetKinematic(bool kinematic) {
   ApplySettings();
 }
 
+void Rigidbody2D::Freeze() {
+  SetKinematic(true);
+  SetVelocity({0, 0});
+  SetAngularVelocity(0);
+}
+
 // ---- motion ------------------------------------------------------------------------------
 
 Vec2 Rigidbody2D::Velocity() const { return body_ ? ToVec2(body_->GetLinearVelocity()) : velocity_; }

@@ -69,6 +69,8 @@ class Rigidbody2D final : public Component {
   bool IsKinematic() const { return bodyType == BodyType::kinematic; }
   /// A kinematic body keeps its velocity and ignores forces and gravity.
   void SetKinematic(bool kinematic);
+  /// Kinematic and at rest: the body hangs where it is until made dynamic again.
+  void Freeze();
   /// Moves the body to this pose during the next step (its velocity is unchanged afterwards).
   void MovePosition(Vec2 position);
   void MoveRotation(float degrees);

@@ -5,8 +5,8 @@
 #include "engine/core/AssetRefs.h"
 
 namespace eng {
+
 class SpriteRenderer;
-}
 
 /// Looping sprite animations: the frame shown at a time into the loop and the loop's length.
 namespace frame_loop {
@@ -19,7 +19,9 @@ std::size_t FrameAt(float timer, float frameRate, std::size_t count);
 void Wrap(float& timer, float length);
 /// One frame of a loop: shows the frame for the time before the advance, then advances by the
 /// frame's game time and wraps.
-void Play(float& timer, float frameRate, float length, const std::vector<eng::SpriteRef>& frames,
-          eng::SpriteRenderer* renderer);
+void Play(float& timer, float frameRate, float length, const std::vector<SpriteRef>& frames,
+          SpriteRenderer* renderer);
 
 }  // namespace frame_loop
+
+}  // namespace eng

@@ -1,32 +1,36 @@
-#include "weapons/Animator.h"
+#include "engine/render/Animator.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/FrameLoop.h"
 #include "engine/render/SpriteRenderer.h"
-#include "weapons/FrameLoop.h"
+
+namespace eng {
 
 TB_REGISTER_COMPONENT(Animator);
 
 void Animator::Start() {
-  sr = GetComponent<eng::SpriteRenderer>();
+  sr = GetComponent<SpriteRenderer>();
   animSequenceLength = frame_loop::Length(frameRate, textures.size());
 }
 
 void Animator::Update() {
   if (textures.empty()) return;
   if (sr) sr->sprite = textures[frame_loop::FrameAt(animTimer, frameRate, textures.size())];
-  animTimer += eng::Time::DeltaTime();
+  animTimer += Time::DeltaTime();
   if (animSequenceLength <= 0) return;
   while (animTimer >= animSequenceLength) OnAnimationFinished();
 }
 
 void Animator::OnAnimationFinished() { animTimer -= animSequenceLength; }
 
-void Animator::Reflect(eng::Fields& f) {
+void Animator::Reflect(Fields& f) {
   f("textures", textures);
   f("frameRate", frameRate);
   f.State("animSequenceLength", animSequenceLength);
   f.State("animTimer", animTimer);
 }
+
+}  // namespace eng

@@ -6,27 +6,29 @@
 #include "engine/core/Ref.h"
 
 namespace eng {
+
 class SpriteRenderer;
-}
 
 /// Plays its frames on its object's sprite renderer in a loop, on game time.
-class Animator : public eng::Component {
+class Animator : public Component {
   TB_COMPONENT(Animator)
  public:
-  std::vector<eng::SpriteRef> textures;
-  float frameRate = 60;
+  std::vector<SpriteRef> textures;
+  float frameRate = 60;  ///< frames per second
 
   void Start() override;
   void Update() override;
-  void Reflect(eng::Fields& f) override;
+  void Reflect(Fields& f) override;
 
  protected:
   /// Called each time a pass of the frames completes; the base loops.
   virtual void OnAnimationFinished();
 
-  float animSequenceLength = 0;
-  float animTimer = 0;
+  float animSequenceLength = 0;  ///< seconds one pass lasts
+  float animTimer = 0;           ///< seconds into the current pass
 
  private:
-  eng::Ref<eng::SpriteRenderer> sr;
+  Ref<SpriteRenderer> sr;
 };
+
+}  // namespace eng

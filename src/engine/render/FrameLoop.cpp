@@ -1,11 +1,11 @@
-#include "weapons/FrameLoop.h"
+#include "engine/render/FrameLoop.h"
 
 #include <algorithm>
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace frame_loop {
+namespace eng::frame_loop {
 
 float Length(float frameRate, std::size_t count) { return frameRate > 0 ? (1 / frameRate) * static_cast<float>(count) : 0; }
 
@@ -20,12 +20,12 @@ void Wrap(float& timer, float length) {
   while (timer >= length) timer -= length;
 }
 
-void Play(float& timer, float frameRate, float length, const std::vector<eng::SpriteRef>& frames,
-          eng::SpriteRenderer* renderer) {
+void Play(float& timer, float frameRate, float length, const std::vector<SpriteRef>& frames,
+          SpriteRenderer* renderer) {
   if (frames.empty()) return;
   if (renderer) renderer->sprite = frames[FrameAt(timer, frameRate, frames.size())];
-  timer += eng::Time::DeltaTime();
+  timer += Time::DeltaTime();
   Wrap(timer, length);
 }
 
-}  // namespace frame_loop
+}  // namespace eng::frame_loop

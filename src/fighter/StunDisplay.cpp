@@ -1,8 +1,8 @@
-#include "match/StunDisplay.h"
+#include "fighter/StunDisplay.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "match/ProgressBar.h"
+#include "engine/ui/ProgressBar.h"
 
 TB_REGISTER_COMPONENT(StunDisplay);
 

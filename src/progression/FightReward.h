@@ -1,0 +1,14 @@
+#pragma once
+
+/// What a won fight pays, as the match hands it over at the fight's end.
+struct FightReward {
+  int gold = 0;
+  int silver = 0;
+  int weapon = -1;  ///< catalogue id of the weapon awarded; negative: none
+  int level = 0;    ///< the campaign level fought (hardcore levels negative); 0: none
+  bool dailyBattle = false;
+
+  /// Adds the currencies to the wallet, awards the weapon, raises the campaign progress, records
+  /// a daily-battle win, ends the tutorial, and saves.
+  void Grant() const;
+};
