@@ -13,6 +13,7 @@
 #include "fighter/P1NinjaController.h"
 #include "fighter/P2NinjaController.h"
 #include "match/CameraTracker.h"
+#include "match/HealthBar.h"
 #include "match/DuelFixture.h"
 #include "progression/SaveGame.h"
 #include "engine/ui/RectTransform.h"
@@ -133,6 +134,30 @@ TEST_F(MatchSetupTest, ASecondMatchControllerRemovesItsObject) {
   EXPECT_EQ(GameControl::Instance(), first);
   EXPECT_EQ(eng::Find("Extra"), nullptr);
   EXPECT_EQ(eng::FindObjectsOfType<Ninja>().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A fighter switch hands the match a fresh fighter: it starts once, at once, and the match listens
+// to it as to the first one, without listening twice to the fighter that stays.
+TEST_F(MatchSetupTest, AReplacementFighterStartsOnceAndIsLinkedLikeTheFirst) {
+  StartFight();
+  SkipCountdown();
+  Ninja& fallen = P2();
+  eng::GameObject* body = eng::Instantiate(State().GetP2Ninja(), eng::Vec3(5, 5, 0), 0);
+  ASSERT_NE(body, nullptr);
+  Ninja& newcomer = *body->GetComponent<Ninja>();
+  Match().ReplaceNinja(fallen, newcomer);
+  EXPECT_TRUE(newcomer.Started());
+  EXPECT_EQ(Match().Fighter(1), &newcomer);
+  EXPECT_EQ(P1().otherNinjaScript.Get(), &newcomer);
+  newcomer.TakeDamage(40);
+  Frames(2);  // a second Start would give the newcomer its full health back
+  EXPECT_NEAR(newcomer.Health(), newcomer.startingHealth - 40, 1e-4);
+  EXPECT_LT(Match().sides[1].health->Percentage(), 1) << "the player 2 bar follows the newcomer";
+  EXPECT_EQ(Rig(P1()).weaponScripts.front()->hit.ListenerCount(), 1u);
 }
 
 }  // namespace
