@@ -43,6 +43,8 @@ class Component : public Object {
   /// Enabled and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
   bool Started() const { return started_; }
+  /// Destroyed during this frame; removed at its end.
+  bool DestroyPending() const { return destroyPending_; }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;

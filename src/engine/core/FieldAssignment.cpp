@@ -1,5 +1,6 @@
 #include "engine/core/FieldAssignment.h"
 
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentFieldContext.h"
 #include "engine/core/Engine.h"
@@ -54,12 +55,7 @@ std::optional<AssignmentError> AssignField(Scene& scene, const std::string& assi
   std::string text = assignment.substr(eq + 1);
   const auto* entry = ComponentRegistry::Instance().Find(type);
   if (!entry) return AssignmentError{"unknown component type \"" + type + "\""};
-  Component* target = nullptr;
-  for (Component* c : scene.AllComponents())
-    if (entry->isA(c)) {
-      target = c;
-      break;
-    }
+  Component* target = ComponentLookup::InScene(scene, *entry);
   if (!target) return AssignmentError{"no " + type + " in the scene", true};
   Json value = Json::parse(text, nullptr, false);
   if (value.is_discarded()) value = text;

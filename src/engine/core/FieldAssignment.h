@@ -14,7 +14,8 @@ struct AssignmentError {
 };
 
 /// Sets a reflected tunable from text "Type.field=value" on the first component of that type
-/// (or one derived from it). The value is read as JSON when it parses, else as a string.
+/// (or one derived from it) in the scene, by ComponentLookup's rule. The value is read as JSON
+/// when it parses, else as a string.
 /// Returns the error, or nothing on success.
 std::optional<AssignmentError> AssignField(Scene& scene, const std::string& assignment);
 

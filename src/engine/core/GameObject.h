@@ -39,11 +39,20 @@ class GameObject : public Object {
   }
   Component* AddComponent(std::unique_ptr<Component> component);
 
+  /// The first component, in the order they were added, that `matches` accepts; one waiting
+  /// for removal is passed over. Every lookup of one component by type goes through here
+  /// (the rule is written out in ComponentLookup.h).
+  template <class Match>
+  Component* FirstComponent(const Match& matches) const {
+    for (auto& c : components_)
+      if (!c->destroyPending_ && matches(*c)) return c.get();
+    return nullptr;
+  }
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
-    return nullptr;
+    T* found = nullptr;
+    FirstComponent([&found](Component& c) { return (found = dynamic_cast<T*>(&c)) != nullptr; });
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {

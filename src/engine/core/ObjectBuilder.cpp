@@ -2,9 +2,10 @@
 
 #include <set>
 
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/ContentFieldContext.h"
 #include "engine/core/Content.h"
+#include "engine/core/ContentFieldContext.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 
@@ -112,20 +113,10 @@ void FieldCodec<ActionBinding>::FromJson(const Json& j, ActionBinding& b, FieldC
   const auto* entry = ComponentRegistry::Instance().Find(b.component);
   if (!entry) throw FieldError("unknown component type \"" + b.component + "\"");
   if (b.target) {
-    Component* target = nullptr;
-    for (auto& c : b.target->Components())
-      if (entry->isA(c.get())) target = c.get();
+    Component* target = ComponentLookup::OnObject(*b.target, *entry);
     if (!target) throw FieldError("object \"" + b.target->name + "\" has no " + b.component);
-    bool found = false;
-    struct Finder : Fields {
-      const std::string& wanted;
-      bool& found;
-      Finder(const std::string& w, bool& f) : wanted(w), found(f) {}
-      void Field(const char*, FieldAccess&, bool) override {}
-      void Action(const char* name, const ActionFunction&) override { found = found || wanted == name; }
-    } finder(b.action, found);
-    target->Reflect(finder);
-    if (!found) throw FieldError(b.component + " has no action \"" + b.action + "\"");
+    if (!ComponentLookup::Action(*target, b.action))
+      throw FieldError(b.component + " has no action \"" + b.action + "\"");
   }
 }
 
@@ -297,9 +288,7 @@ void ObjectBuilder::OverrideFields(GameObject& root, const Json& set, const std:
     if (!object) Fail(at, "no object \"" + key.substr(0, colon) + "\" in the template");
     const auto* entry = ComponentRegistry::Instance().Find(type);
     if (!entry) Fail(at, "unknown component type \"" + type + "\"");
-    Component* target = nullptr;
-    for (auto& c : object->Components())
-      if (!target && entry->isA(c.get())) target = c.get();
+    Component* target = ComponentLookup::OnObject(*object, *entry);
     if (!target) Fail(at, "object \"" + object->name + "\" has no " + type);
     if (!fields.is_object()) Fail(at, "expected an object of field values");
     pending_.push_back({target, &fields, at, file_});

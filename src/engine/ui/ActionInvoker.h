@@ -6,7 +6,7 @@
 namespace eng {
 
 /// Runs the operations that data binds to UI events: the named component on the target object
-/// and the action its Reflect lists under the given name.
+/// and the action its Reflect lists under the given name, both found by ComponentLookup's rule.
 class ActionInvoker {
  public:
   /// Each binding in order; a binding without its own argument receives `value` (for example
