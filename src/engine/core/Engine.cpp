@@ -37,6 +37,11 @@ Engine::Engine(EngineOptions options)
   scene_ = std::make_unique<Scene>();
   input_ = std::make_unique<Input>();
   physics_ = std::make_unique<PhysicsWorld>(*scene_);
+  try {
+    physics_->SetLayers(PhysicsLayers::Load(content_));
+  } catch (const DataError& e) {
+    startupError_ = e;  // Boot raises it, where the runners turn data errors into exit code 3
+  }
   audio_ = std::make_unique<Audio>(options_.headless, content_);
   prefs_ = std::make_unique<Prefs>();
   if (options_.memoryPrefs) prefs_->KeepInMemory();
@@ -64,6 +69,7 @@ Engine::~Engine() {
 }
 
 void Engine::Boot() {
+  if (startupError_) throw *startupError_;
   if (!std::filesystem::exists(content_.ScenePath(options_.bootScene))) return;
   LoadSceneNow(options_.bootScene);
   for (auto* root : scene_->Roots()) scene_->MarkPersistent(root);

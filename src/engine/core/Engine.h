@@ -7,6 +7,7 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Content.h"
+#include "engine/core/DataError.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
@@ -64,7 +65,8 @@ class Engine {
   Renderer* renderer() { return renderer_.get(); }
   AdService& ads() { return *ads_; }
 
-  /// Loads the boot scene (its objects survive loads) when the file exists. Raises DataError.
+  /// Loads the boot scene (its objects survive loads) when the file exists. Raises DataError,
+  /// also for a bad file read when the engine started (the physics layers).
   void Boot();
   /// Replaces the scene at once. Raises DataError (and keeps the old scene) on bad data.
   void LoadSceneNow(const std::string& name);
@@ -106,6 +108,7 @@ class Engine {
   std::string activeScene_;
   std::optional<std::string> pendingScene_;
   std::optional<std::string> fatalDataError_;
+  std::optional<DataError> startupError_;
   double physicsAccumulator_ = 0;
   double lastRealClock_ = 0;
   bool quitRequested_ = false;

@@ -6,8 +6,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/core/ContentFieldContext.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
@@ -221,15 +223,21 @@ void ObjectBuilder::ReadObjectHeader(GameObject& object, const Json& json, const
     if (!it->is_string()) Fail(path + "/tag", "expected a string");
     object.tag = it->get<std::string>();
   }
-  if (auto it = json.find("layer"); it != json.end()) {
-    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31) Fail(path + "/layer", "expected a layer 0 to 31");
-    object.layer_ = it->get<int>();
-  }
+  if (auto it = json.find("layer"); it != json.end()) object.layer_ = ReadLayer(*it, path + "/layer");
   if (auto it = json.find("active"); it != json.end()) {
     if (!it->is_boolean()) Fail(path + "/active", "expected true or false");
     object.active_ = it->get<bool>();
   }
   if (auto it = json.find("transform"); it != json.end()) ReadTransform(object, *it, path + "/transform");
+}
+
+int ObjectBuilder::ReadLayer(const Json& json, const std::string& path) const {
+  if (json.is_number_integer() && json.get<int64_t>() >= 0 && json.get<int64_t>() <= 31) return json.get<int>();
+  if (!json.is_string()) Fail(path, "expected a layer 0 to 31 or a layer name");
+  const PhysicsLayers& layers = Engine::Current().physics().Layers();
+  if (auto number = layers.Number(json.get<std::string>())) return *number;
+  Fail(path,
+       "unknown layer \"" + json.get<std::string>() + "\" (data/physics/layers.json names " + layers.NameList() + ")");
 }
 
 void ObjectBuilder::ReadTransform(GameObject& object, const Json& json, const std::string& path) {

@@ -38,6 +38,8 @@ class ObjectBuilder {
 
   GameObject* BuildFrom(const Json& object, const std::string& path, GameObject* parent, int depth);
   void ReadObjectHeader(GameObject& object, const Json& json, const std::string& path);
+  /// A number 0..31 or a name from data/physics/layers.json.
+  int ReadLayer(const Json& json, const std::string& path) const;
   void ReadTransform(GameObject& object, const Json& json, const std::string& path);
   void AddComponents(GameObject& object, const Json& list, const std::string& path);
   void OverrideFields(GameObject& root, const Json& set, const std::string& path);

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -12,6 +13,12 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   World().IgnoreLayerCollision(layerA, layerB, ignore);
 }
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) { return World().GetIgnoreLayerCollision(layerA, layerB); }
+bool Physics2D::ApplyLayerRules(const std::string& ruleSet) { return World().ApplyLayerRules(ruleSet); }
+int Physics2D::NameToLayer(const std::string& name) {
+  if (auto number = World().Layers().Number(name)) return *number;
+  LogError("no layer named \"" + name + "\" in data/physics/layers.json");
+  return -1;
+}
 void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) { World().IgnoreCollision(a, b, ignore); }
 bool Physics2D::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) { return World().GetIgnoreCollision(a, b); }
 Vec2 Physics2D::Gravity() { return World().Gravity(); }

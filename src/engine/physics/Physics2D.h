@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/physics/PhysicsWorld.h"
 
@@ -11,6 +12,11 @@ class Physics2D {
  public:
   static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layerA, int layerB);
+  /// Applies a collision rule set named in data/physics/layers.json, such as "fight".
+  /// False (logged) when there is no set of that name.
+  static bool ApplyLayerRules(const std::string& ruleSet);
+  /// The number of a layer named in data/physics/layers.json; -1 (logged) when none has the name.
+  static int NameToLayer(const std::string& name);
   static void IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore = true);
   static bool GetIgnoreCollision(const Collider2D* a, const Collider2D* b);
   static Vec2 Gravity();

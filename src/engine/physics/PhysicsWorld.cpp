@@ -118,6 +118,16 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !rules_->LayersCollide(layerA, layerB); }
 
+bool PhysicsWorld::ApplyLayerRules(const std::string& ruleSet) {
+  const auto* rules = layers_.RuleSet(ruleSet);
+  if (!rules) {
+    LogError("no layer rule set \"" + ruleSet + "\" in data/physics/layers.json");
+    return false;
+  }
+  for (const PhysicsLayers::Rule& rule : *rules) IgnoreLayerCollision(rule.layerA, rule.layerB, !rule.collide);
+  return true;
+}
+
 void PhysicsWorld::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
   if (!a || !b || a == b) return;
   rules_->SetPairIgnored(a->Id(), b->Id(), ignore);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit2D.h"
 
 class b2Body;
@@ -51,6 +52,12 @@ class PhysicsWorld final : public SceneObserver {
   /// pairs allowed again begin anew.
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+  /// The layer names and rule sets of the content (read once when the engine starts).
+  const PhysicsLayers& Layers() const { return layers_; }
+  void SetLayers(PhysicsLayers layers) { layers_ = std::move(layers); }
+  /// Applies a named rule set rule by rule, as IgnoreLayerCollision would.
+  /// False (logged) when there is no set of that name.
+  bool ApplyLayerRules(const std::string& ruleSet);
   /// Contacts between these two colliders, now and later (until asked otherwise).
   void IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore = true);
   bool GetIgnoreCollision(const Collider2D* a, const Collider2D* b) const;
@@ -86,6 +93,7 @@ class PhysicsWorld final : public SceneObserver {
   void SyncFromScene(float dt);
 
   Scene& scene_;
+  PhysicsLayers layers_;
   std::unique_ptr<CollisionRules> rules_;
   std::unique_ptr<ContactTracker> contacts_;
   std::unique_ptr<b2World> world_;  // last: goes first, before what it points to
