@@ -49,16 +49,6 @@ WeaponData* RigOf(const Ninja& fighter) {
   return fighter.weaponData ? fighter.weaponData->GetComponent<WeaponData>() : nullptr;
 }
 
-struct LayerRule {
-  int a, b;
-  bool collide;
-};
-
-template <std::size_t N>
-void ApplyLayerRules(const LayerRule (&rules)[N]) {
-  for (const LayerRule& rule : rules) eng::Physics2D::IgnoreLayerCollision(rule.a, rule.b, !rule.collide);
-}
-
 }  // namespace
 
 // ---- creation ------------------------------------------------------------------------------
@@ -179,20 +169,8 @@ void GameControl::Start() {
 }
 
 // Weapons and projectiles strike fighters; fighters pass through each other, weapons through
-// weapons, and attachments touch nothing that fights.
-void GameControl::ConfigureLayers() {
-  const LayerRule rules[] = {{ninjaLayerID, weaponLayerID, true},
-                             {ninjaLayerID, projectileLayerID, true},
-                             {ninjaLayerID, ninjaLayerID, false},
-                             {weaponLayerID, weaponLayerID, false},
-                             {weaponAttachmentLayerID, ninjaLayerID, false},
-                             {weaponAttachmentLayerID, weaponLayerID, false},
-                             {weaponAttachmentLayerID, weaponAttachmentLayerID, false},
-                             {projectileLayerID, weaponLayerID, false},
-                             {projectileLayerID, crateLayerID, false},
-                             {weaponAttachmentLayerID, projectileLayerID, false}};
-  ApplyLayerRules(rules);
-}
+// weapons, and attachments touch nothing that fights (the "fight" rules of the layer file).
+void GameControl::ConfigureLayers() { eng::Physics2D::ApplyLayerRules("fight"); }
 
 void GameControl::LinkObjects() {
   if (!Fighter(P1) || !Fighter(P2)) return;
@@ -319,14 +297,7 @@ void GameControl::ClearCrates() {
 }
 
 // Bodies and rigs tumble against each other now; weapons can no longer hurt anyone.
-void GameControl::FreeTheLoser() {
-  const LayerRule rules[] = {{ninjaLayerID, ninjaLayerID, true},
-                             {weaponAttachmentLayerID, ninjaLayerID, true},
-                             {weaponAttachmentLayerID, weaponLayerID, true},
-                             {ninjaLayerID, weaponLayerID, false},
-                             {ninjaLayerID, projectileLayerID, false}};
-  ApplyLayerRules(rules);
-}
+void GameControl::FreeTheLoser() { eng::Physics2D::ApplyLayerRules("fightOver"); }
 
 void GameControl::DisplayGameOverText() {
   eng::GameObject* banner = eng::Instantiate(gameOverText, canvas ? &canvas->gameObject() : nullptr);
