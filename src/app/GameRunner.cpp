@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/Content.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldAssignment.h"
@@ -60,7 +61,7 @@ class DumpWriter {
 
 }  // namespace
 
-int RunGame(const CommandLine& cl, const char* executable) {
+int RunGame(const CommandLine& cl) {
   std::optional<eng::InputScript> script;
   if (!cl.inputScript.empty()) {
     std::string error;
@@ -76,11 +77,12 @@ int RunGame(const CommandLine& cl, const char* executable) {
   options.offscreen = screenshot && !std::getenv("DISPLAY");
   options.fixedFrameTime = screenshot;  // the same frame number shows the same moment
   options.fullscreen = cl.fullscreen;
-  options.contentRoot = cl.contentDir.empty() ? eng::Content::DefaultRoot(executable) : std::filesystem::path(cl.contentDir);
+  std::string contentError;
+  auto contentRoot = eng::Content::Find(cl.contentDir, contentError);
+  if (!contentRoot) return Usage(contentError);
+  options.contentRoot = *contentRoot;
   options.dataDir = cl.dataDir;
   options.seed = cl.seed;
-  if (!std::filesystem::is_directory(options.contentRoot / "data"))
-    return Usage("no content at \"" + options.contentRoot.string() + "\" (expected data/ and assets/ there)");
 
   eng::Engine engine(options);
   std::vector<std::string> assignments = cl.assignments;

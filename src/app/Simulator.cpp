@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Content.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -192,15 +192,17 @@ std::string Simulator::MatchLine(int index, const MatchResult& r) {
   return line.dump();
 }
 
-int RunSimulation(const CommandLine& cl, const char* executable, std::ostream& out, std::ostream& err) {
+int RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   eng::EngineOptions options;
   options.headless = true;
   options.memoryPrefs = true;  // simulated matches never touch the player's save
-  options.contentRoot = cl.contentDir.empty() ? eng::Content::DefaultRoot(executable) : std::filesystem::path(cl.contentDir);
-  if (!std::filesystem::is_directory(options.contentRoot / "data")) {
-    err << "tiltblade: no content at \"" << options.contentRoot.string() << "\" (expected data/ and assets/ there)\n";
+  std::string contentError;
+  auto contentRoot = eng::Content::Find(cl.contentDir, contentError);
+  if (!contentRoot) {
+    err << "tiltblade: " << contentError << "\n";
     return EXIT_USAGE;
   }
+  options.contentRoot = *contentRoot;
   uint64_t seed = cl.seed.value_or(1);
   eng::Engine engine(options);
   Simulator simulator(engine, {*Simulator::KindOf(cl.p1Kind), cl.p1Weapon, cl.p1Health},

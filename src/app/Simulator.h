@@ -58,4 +58,4 @@ class Simulator {
 };
 
 /// `tiltblade --simulate N ...`: the matches, their lines, the summary. Returns the exit code.
-int RunSimulation(const CommandLine& commandLine, const char* executable, std::ostream& out, std::ostream& err);
+int RunSimulation(const CommandLine& commandLine, std::ostream& out, std::ostream& err);

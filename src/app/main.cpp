@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
     std::printf("%s\n", CommandLine::Usage());
     return 0;
   }
-  if (commandLine->simulate > 0) return RunSimulation(*commandLine, argv[0], std::cout, std::cerr);
-  return RunGame(*commandLine, argv[0]);
+  if (commandLine->simulate > 0) return RunSimulation(*commandLine, std::cout, std::cerr);
+  return RunGame(*commandLine);
 }

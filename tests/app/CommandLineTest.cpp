@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -17,8 +19,8 @@ struct RunResult {
   std::string output;  // standard output and error together
 };
 
-RunResult RunGame(const std::string& arguments) {
-  std::string command = std::string(TILTBLADE_BINARY) + " " + arguments + " 2>&1";
+RunResult RunBinary(const std::filesystem::path& binary, const std::string& arguments) {
+  std::string command = "'" + binary.string() + "' " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   RunResult result{-1, ""};
   if (!pipe) return result;
@@ -28,6 +30,8 @@ RunResult RunGame(const std::string& arguments) {
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
+
+RunResult RunGame(const std::string& arguments) { return RunBinary(TILTBLADE_BINARY, arguments); }
 
 class CommandLineTest : public ::testing::Test {
  protected:
@@ -97,6 +101,38 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
       EXPECT_NE(r.output.find("usage: tiltblade"), std::string::npos) << r.output;
     }
   }
+}
+
+// The game finds its content in <bindir>/../share/tiltblade, where an install puts it. A link to
+// the built binary in a fresh folder shows that it reads that folder and no path built into it.
+class ContentLookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::path built(TILTBLADE_BINARY);
+    // Inside the build folder, so that the hard link stays on one file system.
+    prefix = built.parent_path().parent_path() / ("content-lookup-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_hard_link(built, prefix / "bin/tiltblade");
+  }
+  void TearDown() override { std::filesystem::remove_all(prefix); }
+  RunResult RunHeadless(const std::string& rest) {
+    return RunBinary(prefix / "bin/tiltblade",
+                     "--headless --frames 1 --data-dir '" + (prefix / "save").string() + "' " + rest);
+  }
+  std::filesystem::path prefix;
+};
+
+TEST_F(ContentLookupTest, TheBinaryReadsTheContentBesideItOrSaysWhereItLooked) {
+  auto missing = RunHeadless("");
+  EXPECT_EQ(missing.exitCode, 2) << missing.output;
+  EXPECT_NE(missing.output.find("no content at \"" + (prefix / "share/tiltblade").string() + "\""), std::string::npos)
+      << missing.output;
+
+  std::filesystem::create_directories(prefix / "share/tiltblade/data/scenes");
+  std::ofstream(prefix / "share/tiltblade/data/scenes/Beside.json") << R"([{"name": "Marker"}])";
+  auto found = RunHeadless("--scene Beside --dump -");
+  ASSERT_EQ(found.exitCode, 0) << found.output;
+  EXPECT_NE(found.output.find("\"Marker\""), std::string::npos) << found.output;
 }
 
 TEST(InputScriptTest, EventsArriveOnTheirFrameAndTapsReleaseOnTheNext) {

@@ -2,16 +2,31 @@
 
 namespace eng {
 
-std::filesystem::path Content::DefaultRoot(const std::filesystem::path& executable) {
+namespace {
+
+std::filesystem::path RootBeside(const std::filesystem::path& executable) {
+  return (executable.parent_path() / ".." / "share" / "tiltblade").lexically_normal();
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Content::Find(const std::filesystem::path& chosen, std::string& error) {
   std::error_code ec;
-  auto beside = std::filesystem::absolute(executable, ec).parent_path();
-  for (auto dir : {beside, beside.parent_path()})
-    if (std::filesystem::exists(dir / "data/scenes", ec) && std::filesystem::exists(dir / "assets", ec)) return dir;
-#ifdef TILTBLADE_SOURCE_DIR
-  return TILTBLADE_SOURCE_DIR;
-#else
-  return beside;
-#endif
+  std::filesystem::path root = chosen;
+  if (root.empty()) {
+    // The binary's real place: argv[0] may be a bare name found on PATH, or a link.
+    auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+      error = "cannot tell where the binary is (" + ec.message() + "); name the content folder with --content DIR";
+      return std::nullopt;
+    }
+    root = RootBeside(executable);
+  }
+  if (!std::filesystem::is_directory(root / "data", ec)) {
+    error = "no content at \"" + root.string() + "\" (expected data/ and assets/ there)";
+    return std::nullopt;
+  }
+  return root;
 }
 
 std::filesystem::path Content::SoundPath(const std::string& name) const {

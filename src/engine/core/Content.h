@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -8,8 +9,11 @@ namespace eng {
 class Content {
  public:
   explicit Content(std::filesystem::path root) : root_(std::move(root)) {}
-  /// Next to the binary when content is installed there, else the source tree.
-  static std::filesystem::path DefaultRoot(const std::filesystem::path& executable);
+  /// The content root: `chosen` when given (--content), else <bindir>/../share/tiltblade of the
+  /// running binary. An install puts data/ and assets/ there; a build lays the same folders as
+  /// links into the source tree, so both find their content by one rule. Nothing, with a message
+  /// naming the folder, when it holds no data/.
+  static std::optional<std::filesystem::path> Find(const std::filesystem::path& chosen, std::string& error);
 
   const std::filesystem::path& Root() const { return root_; }
   std::filesystem::path ScenePath(const std::string& name) const { return root_ / "data/scenes" / (name + ".json"); }
