@@ -15,14 +15,12 @@
 
 namespace {
 
-constexpr int EXIT_USAGE = 2;
-constexpr int EXIT_DATA = 3;
 constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;
 constexpr int64_t DEFAULT_SCREENSHOT_FRAMES = 60;
 
-int Usage(const std::string& message) {
+ExitCode Usage(const std::string& message) {
   std::fprintf(stderr, "tiltblade: %s\n%s\n", message.c_str(), CommandLine::Usage());
-  return EXIT_USAGE;
+  return ExitCode::usage;
 }
 
 /// Applies --set values; those whose component lives in the first scene wait for it.
@@ -61,7 +59,7 @@ class DumpWriter {
 
 }  // namespace
 
-int RunGame(const CommandLine& cl) {
+ExitCode RunGame(const CommandLine& cl) {
   std::optional<eng::InputScript> script;
   if (!cl.inputScript.empty()) {
     std::string error;
@@ -94,7 +92,7 @@ int RunGame(const CommandLine& cl) {
     if (!ApplyAssignments(engine, assignments, true, error)) return Usage(error);
   } catch (const eng::DataError& e) {
     eng::LogError(e.Message());
-    return EXIT_DATA;
+    return ExitCode::data;
   }
 
   if (!cl.headless && !screenshot && !cl.frames) {
@@ -107,14 +105,14 @@ int RunGame(const CommandLine& cl) {
       if (cl.dumpEvery > 0 && (f + 1) % cl.dumpEvery == 0) dump.Write(engine);
     }
   }
-  if (engine.FatalDataError()) return EXIT_DATA;
+  if (engine.FatalDataError()) return ExitCode::data;
   if (!cl.dumpFile.empty() && cl.dumpEvery == 0) dump.Write(engine);
   if (screenshot) {
     std::string error;
     if (!engine.renderer() || !engine.renderer()->SaveScreenshot(cl.screenshotFile, &error)) {
       eng::LogError("screenshot failed: " + error);
-      return 1;
+      return ExitCode::failed;
     }
   }
-  return 0;
+  return ExitCode::ok;
 }

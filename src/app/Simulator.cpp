@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int EXIT_USAGE = 2;
-constexpr int EXIT_DATA = 3;
 constexpr double WILSON_Z = 1.96;  // 95%
 // The countdown runs on frozen game time and hit pauses run at a quarter speed, so a match may
 // take several times its game length in frames.
@@ -192,7 +190,7 @@ std::string Simulator::MatchLine(int index, const MatchResult& r) {
   return line.dump();
 }
 
-int RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   eng::EngineOptions options;
   options.headless = true;
   options.memoryPrefs = true;  // simulated matches never touch the player's save
@@ -200,7 +198,7 @@ int RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   auto contentRoot = eng::Content::Find(cl.contentDir, contentError);
   if (!contentRoot) {
     err << "tiltblade: " << contentError << "\n";
-    return EXIT_USAGE;
+    return ExitCode::usage;
   }
   options.contentRoot = *contentRoot;
   uint64_t seed = cl.seed.value_or(1);
@@ -213,7 +211,7 @@ int RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     engine.Boot();
     if (auto problem = simulator.CheckWeapons()) {
       err << "tiltblade: " << *problem << "\n";
-      return EXIT_USAGE;
+      return ExitCode::usage;
     }
     for (int64_t i = 0; i < cl.simulate; ++i) {
       auto result = simulator.PlayMatch(MatchSeed(seed, i));
@@ -222,7 +220,7 @@ int RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     }
   } catch (const eng::DataError& e) {
     eng::LogError(e.Message());
-    return EXIT_DATA;
+    return ExitCode::data;
   }
   out << tally.Summary(cl, seed).dump() << "\n" << std::flush;
   // Speed depends on the machine: it goes apart from the lines a seed reproduces.
@@ -230,5 +228,5 @@ int RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   Json speed = {{"matchesPerSecond", Rounded(static_cast<double>(cl.simulate) / elapsed, 2)},
                           {"gameSecondsPerSecond", Rounded(tally.TotalSeconds() / elapsed, 1)}};
   err << speed.dump() << "\n";
-  return 0;
+  return ExitCode::ok;
 }

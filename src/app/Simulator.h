@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/CommandLine.h"
+#include "app/ExitCode.h"
 #include "match/ControllerKind.h"
 
 namespace eng {
@@ -58,4 +59,4 @@ class Simulator {
 };
 
 /// `tiltblade --simulate N ...`: the matches, their lines, the summary. Returns the exit code.
-int RunSimulation(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
+ExitCode RunSimulation(const CommandLine& commandLine, std::ostream& out, std::ostream& err);

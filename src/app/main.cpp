@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/ExitCode.h"
 #include "app/GameRunner.h"
 #include "app/Simulator.h"
 
@@ -11,12 +12,12 @@ int main(int argc, char** argv) {
   auto commandLine = CommandLine::Parse(args, error);
   if (!commandLine) {
     std::fprintf(stderr, "tiltblade: %s\n%s\n", error.c_str(), CommandLine::Usage());
-    return 2;
+    return static_cast<int>(ExitCode::usage);
   }
   if (commandLine->help) {
     std::printf("%s\n", CommandLine::Usage());
-    return 0;
+    return static_cast<int>(ExitCode::ok);
   }
-  if (commandLine->simulate > 0) return RunSimulation(*commandLine, std::cout, std::cerr);
-  return RunGame(*commandLine);
+  ExitCode code = commandLine->simulate > 0 ? RunSimulation(*commandLine, std::cout, std::cerr) : RunGame(*commandLine);
+  return static_cast<int>(code);
 }

@@ -73,7 +73,7 @@ class SimulationRunTest : public ::testing::Test {
     EXPECT_TRUE(cl) << error;
     if (!cl) return -1;
     std::ostringstream o, e;
-    int code = RunSimulation(*cl, o, e);
+    int code = static_cast<int>(RunSimulation(*cl, o, e));
     out = o.str();
     err = e.str();
     return code;
