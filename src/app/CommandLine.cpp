@@ -16,12 +16,15 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-  return "usage: tiltblade [--scene NAME] [--data-dir DIR] [--content DIR] [--fullscreen|--windowed] [--seed N]\n"
-         "       tiltblade --headless [--scene NAME] [--frames N] [--set TYPE.FIELD=VALUE]... [--input-script FILE]\n"
-         "                 [--dump FILE|-] [--dump-every N]\n"
-         "       tiltblade --screenshot FILE [--frames N] [--scene NAME]\n"
-         "       tiltblade --simulate N --p1 KIND --p2 KIND [--p1-weapon ID] [--p2-weapon ID]\n"
-         "                 [--p1-health H] [--p2-health H] [--seed S]   (KIND: basic, advanced, base, empty)";
+  static const std::string usage =
+      "usage: tiltblade [--scene NAME] [--data-dir DIR] [--content DIR] [--fullscreen|--windowed] [--seed N]\n"
+      "       tiltblade --headless [--scene NAME] [--frames N] [--set TYPE.FIELD=VALUE]... [--input-script FILE]\n"
+      "                 [--dump FILE|-] [--dump-every N]\n"
+      "       tiltblade --screenshot FILE [--frames N] [--scene NAME]\n"
+      "       tiltblade --simulate N --p1 KIND --p2 KIND [--p1-weapon ID] [--p2-weapon ID]\n"
+      "                 [--p1-health H] [--p2-health H] [--seed S]   (KIND: " +
+      Simulator::KindWords() + ")";
+  return usage.c_str();
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -135,7 +138,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   }
   for (const auto& [option, kind] : {std::pair{"--p1", &cl.p1Kind}, std::pair{"--p2", &cl.p2Kind}}) {
     if (cl.simulate > 0 && !Simulator::KindOf(*kind)) {
-      error = std::string(option) + " needs a controller kind (basic, advanced, base or empty), got \"" + *kind + "\"";
+      error = std::string(option) + " needs a controller kind (" + Simulator::KindWords() + "), got \"" + *kind + "\"";
       return std::nullopt;
     }
   }

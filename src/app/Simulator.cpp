@@ -24,16 +24,13 @@ constexpr double WILSON_Z = 1.96;  // 95%
 constexpr double FRAMES_PER_GAME_SECOND_AT_WORST = 4.0;
 constexpr double COUNTDOWN_SECONDS_AT_MOST = 10;
 
-struct KindName {
-  const char* name;
+struct KindWord {
+  const char* word;  // null: not a computer controller
   ControllerKind kind;
 };
-constexpr KindName KIND_NAMES[] = {
-    {"basic", ControllerKind::basicAIController},
-    {"advanced", ControllerKind::advancedAIController},
-    {"base", ControllerKind::baseAIController},
-    {"empty", ControllerKind::emptyController},
-};
+#define TB_SIMULATOR_KIND_WORD(kind, className, word) KindWord{word, ControllerKind::kind},
+constexpr KindWord KIND_WORDS[] = {TB_CONTROLLER_KINDS(TB_SIMULATOR_KIND_WORD)};
+#undef TB_SIMULATOR_KIND_WORD
 
 using Json = nlohmann::ordered_json;  // lines keep their fields in the order written
 
@@ -104,10 +101,23 @@ class Tally {
 
 }  // namespace
 
-std::optional<ControllerKind> Simulator::KindOf(const std::string& name) {
-  for (const auto& entry : KIND_NAMES)
-    if (name == entry.name) return entry.kind;
+std::optional<ControllerKind> Simulator::KindOf(const std::string& word) {
+  for (const auto& entry : KIND_WORDS)
+    if (entry.word && word == entry.word) return entry.kind;
   return std::nullopt;
+}
+
+const std::string& Simulator::KindWords() {
+  static const std::string words = [] {
+    std::string text;
+    for (const auto& entry : KIND_WORDS) {
+      if (!entry.word) continue;
+      if (!text.empty()) text += ", ";
+      text += entry.word;
+    }
+    return text;
+  }();
+  return words;
 }
 
 Simulator::Simulator(eng::Engine& engine, Side p1, Side p2) : engine_(engine), p1_(p1), p2_(p2) {}

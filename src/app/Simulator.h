@@ -36,8 +36,10 @@ class Simulator {
   static constexpr double MATCH_TIME_LIMIT = 300;
   static constexpr const char* FIGHT_SCENE = "Hills";
 
-  /// The controller of a command-line kind: basic, advanced, base or empty.
-  static std::optional<ControllerKind> KindOf(const std::string& name);
+  /// The controller of a command-line kind word (the computer controllers' words).
+  static std::optional<ControllerKind> KindOf(const std::string& word);
+  /// The kind words for messages: "empty, base, basic, advanced".
+  static const std::string& KindWords();
 
   /// The engine must have booted; matches run one after another in it.
   Simulator(eng::Engine& engine, Side p1, Side p2);
