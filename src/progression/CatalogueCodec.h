@@ -9,7 +9,8 @@
 /// Catalogue rows are small structs that list their fields with Reflect, as components do.
 /// In data a row is a JSON object that must name its "identifier"; a list of rows is written
 /// inline or as "catalogue:NAME" for the table in data/catalogue/NAME.json. Identifiers are
-/// unique within one list.
+/// unique within one list. A row that derives values from its fields does so in AfterRead(),
+/// which runs once the fields are read and raises FieldError on bad data.
 namespace catalogue_io {
 using Reflector = std::function<void(eng::Fields&)>;
 void ReadRow(const eng::Json& json, const Reflector& reflect, eng::FieldContext& context);
@@ -28,6 +29,7 @@ struct CatalogueCodec {
   static void FromJson(const eng::Json& json, Row& row, eng::FieldContext& context) {
     Row fresh;
     catalogue_io::ReadRow(json, [&fresh](eng::Fields& f) { fresh.Reflect(f); }, context);
+    if constexpr (requires { fresh.AfterRead(); }) fresh.AfterRead();
     row = std::move(fresh);
   }
   static eng::Json ToJson(const std::vector<Row>& rows) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "progression/CatalogueLookup.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitImageManager.h"
@@ -20,7 +21,31 @@ void SuitInfo::Reflect(eng::Fields& f) {
   f("identifier", identifier);
   f("name", name);
   f("description", description);
-  f("ninja", ninja);
+  f("fighter", fighter);
+  f("spriteSet", spriteSet);
+}
+
+namespace {
+
+/// A suit's fighter is named after the suit and the fighter it dresses: "Crimson Ninja".
+std::string FighterName(const std::string& suit, const eng::Template& fighter) {
+  const std::string base = fighter.Root().value("name", std::string());
+  return base.empty() ? suit : suit + " " + base;
+}
+
+}  // namespace
+
+void SuitInfo::AfterRead() {
+  ninja = fighter;
+  if (spriteSet.empty()) return;
+  if (fighter.Empty()) throw eng::FieldError("/spriteSet: a sprite set needs the \"fighter\" it dresses");
+  try {
+    ninja.target = eng::Engine::Current().templates().LoadInSpriteSet(fighter.name, spriteSet,
+                                                                      FighterName(name, *fighter.target));
+  } catch (const eng::DataError& e) {
+    throw eng::FieldError("/spriteSet: " + e.Message());
+  }
+  ninja.name = ninja.target->Name();
 }
 
 void SuitManager::Reflect(eng::Fields& f) {

@@ -8,8 +8,9 @@
 #include "progression/CatalogueCodec.h"
 #include "engine/core/SingleInstance.h"
 
-/// The catalogue of suits: each suit is a whole fighter template. Lookups by identifier and the
-/// lists the menus need. Lives for the whole run; lists are computed anew on every call.
+/// The catalogue of suits: each suit is a fighter template in the suit's own sprite set. Lookups
+/// by identifier and the lists the menus need. Lives for the whole run; lists are computed anew
+/// on every call.
 class SuitManager : public eng::Component {
   TB_COMPONENT(SuitManager)
 
@@ -18,11 +19,17 @@ class SuitManager : public eng::Component {
     int identifier = 0;
     std::string name;
     std::string description;
-    eng::TemplateRef ninja;  // the fighter that wears this suit
+    eng::TemplateRef fighter;  // the fighter template that the suit dresses
+    std::string spriteSet;     // the folder of the suit's fighter pictures ("fighters/suit_03"); empty: the fighter's own
+    /// The fighter that wears this suit: `fighter` drawn in the sprite set and named after the
+    /// suit ("Crimson Ninja"). Made from the two when the row is read.
+    eng::TemplateRef ninja;
 
     /// The menu picture of the scene's SuitImageManager, or none.
     eng::SpriteRef Image() const;
     void Reflect(eng::Fields& f);
+    /// Makes ninja. Raises FieldError on a bad sprite set.
+    void AfterRead();
   };
 
   std::vector<SuitInfo> allSuits;

@@ -58,6 +58,7 @@ TEST_F(CatalogueDataTest, EverySuitIsAFighterInItsOwnLook) {
     SCOPED_TRACE(suit.name);
     eng::GameObject* fighter = eng::Instantiate(suit.ninja, eng::Vec3(0, 5), 0);
     ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->name, suit.name + " Ninja");
     const Ninja* ninja = fighter->GetComponent<Ninja>();
     ASSERT_NE(ninja, nullptr);
     char folder[32];
@@ -75,6 +76,8 @@ TEST_F(CatalogueDataTest, BadRowsNameTheCatalogueFileAndThePath) {
   TempContent content;
   StartEngine(content.Root());
   content.Write("assets/sprites/card.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
+  content.Write("data/templates/guy.json", R"({"components": [{"type": "SpriteRenderer", "fields": {"sprite": "sprite:card"}}]})");
+  content.Write("data/templates/plain.json", R"({"name": "Plain"})");
   const struct {
     const char* component;
     const char* field;
@@ -90,8 +93,16 @@ TEST_F(CatalogueDataTest, BadRowsNameTheCatalogueFileAndThePath) {
       {"WeaponManager", "allWeapons", R"([{"identifier": 2}, {"identifier": 2}])",
        "/1/identifier: the identifier 2 is used twice"},
       {"SuitManager", "allSuits", R"({"identifier": 0})", "data/catalogue/rows.json: /: expected a list of rows"},
-      {"SuitManager", "allSuits", R"([{"identifier": 0, "ninja": {"template": "nobody"}}])",
-       "/0/ninja: in template \"nobody\""},
+      {"SuitManager", "allSuits", R"([{"identifier": 0, "fighter": {"template": "nobody"}}])",
+       "/0/fighter: in template \"nobody\""},
+      {"SuitManager", "allSuits", R"([{"identifier": 0, "spriteSet": "looks/red"}])",
+       "/0/spriteSet: a sprite set needs the \"fighter\" it dresses"},
+      {"SuitManager", "allSuits", R"([{"identifier": 0, "fighter": {"template": "guy"}, "spriteSet": "looks/red"}])",
+       "/0/spriteSet: data/templates/guy.json: /components/0/fields/sprite: no sprite \"looks/red/card\""},
+      {"SuitManager", "allSuits", R"([{"identifier": 0, "fighter": {"template": "plain"}, "spriteSet": "looks/red"}])",
+       "/0/spriteSet: data/templates/plain.json: /components: the root object names no sprite"},
+      {"SuitManager", "allSuits", R"([{"identifier": 0, "fighter": {"template": "guy"}, "spriteSet": "../card"}])",
+       "/0/spriteSet: data/templates/guy.json: /: bad sprite set name"},
       {"WeaponCardManager", "allWeaponCards", R"([{"identifier": 0, "card": "sprite:missing"}])",
        "/0/card: no sprite \"missing\""},
       {"SuitImageManager", "allSuitImages", R"([{"identifier": 0, "image": "sprite:card"}, 7])", "/1: expected an object"},

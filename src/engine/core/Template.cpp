@@ -10,6 +10,28 @@
 
 namespace eng {
 
+namespace {
+
+constexpr const char* SPRITE_PREFIX = "sprite:";
+
+/// Takes every sprite named in value from the folder spriteSet, keeping its file name; returns
+/// how many it moved.
+int MoveSprites(nlohmann::json& value, const std::string& spriteSet) {
+  if (value.is_structured()) {
+    int moved = 0;
+    for (auto& item : value) moved += MoveSprites(item, spriteSet);
+    return moved;
+  }
+  const std::string prefix = SPRITE_PREFIX;
+  if (!value.is_string() || value.get<std::string>().rfind(prefix, 0) != 0) return 0;
+  const std::string sprite = value.get<std::string>().substr(prefix.size());
+  if (sprite.empty()) return 0;
+  value = prefix + spriteSet + "/" + sprite.substr(sprite.rfind('/') + 1);
+  return 1;
+}
+
+}  // namespace
+
 nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& shownName) {
   std::ifstream in(file);
   if (!in) throw DataError(shownName, "", "file not found or unreadable");
@@ -32,15 +54,41 @@ std::shared_ptr<const Template> TemplateLibrary::Load(const std::string& name) {
   // Cache first so that templates naming each other (or themselves) do not loop.
   cache_[name] = loaded;
   try {
-    Scene scratch;
-    ObjectBuilder check(scratch, *this, content_, shown);
-    check.Build(loaded->Root(), "", nullptr);
-    check.ReadFields();
+    Check(*loaded, shown);
   } catch (...) {
     cache_.erase(name);
     throw;
   }
   return loaded;
+}
+
+std::shared_ptr<const Template> TemplateLibrary::LoadInSpriteSet(const std::string& base, const std::string& spriteSet,
+                                                                 const std::string& rootName) {
+  const std::string key = base + "\n" + spriteSet + "\n" + rootName;
+  if (auto it = variants_.find(key); it != variants_.end()) return it->second;
+  std::shared_ptr<const Template> original = Load(base);
+  const std::string shown = content_.Describe(original->File());
+  if (!Content::SafeName(spriteSet) || spriteSet.back() == '/')
+    throw DataError(shown, "", "bad sprite set name \"" + spriteSet + "\"");
+  nlohmann::json root = original->Root();
+  int moved = 0;
+  if (auto components = root.find("components"); components != root.end() && components->is_array())
+    for (auto& component : *components)
+      if (component.is_object() && component.contains("fields")) moved += MoveSprites(component["fields"], spriteSet);
+  if (moved == 0)
+    throw DataError(shown, "/components", "the root object names no sprite to take from sprite set \"" + spriteSet + "\"");
+  root["name"] = rootName;
+  auto variant = std::make_shared<const Template>(base + " in " + spriteSet, original->File(), std::move(root));
+  Check(*variant, shown);
+  variants_[key] = variant;
+  return variant;
+}
+
+void TemplateLibrary::Check(const Template& loaded, const std::string& shown) {
+  Scene scratch;
+  ObjectBuilder check(scratch, *this, content_, shown);
+  check.Build(loaded.Root(), "", nullptr);
+  check.ReadFields();
 }
 
 }  // namespace eng

@@ -30,11 +30,25 @@ class TemplateLibrary {
  public:
   explicit TemplateLibrary(const Content& content) : content_(content) {}
   std::shared_ptr<const Template> Load(const std::string& name);
-  void Clear() { cache_.clear(); }
+  /// One tree in another look: the template `base` with its root object named `rootName` and
+  /// every sprite that its root's components name taken from the folder `spriteSet` instead,
+  /// under the same file name ("fighters/suit_00/body_0" in set "fighters/suit_03" is
+  /// "fighters/suit_03/body_0"). Children keep their sprites. Checked and kept like a loaded
+  /// template; raises DataError, also when the root names no sprite.
+  std::shared_ptr<const Template> LoadInSpriteSet(const std::string& base, const std::string& spriteSet,
+                                                  const std::string& rootName);
+  void Clear() {
+    cache_.clear();
+    variants_.clear();
+  }
 
  private:
+  /// Builds the template in a scratch scene, so bad data raises DataError before anyone uses it.
+  void Check(const Template& loaded, const std::string& shown);
+
   const Content& content_;
   std::map<std::string, std::shared_ptr<const Template>> cache_;
+  std::map<std::string, std::shared_ptr<const Template>> variants_;
 };
 
 /// Reads a JSON file, raising DataError with the file named when it is missing or malformed.
