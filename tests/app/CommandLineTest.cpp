@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "EngineFixture.h"
+#include "app/Simulator.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputScript.h"
 
@@ -133,6 +134,26 @@ TEST_F(ContentLookupTest, TheBinaryReadsTheContentBesideItOrSaysWhereItLooked) {
   auto found = RunHeadless("--scene Beside --dump -");
   ASSERT_EQ(found.exitCode, 0) << found.output;
   EXPECT_NE(found.output.find("\"Marker\""), std::string::npos) << found.output;
+}
+
+// The words --p1 and --p2 take stay as they are, each for its controller class; human players
+// have none.
+TEST(SimulatorKindTest, EachWordNamesItsControllerClass) {
+  struct Case {
+    const char* word;
+    const char* className;  // null: not a word
+  } cases[] = {{"empty", "EmptyController"},         {"base", "BaseAIController"},   {"basic", "BasicAIController"},
+               {"advanced", "AdvancedAIController"}, {"P1NinjaController", nullptr}, {"", nullptr}};
+  for (const auto& c : cases) {
+    auto kind = Simulator::KindOf(c.word);
+    if (!c.className) {
+      EXPECT_FALSE(kind) << c.word;
+      continue;
+    }
+    ASSERT_TRUE(kind) << c.word;
+    EXPECT_STREQ(ControllerClassName(*kind), c.className) << c.word;
+  }
+  EXPECT_EQ(Simulator::KindWords(), "empty, base, basic, advanced");
 }
 
 TEST(InputScriptTest, EventsArriveOnTheirFrameAndTapsReleaseOnTheNext) {
