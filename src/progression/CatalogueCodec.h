@@ -28,7 +28,8 @@ struct CatalogueCodec {
   }
   static void FromJson(const eng::Json& json, Row& row, eng::FieldContext& context) {
     Row fresh;
-    catalogue_io::ReadRow(json, [&fresh](eng::Fields& f) { fresh.Reflect(f); }, context);
+    catalogue_io::ReadRow(
+        json, [&fresh](eng::Fields& f) { fresh.Reflect(f); }, context);
     if constexpr (requires { fresh.AfterRead(); }) fresh.AfterRead();
     row = std::move(fresh);
   }

@@ -40,8 +40,8 @@ void SuitInfo::AfterRead() {
   if (spriteSet.empty()) return;
   if (fighter.Empty()) throw eng::FieldError("/spriteSet: a sprite set needs the \"fighter\" it dresses");
   try {
-    ninja.target = eng::Engine::Current().templates().LoadInSpriteSet(fighter.name, spriteSet,
-                                                                      FighterName(name, *fighter.target));
+    ninja.target =
+        eng::Engine::Current().templates().LoadInSpriteSet(fighter.name, spriteSet, FighterName(name, *fighter.target));
   } catch (const eng::DataError& e) {
     throw eng::FieldError("/spriteSet: " + e.Message());
   }

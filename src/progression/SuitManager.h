@@ -5,8 +5,8 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
-#include "progression/CatalogueCodec.h"
 #include "engine/core/SingleInstance.h"
+#include "progression/CatalogueCodec.h"
 
 /// The catalogue of suits: each suit is a fighter template in the suit's own sprite set. Lookups
 /// by identifier and the lists the menus need. Lives for the whole run; lists are computed anew
@@ -20,7 +20,7 @@ class SuitManager : public eng::Component {
     std::string name;
     std::string description;
     eng::TemplateRef fighter;  // the fighter template that the suit dresses
-    std::string spriteSet;     // the folder of the suit's fighter pictures ("fighters/suit_03"); empty: the fighter's own
+    std::string spriteSet;  // the folder of the suit's fighter pictures ("fighters/suit_03"); empty: the fighter's own
     /// The fighter that wears this suit: `fighter` drawn in the sprite set and named after the
     /// suit ("Crimson Ninja"). Made from the two when the row is read.
     eng::TemplateRef ninja;

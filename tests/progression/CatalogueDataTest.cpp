@@ -76,7 +76,8 @@ TEST_F(CatalogueDataTest, BadRowsNameTheCatalogueFileAndThePath) {
   TempContent content;
   StartEngine(content.Root());
   content.Write("assets/sprites/card.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
-  content.Write("data/templates/guy.json", R"({"components": [{"type": "SpriteRenderer", "fields": {"sprite": "sprite:card"}}]})");
+  content.Write("data/templates/guy.json",
+                R"({"components": [{"type": "SpriteRenderer", "fields": {"sprite": "sprite:card"}}]})");
   content.Write("data/templates/plain.json", R"({"name": "Plain"})");
   const struct {
     const char* component;
@@ -89,7 +90,8 @@ TEST_F(CatalogueDataTest, BadRowsNameTheCatalogueFileAndThePath) {
       {"WeaponManager", "allWeapons", R"([{"identifier": 0, "colour": "red"}])", "/0/colour: unknown field \"colour\""},
       {"WeaponManager", "allWeapons", R"([{"identifier": 0, "rarity": "mythic"}])",
        "/0/rarity: expected one of common, rare, epic, legendary, boss"},
-      {"WeaponManager", "allWeapons", R"([{"identifier": 0, "perks": ["stun", "luck"]}])", "/0/perks: item 1: expected one of"},
+      {"WeaponManager", "allWeapons", R"([{"identifier": 0, "perks": ["stun", "luck"]}])",
+       "/0/perks: item 1: expected one of"},
       {"WeaponManager", "allWeapons", R"([{"identifier": 2}, {"identifier": 2}])",
        "/1/identifier: the identifier 2 is used twice"},
       {"SuitManager", "allSuits", R"({"identifier": 0})", "data/catalogue/rows.json: /: expected a list of rows"},
@@ -105,7 +107,8 @@ TEST_F(CatalogueDataTest, BadRowsNameTheCatalogueFileAndThePath) {
        "/0/spriteSet: data/templates/guy.json: /: bad sprite set name"},
       {"WeaponCardManager", "allWeaponCards", R"([{"identifier": 0, "card": "sprite:missing"}])",
        "/0/card: no sprite \"missing\""},
-      {"SuitImageManager", "allSuitImages", R"([{"identifier": 0, "image": "sprite:card"}, 7])", "/1: expected an object"},
+      {"SuitImageManager", "allSuitImages", R"([{"identifier": 0, "image": "sprite:card"}, 7])",
+       "/1: expected an object"},
       {"SuitManager", "allSuits", "[", "data/catalogue/rows.json: /: malformed JSON"},
   };
   for (const auto& c : cases) {

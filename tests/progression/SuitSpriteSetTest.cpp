@@ -37,7 +37,8 @@ class SuitSpriteSetTest : public EngineFixture {
 };
 
 TEST_F(SuitSpriteSetTest, TheSetDressesTheRootAndTheFighterIsNamedAfterTheSuit) {
-  const auto& suit = ReadSuit(R"({"identifier": 3, "name": "Crimson", "fighter": {"template": "guy"}, "spriteSet": "red"})");
+  const auto& suit =
+      ReadSuit(R"({"identifier": 3, "name": "Crimson", "fighter": {"template": "guy"}, "spriteSet": "red"})");
   eng::GameObject* dressed = eng::Instantiate(suit.ninja);
   ASSERT_NE(dressed, nullptr);
   EXPECT_EQ(dressed->name, "Crimson Guy");

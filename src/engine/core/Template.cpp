@@ -76,7 +76,8 @@ std::shared_ptr<const Template> TemplateLibrary::LoadInSpriteSet(const std::stri
     for (auto& component : *components)
       if (component.is_object() && component.contains("fields")) moved += MoveSprites(component["fields"], spriteSet);
   if (moved == 0)
-    throw DataError(shown, "/components", "the root object names no sprite to take from sprite set \"" + spriteSet + "\"");
+    throw DataError(shown, "/components",
+                    "the root object names no sprite to take from sprite set \"" + spriteSet + "\"");
   root["name"] = rootName;
   auto variant = std::make_shared<const Template>(base + " in " + spriteSet, original->File(), std::move(root));
   Check(*variant, shown);
