@@ -22,7 +22,7 @@ class SuitManager : public eng::Component {
     eng::TemplateRef fighter;  // the fighter template that the suit dresses
     std::string spriteSet;  // the folder of the suit's fighter pictures ("fighters/suit_03"); empty: the fighter's own
     /// The fighter that wears this suit: `fighter` drawn in the sprite set and named after the
-    /// suit ("Crimson Ninja"). Made from the two when the row is read.
+    /// suit ("Crimson Ninja"), or `fighter` itself without a set. Made when the row is read.
     eng::TemplateRef ninja;
 
     /// The menu picture of the scene's SuitImageManager, or none.
