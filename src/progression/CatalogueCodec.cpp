@@ -73,7 +73,8 @@ void ReadRows(const eng::Json& rows, const std::function<void(const eng::Json&)>
     }
     const int identifier = rows[i][IDENTIFIER].get<int>();
     if (!identifiers.insert(identifier).second)
-      throw eng::FieldError(at + "/" + IDENTIFIER + ": the identifier " + std::to_string(identifier) + " is used twice");
+      throw eng::FieldError(at + "/" + IDENTIFIER + ": the identifier " + std::to_string(identifier) +
+                            " is used twice");
   }
 }
 
