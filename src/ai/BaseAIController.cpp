@@ -21,7 +21,7 @@ void BaseAIController::Process() {
 }
 
 bool BaseAIController::Positions(float& ownX, float& opponentX) const {
-  if (!ninjaScript || !ninjaScript->otherNinja) return false;
+  if (!ninjaScript->otherNinja) return false;
   ownX = ninjaScript->transform().Position().x;
   opponentX = ninjaScript->otherNinja->transform().Position().x;
   return true;

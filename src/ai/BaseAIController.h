@@ -22,7 +22,7 @@ class BaseAIController : public NinjaController {
  protected:
   /// One decision.
   virtual void Process();
-  /// The x positions of the fighter and of its current opponent; false when either is missing.
+  /// The x positions of the fighter and of its current opponent; false while there is no opponent.
   bool Positions(float& ownX, float& opponentX) const;
 
   State state = State::none;

@@ -13,8 +13,8 @@ class Button;
 class MovementButton : public eng::Component, public eng::PointerHandler {
   TB_COMPONENT(MovementButton)
  public:
-  eng::Ref<MovementButton> otherButton;
-  eng::ButtonLook upState;
+  eng::Ref<MovementButton> otherButton;  ///< the other button of the pair
+  eng::ButtonLook upState;               ///< the look shown while the other button is held
 
   bool Pressed() const { return pressed; }
   void ChangeToUpImage();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
@@ -23,7 +24,9 @@ TB_REGISTER_COMPONENT(Ninja);
 
 namespace {
 
-constexpr float STUN_DISPLAY_HEIGHT = 1.5f;
+constexpr float STUN_DISPLAY_HEIGHT = 1.5f;  // m above the stun emitter
+// A take-off first keeps only this share of the body's vertical speed.
+constexpr float TAKE_OFF_KEEPS_VERTICAL_SPEED = 0.5f;
 // Within these many degrees of upright or upside down a fighter does not right itself.
 constexpr float RIGHTING_DEAD_ZONE = 2;
 
@@ -47,9 +50,13 @@ float Ninja::StunProgressGetter::Percentage() const {
 // ---- set-up --------------------------------------------------------------------------------
 
 void Ninja::Start() {
-  weaponDataScript = weaponData ? weaponData->GetComponent<WeaponRig>() : nullptr;
   rb2d = GetComponent<eng::Rigidbody2D>();
   cc2d = GetComponent<eng::CapsuleCollider2D>();
+  if (!TB_CHECK(rb2d && cc2d, "Ninja on \"" + gameObject().name + "\" needs a Rigidbody2D and a CapsuleCollider2D")) {
+    SetEnabled(false);
+    return;
+  }
+  weaponDataScript = weaponData ? weaponData->GetComponent<WeaponRig>() : nullptr;
   spriteRenderer = GetComponent<eng::SpriteRenderer>();
   otherNinjaScript = otherNinja ? otherNinja->GetComponent<Ninja>() : nullptr;
   SetCentreOfMass();
@@ -58,12 +65,11 @@ void Ninja::Start() {
   animSequenceLength = eng::frame_loop::Length(animFrameRate, bodyTex.size());
   health = startingHealth;
   topSpeed = originalTopSpeed;
-  if (rb2d) initialAngularDrag = rb2d->angularDrag;
+  initialAngularDrag = rb2d->angularDrag;
 }
 
 // A stability of 1 puts the centre of mass at the bottom of the capsule, so the body stands up.
 void Ninja::SetCentreOfMass() {
-  if (!cc2d || !rb2d) return;
   eng::Vec2 size = cc2d->size;
   rb2d->SetCentreOfMass({0, size.x * 0.5f * (1 - stability) - size.y * 0.5f});
 }
@@ -91,12 +97,14 @@ void Ninja::UpdateStates() {
   }
 }
 
-void Ninja::Animate() { eng::frame_loop::Play(animTimer, animFrameRate, animSequenceLength, bodyTex, spriteRenderer.Get()); }
+void Ninja::Animate() {
+  eng::frame_loop::Play(animTimer, animFrameRate, animSequenceLength, bodyTex, spriteRenderer.Get());
+}
 
 // ---- physics tick --------------------------------------------------------------------------
 
 void Ninja::FixedUpdate() {
-  if (health <= 0 || !rb2d) return;
+  if (health <= 0) return;
   MoveHorizontally();
   Flip();
   ClampYVelocity();
@@ -113,9 +121,7 @@ float Ninja::ConvertToWorkingAngle(float originalAngle) {
   return t;
 }
 
-float Ninja::GetVelocityModifier() const {
-  return std::sin(ConvertToWorkingAngle(rb2d->Rotation()) * eng::DEG_TO_RAD);
-}
+float Ninja::GetVelocityModifier() const { return std::sin(ConvertToWorkingAngle(rb2d->Rotation()) * eng::DEG_TO_RAD); }
 
 bool Ninja::WeaponTouchingWall() const { return weaponDataScript && weaponDataScript->WeaponTouchingWall(); }
 
@@ -132,7 +138,8 @@ void Ninja::MoveHorizontally() {
 void Ninja::Flip() {
   eng::Vec3 scale = transform().LocalScale();
   bool settled = std::fabs(scale.x) >= 1;
-  float distance = otherNinja ? eng::Vec2::Distance(transform().Position().XY(), otherNinja->transform().Position().XY()) : 0;
+  float distance =
+      otherNinja ? eng::Vec2::Distance(transform().Position().XY(), otherNinja->transform().Position().XY()) : 0;
   float next;
   if (!otherNinja || (settled && distance < flipDistance)) {
     next = eng::Clamp(scale.x, -1, 1);
@@ -200,7 +207,7 @@ void Ninja::Jump() {
   if (!rb2d) return;
   if (touchingGround || touchingGroundTrigger) {
     eng::Vec2 v = rb2d->Velocity();
-    rb2d->SetVelocity({v.x, v.y * 0.5f});
+    rb2d->SetVelocity({v.x, v.y * TAKE_OFF_KEEPS_VERTICAL_SPEED});
     jumpTimer = jumpTime;
     rb2d->AddForce({0, jumpVelocity});
     touchingGroundTrigger = false;
@@ -268,7 +275,8 @@ void Ninja::EndHurt() {
 
 void Ninja::BeginInvincible() {
   invincibleTimer = invincibleTime;
-  if (otherNinjaScript && otherNinjaScript->weaponDataScript) otherNinjaScript->weaponDataScript->DisableCollision(*this);
+  if (otherNinjaScript && otherNinjaScript->weaponDataScript)
+    otherNinjaScript->weaponDataScript->DisableCollision(*this);
 }
 
 void Ninja::InvincibleStep() {
@@ -328,7 +336,8 @@ void Ninja::StunInvincibleStep() {
 void Ninja::EndStunInvincible() {
   eng::Collider2D::SetAllEnabled(gameObject(), true);
   if (weaponDataScript) weaponDataScript->EnableWeapons();
-  if (otherNinjaScript && otherNinjaScript->weaponDataScript) otherNinjaScript->weaponDataScript->EnableCollision(*this);
+  if (otherNinjaScript && otherNinjaScript->weaponDataScript)
+    otherNinjaScript->weaponDataScript->EnableCollision(*this);
   BeginStunned();
 }
 

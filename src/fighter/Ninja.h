@@ -52,7 +52,7 @@ class Ninja : public eng::Component {
   eng::Ref<eng::GameObject> weaponData;  ///< the weapon rig object, set at spawn
   eng::Ref<eng::GameObject> otherNinja;  ///< the opponent's object, set at spawn
   std::vector<eng::SpriteRef> bodyTex;   ///< frames of the body animation loop
-  eng::SpriteRef hurt1Tex;
+  eng::SpriteRef hurt1Tex;               ///< the two images of the hurt flash
   eng::SpriteRef hurt2Tex;
   float animFrameRate = 60;        ///< body animation, frames per second
   float hurtFlashRate = 10;        ///< hurt image changes per second
@@ -66,10 +66,10 @@ class Ninja : public eng::Component {
   float originalTopSpeed = 25;    ///< horizontal speed limit before speed buffs, m/s
   float agility = 107;            ///< sideways force at full lean, N
   float jumpVelocity = 80;        ///< upward jump force, N (a force despite the name)
-  float flipTime = 0.0001f;       ///< seconds for a full change of facing
+  float flipTime = 0.0001f;       ///< s per unit of horizontal scale as facing changes (a full change spans about 2)
   float flipDistance = 0;         ///< m; closer to the opponent a settled fighter keeps its facing
   float minFlipScale = 0.1f;      ///< smallest horizontal scale magnitude during a facing change
-  float startingHealth = 99.99f;  ///< full health; the match sets it from the game state
+  float startingHealth = 99.99f;  ///< full health, health points; the match sets it from the game state
   float hurtTime = 0.5f;          ///< seconds frozen after a hit
   /// Upward impulse when the hurt state and the stun end, and at death, N s (an impulse despite
   /// the name).
@@ -77,12 +77,12 @@ class Ninja : public eng::Component {
   float invincibleTime = 1;         ///< seconds of invincibility after a hurt state or a stun
   float stunInvincibleTime = 0.2f;  ///< seconds of the frozen phase that opens a stun
   std::string groundTag = "Ground";
-  float maxYVelocity = 15;         ///< upward speed limit, m/s
-  float maxAngularVelocity = 720;  ///< spin limit, degrees/s
+  float maxYVelocity = 15;                   ///< upward speed limit, m/s
+  float maxAngularVelocity = 720;            ///< spin limit, degrees/s
   eng::Ref<eng::ParticleSystem> dustClouds;  ///< emits while the fighter touches the ground
   eng::TemplateRef stunParticles;            ///< emitter shown above a stunned fighter
   eng::TemplateRef stunDisplay;              ///< the stun bar, a StunDisplay
-  eng::Ref<eng::Rigidbody2D> rb2d;
+  eng::Ref<eng::Rigidbody2D> rb2d;           ///< the fighter's body; Start requires it
   eng::Ref<Ninja> otherNinjaScript;
   eng::Ref<WeaponRig> weaponDataScript;  ///< the rig on weaponData
   std::vector<DamageMultiplier> damageMultipliers;
@@ -94,7 +94,8 @@ class Ninja : public eng::Component {
   bool Frozen() const { return hurtTimer > 0; }
   bool FrozenOrInvincible() const { return hurtTimer > 0 || invincibleTimer > 0; }
 
-  /// The clockwise lean in (-180, 180] of a platform angle in degrees.
+  /// The clockwise lean of a rotation in [0, 360) degrees: in [-180, 180), upright 0, leaning
+  /// right positive.
   static float ConvertToWorkingAngle(float originalAngle);
   void Turn(float turnModifier);
   void Jump();
@@ -163,10 +164,10 @@ class Ninja : public eng::Component {
   float jumpTimer = 0;  // seconds left of the held-jump push
   bool touchingGround = false;
   bool touchingGroundTrigger = false;
-  float topSpeed = 25;               // m/s, originalTopSpeed times the speed buffs
-  float flipInterpolationRate = 0;   // horizontal scale units per second
-  float animTimer = 0;               // seconds into the body animation loop
-  float animSequenceLength = 0;      // seconds one loop lasts
+  float topSpeed = 25;              // m/s, originalTopSpeed times the speed buffs
+  float flipInterpolationRate = 0;  // horizontal scale units per second
+  float animTimer = 0;              // seconds into the body animation loop
+  float animSequenceLength = 0;     // seconds one loop lasts
   float health = 99.99f;
   // Seconds left in each state; stunTime is the length of the running stun.
   float hurtTimer = 0;
@@ -177,9 +178,9 @@ class Ninja : public eng::Component {
   eng::Ref<eng::GameObject> currentStunEmitter;
   std::vector<DefenceMultiplier> defenceMultipliers;
   std::vector<SpeedMultiplier> speedMultipliers;
-  float idleAngularDrag = 10;  // braking drag while no turn is asked or the spin opposes it
-  float idleTime = 1;          // seconds without input before the fighter rights itself
-  float initialAngularDrag = 0;  // the body's drag as the template sets it
+  float idleAngularDrag = 10;    // 1/s, braking drag while no turn is asked or the spin opposes it
+  float idleTime = 1;            // seconds without input before the fighter rights itself
+  float initialAngularDrag = 0;  // 1/s, the body's drag as the template sets it
   float idleTimer = 0;           // seconds without input
   std::unique_ptr<StunProgressGetter> stunProgress;
 };

@@ -1,16 +1,20 @@
 #include "fighter/NinjaController.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "fighter/MovementButton.h"
 #include "fighter/Ninja.h"
 
-void NinjaController::Start() { ninjaScript = ninja ? ninja->GetComponent<Ninja>() : nullptr; }
+void NinjaController::Start() {
+  ninjaScript = ninja ? ninja->GetComponent<Ninja>() : nullptr;
+  if (!TB_CHECK(ninjaScript, std::string(TypeName()) + " on \"" + gameObject().name + "\" steers no Ninja"))
+    SetEnabled(false);
+}
 
 // The intent is written once per frame and read by every physics step until the next frame.
 void NinjaController::Update() {
-  if (!ninjaScript) return;
   bool left = IsLeftButtonDown();
   bool right = IsRightButtonDown();
   if (left && right) {

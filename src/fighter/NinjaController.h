@@ -12,9 +12,9 @@ class Ninja;
 /// Human controllers read keys and touch buttons; the AI derives from this and decides itself.
 class NinjaController : public eng::Component {
  public:
-  eng::Ref<eng::GameObject> ninja;
-  eng::Ref<MovementButton> button1;
-  eng::Ref<MovementButton> button2;
+  eng::Ref<eng::GameObject> ninja;   ///< the fighter's object, set by the match; Start requires its Ninja
+  eng::Ref<MovementButton> button1;  ///< the left touch button (human players only)
+  eng::Ref<MovementButton> button2;  ///< the right touch button
 
   void Start() override;
   void Update() override;

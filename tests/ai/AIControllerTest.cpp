@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneDump.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "fighter/Ninja.h"
 
 namespace {
@@ -24,7 +26,7 @@ class CountingAI : public BaseAIController {
   }
 };
 
-/// Two bodiless fighters facing off: controllers and timers run, nothing moves by physics.
+/// Two kinematic fighters facing off: controllers and timers run, nothing moves by physics.
 class AIControllerTest : public test::EngineFixture {
  protected:
   void SetUp() override {
@@ -56,6 +58,8 @@ class AIControllerTest : public test::EngineFixture {
   Ninja* Fighter(const std::string& name, eng::Vec2 at) {
     auto* object = Create(name);
     object->transform().SetPosition(at);
+    object->AddComponent<eng::Rigidbody2D>()->SetKinematic(true);
+    object->AddComponent<eng::CapsuleCollider2D>();
     return object->AddComponent<Ninja>();
   }
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "EngineFixture.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "fighter/Ninja.h"
@@ -10,7 +13,6 @@
 #include "match/ComboDisplayScript.h"
 #include "match/ComboText.h"
 #include "match/GameState.h"
-#include "engine/ui/ProgressBar.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ class ComboTest : public test::EngineFixture {
     for (int i = 0; i < 6; ++i) state->comboColours.push_back({0.1f * i, 0.5f, 1 - 0.1f * i, 1});
     auto* fighter = Create("fighter");
     fighter->SetActive(false);  // fields first, then Awake
+    fighter->AddComponent<eng::Rigidbody2D>()->bodyType = eng::Rigidbody2D::BodyType::kinematic;
+    fighter->AddComponent<eng::CapsuleCollider2D>();
     ninja = fighter->AddComponent<Ninja>();
     counter = fighter->AddComponent<ComboCounter>();
     counter->comboDisplayScript = eng::LoadTemplate("hud/combo_display");
@@ -33,13 +37,12 @@ class ComboTest : public test::EngineFixture {
   /// The combo factor in the fighter's damage list; fails when there is not exactly one.
   float ComboFactor() {
     auto& list = ninja->damageMultipliers;
-    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](auto& m) { return m.SameID(ComboCounter::MULTIPLIER_ID); }), 1);
+    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](auto& m) { return m.SameID(ComboCounter::MULTIPLIER_ID); }),
+              1);
     auto it = std::find_if(list.begin(), list.end(), [](auto& m) { return m.SameID(ComboCounter::MULTIPLIER_ID); });
     return it == list.end() ? 0 : it->Multiplier();
   }
-  const std::string& LabelText(eng::GameObject* label) {
-    return label->GetComponent<ComboDisplayScript>()->text->text;
-  }
+  const std::string& LabelText(eng::GameObject* label) { return label->GetComponent<ComboDisplayScript>()->text->text; }
 
   Ninja* ninja = nullptr;
   ComboCounter* counter = nullptr;
@@ -87,10 +90,10 @@ TEST_F(ComboTest, ComboLastsThreeAndAHalfSecondsWithItsBarFullForTheFirstOneAndA
     float seconds, bar;
     int combo;
   } moments[] = {
-      {1.4f, 1, 1},         // the opponent is still recovering
-      {2.5f, 0.5f, 1},      // draining over the last 2 s
+      {1.4f, 1, 1},     // the opponent is still recovering
+      {2.5f, 0.5f, 1},  // draining over the last 2 s
       {3.4f, 0.05f, 1},
-      {3.6f, 0, 0},         // over
+      {3.6f, 0, 0},  // over
   };
   float elapsed = 0;
   for (const Moment& m : moments) {
