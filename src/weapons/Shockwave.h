@@ -6,9 +6,9 @@
 class Shockwave : public eng::Component {
   TB_COMPONENT(Shockwave)
  public:
-  float initialScale = 0.01f;
-  float finalScale = 7.5f;
-  float expandTime = 0.5f;
+  float initialScale = 0.01f;  ///< uniform local scale at the first frame, a factor
+  float finalScale = 7.5f;     ///< uniform local scale it grows to, a factor
+  float expandTime = 0.5f;     ///< seconds of game time the growth takes
 
   void Start() override;
   void Update() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
@@ -20,9 +21,13 @@
 
 TB_REGISTER_COMPONENT(Weapon);
 
-void Weapon::Start() { SetUp(); }
+void Weapon::Start() {
+  SetUp();
+  if (!TB_CHECK(rb2d, "Weapon on \"" + gameObject().name + "\" needs a Rigidbody2D")) SetEnabled(false);
+}
 
 void Weapon::SetUp() {
+  rb2d = GetComponent<eng::Rigidbody2D>();
   disabled = false;
   animSequenceLength = eng::frame_loop::Length(animFrameRate, textures.size());
   perks.clear();
@@ -34,7 +39,6 @@ void Weapon::Init(eng::GameObject& owner) {
   if (!started) SetUp();
   ninja = &owner;
   ninjaScript = owner.GetComponent<Ninja>();
-  rb2d = GetComponent<eng::Rigidbody2D>();
   auto* ownerBody = owner.GetComponent<eng::Rigidbody2D>();
   if (rb2d && ownerBody) rb2d->gravityScale = ownerBody->gravityScale;
   spriteRenderer = GetComponent<eng::SpriteRenderer>();
@@ -53,7 +57,7 @@ void Weapon::Update() {
 // A switched-off piece keeps its last sprite, so hurt images stay until it is enabled again.
 void Weapon::SwitchOff() {
   eng::Collider2D::SetAllEnabled(gameObject(), false);
-  if (rb2d) rb2d->Freeze();
+  rb2d->Freeze();
   disabled = true;
   disableNextFrame = false;
 }

@@ -34,17 +34,17 @@ class Weapon : public eng::Component {
   eng::Signal<const WeaponHit&> hit;
 
   eng::Ref<eng::GameObject> ninja;  ///< the owning fighter, set by Init
-  float damage = 10;                ///< health taken by one hit, before factors
+  float damage = 10;                ///< health points one hit takes, before the factors
   std::vector<eng::SpriteRef> textures;
   eng::SpriteRef hurt1Tex;
   eng::SpriteRef hurt2Tex;
-  float animFrameRate = 60;  ///< frames per second
+  float animFrameRate = 60;  ///< animation, frames per second
   eng::TemplateRef cutAnimation;
   eng::TemplateRef shockwave;
   std::string wallTag = "Wall";
-  float length = -1;  ///< m; negative: the height of the sprite, measured at Init
-  float animTimer = 0;            ///< seconds into the animation loop
-  float animSequenceLength = 0;   ///< seconds one loop lasts
+  float length = -1;             ///< m; negative: the height of the sprite, measured at Init
+  float animTimer = 0;           ///< seconds into the animation loop
+  float animSequenceLength = 0;  ///< seconds one loop lasts
   eng::Ref<eng::SpriteRenderer> spriteRenderer;
   bool disabled = false;
   bool disableNextFrame = false;
@@ -70,7 +70,7 @@ class Weapon : public eng::Component {
 
  protected:
   eng::Ref<Ninja> ninjaScript;
-  eng::Ref<eng::Rigidbody2D> rb2d;
+  eng::Ref<eng::Rigidbody2D> rb2d;  ///< the piece's body; Start requires it
 
  private:
   void SetUp();

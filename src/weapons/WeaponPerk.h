@@ -7,11 +7,13 @@ class Ninja;
 
 /// A perk on a weapon piece. The fight tells it three things: its own fighter was hit, its
 /// piece damaged the other fighter, its piece touched something that is not a hittable fighter.
+/// Stand-in: the shared charging rule (charge time, activation) and the eleven perks are not
+/// built yet, so a perk only hears its hooks and never charges.
 class WeaponPerk : public eng::Component {
  public:
   static constexpr const char* StaticTypeName = "WeaponPerk";
 
-  eng::SpriteRef image;  // icon shown on the HUD
+  eng::SpriteRef image;  ///< icon shown on the HUD
 
   virtual void Init(Ninja& owner) { ninja = &owner; }
   virtual void OnNinjaHit() {}

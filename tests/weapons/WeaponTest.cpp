@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -97,6 +98,7 @@ TEST_F(WeaponTest, ASameSideTouchLetsTheBladePassFromThenOn) {
 TEST_F(WeaponTest, AShadowsBladeHitsOnlyItsTargetAndPassesThroughEveryoneElse) {
   auto* shadow = Create("Shadow")->AddComponent<ShadowNinja>();
   shadow->gameObject().AddComponent<eng::Rigidbody2D>();
+  shadow->gameObject().AddComponent<eng::CapsuleCollider2D>();
   shadow->otherNinja = &P2().gameObject();
   Blade(P1()).Init(shadow->gameObject());
   Frames(1);
@@ -154,8 +156,11 @@ TEST_F(WeaponTest, TheWallFlagFollowsEachContactOfThePiece) {
   struct Step {
     void (Weapon::*hook)(const eng::Collision&);
     bool touching;
-  } steps[] = {{&Weapon::OnCollisionStay, true}, {&Weapon::OnCollisionExit, false}, {&Weapon::OnCollisionStay, true},
-               {&Weapon::OnTriggerExit, false}, {&Weapon::OnTriggerStay, true}};
+  } steps[] = {{&Weapon::OnCollisionStay, true},
+               {&Weapon::OnCollisionExit, false},
+               {&Weapon::OnCollisionStay, true},
+               {&Weapon::OnTriggerExit, false},
+               {&Weapon::OnTriggerStay, true}};
   for (const Step& step : steps) {
     (Blade(P1()).*step.hook)(touch);
     EXPECT_EQ(P1().weaponDataScript->WeaponTouchingWall(), step.touching);
