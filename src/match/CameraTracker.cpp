@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -15,11 +15,11 @@ TB_REGISTER_COMPONENT(CameraTracker);
 
 void CameraTracker::Start() {
   if (cameraGameObject) c = cameraGameObject->GetComponent<eng::Camera>();
-  if (!c) eng::LogError("CameraTracker on \"" + gameObject().name + "\": cameraGameObject carries no Camera");
+  if (!TB_CHECK(c, "CameraTracker on \"" + gameObject().name + "\": cameraGameObject carries no Camera"))
+    SetEnabled(false);
 }
 
 void CameraTracker::FixedUpdate() {
-  if (!c) return;
   float t = eng::Time::DeltaTime() / lerpTime;
   DropRemovedObjects();
   extents_ = TrackedExtents();

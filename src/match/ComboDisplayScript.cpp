@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
@@ -20,6 +21,10 @@ void ComboDisplayScript::SetTextAndColour(int comboNumber, float damageMultiplie
 }
 
 void ComboDisplayScript::Start() {
+  if (!TB_CHECK(text, "ComboDisplayScript on \"" + gameObject().name + "\" has no text")) {
+    SetEnabled(false);
+    return;
+  }
   PlaceOverWorldPosition();
   SetEnabled(false);
   Invoke([this] { Shrink(); }, stayingTime);
@@ -27,14 +32,13 @@ void ComboDisplayScript::Start() {
 
 void ComboDisplayScript::PlaceOverWorldPosition() {
   eng::Camera* camera = eng::Camera::Main();
-  auto* rect = text ? text->GetComponent<eng::RectTransform>() : nullptr;
+  auto* rect = text->GetComponent<eng::RectTransform>();
   if (!camera || !rect) return;
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->anchoredPosition = camera->WorldToScreen(transform().Position().XY());
 }
 
 void ComboDisplayScript::Update() {
-  if (!text) return;
   eng::Transform& label = text->transform();
   eng::Vec3 scale = label.LocalScale();
   float shrink = eng::Time::DeltaTime() / shrinkTime;

@@ -12,15 +12,15 @@ class Text;
 /// The floating label that announces a combo where the hit landed: "Combo 2" over
 /// "110% Damage". It is a world object (the hit moves it to the contact point) whose text lies
 /// on a screen canvas of its own, placed over that point when the label first shows. It stays
-/// for stayingTime, then shrinks away over shrinkTime.
+/// for stayingTime, then shrinks and is removed once its scale is down to SMALLEST_SCALE.
 class ComboDisplayScript : public eng::Component {
   TB_COMPONENT(ComboDisplayScript)
  public:
-  eng::Ref<eng::Text> text;
+  eng::Ref<eng::Text> text;  ///< the label's text; Start requires it
   std::string comboString = "Combo ";
   std::string damageString = "% Damage";
-  float stayingTime = 0.8f;
-  float shrinkTime = 0.2f;
+  float stayingTime = 0.8f;  ///< seconds of game time before the shrinking starts
+  float shrinkTime = 0.2f;   ///< seconds to shrink by one whole unit of scale
 
   void SetTextAndColour(int comboNumber, float damageMultiplier, eng::Color colour);
 

@@ -14,8 +14,8 @@ class ComboText : public eng::Component {
   TB_COMPONENT(ComboText)
  public:
   std::string comboText = "Combo ";
-  float colourFadeTime = 0.25f;
-  float maxScale = 1.25f;
+  float colourFadeTime = 0.25f;  ///< seconds of game time the flash takes to fade
+  float maxScale = 1.25f;        ///< scale factor at the start of a flash
 
   void ChangeComboNumber(int n);
   void ResetComboNumber(int n);

@@ -15,14 +15,15 @@ class Countdown : public eng::Component {
  public:
   /// The countdown moves on by one sixtieth of a second per frame, whatever the frame rate.
   static constexpr float STEP = 0.016666668f;
+  /// Real seconds between passes: half a frame at 60 frames/s, so each pass runs at the next frame.
   static constexpr float STEP_WAIT = 0.008333334f;
-  static constexpr float MIN_LABEL_SCALE = 0.01f;
+  static constexpr float MIN_LABEL_SCALE = 0.01f;  ///< label scale factor right after a change
 
   eng::Ref<eng::Text> text;
-  int countdownNumber = 3;
+  int countdownNumber = 3;  ///< the number shown; 0 shows the message, below 0 the fight starts
   std::string message = "FIGHT!";
-  float intervalTime = 1;
-  float growTime = 0.5f;
+  float intervalTime = 1;  ///< s each number stays; time here is one STEP per frame, so 1 is 60 frames
+  float growTime = 0.5f;   ///< s for the label to grow to full size after a change, counted the same way
 
   /// Advances the countdown by t seconds.
   void Process(float t);

@@ -1,5 +1,6 @@
 #include "match/GameOverText.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
@@ -21,7 +22,13 @@ const std::string& GameOverText::Choose(bool p1Won, bool p2Won, bool p1IsAI, boo
   return p1Won ? p1Wins : p2Wins;
 }
 
-void GameOverText::Start() { SetAlpha(0); }
+void GameOverText::Start() {
+  if (!TB_CHECK(text, "GameOverText on \"" + gameObject().name + "\" has no text")) {
+    SetEnabled(false);
+    return;
+  }
+  SetAlpha(0);
+}
 
 void GameOverText::Update() {
   timer += eng::Time::DeltaTime();
@@ -34,9 +41,7 @@ void GameOverText::Update() {
   SetAlpha(timer / appearTime);
 }
 
-void GameOverText::SetAlpha(float alpha) {
-  if (text) text->color.a = alpha;
-}
+void GameOverText::SetAlpha(float alpha) { text->color.a = alpha; }
 
 void GameOverText::Reflect(eng::Fields& f) {
   f("text", text);

@@ -12,13 +12,13 @@ class Text;
 class GameOverText : public eng::Component {
   TB_COMPONENT(GameOverText)
  public:
-  eng::Ref<eng::Text> text;
+  eng::Ref<eng::Text> text;  ///< the banner's text; Start requires it
   std::string youWin = "You Win!";
   std::string youLose = "You Lose";
   std::string p1Wins = "Player 1 Wins!";
   std::string p2Wins = "Player 2 Wins!";
   std::string tie = "Tie!";
-  float appearTime = 1;
+  float appearTime = 1;  ///< seconds of game time the fade-in takes
 
   /// Chooses the banner for the result, shows it and returns it.
   std::string SetText(bool p1Won, bool p2Won, bool p1IsAI, bool p2IsAI);

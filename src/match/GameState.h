@@ -6,10 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "match/ControllerKind.h"
 #include "match/GameOverPackage.h"
 #include "progression/Wallet.h"
-#include "engine/core/SingleInstance.h"
 
 class TimeController;
 
@@ -26,13 +26,14 @@ class GameState : public eng::Component, public Wallet {
   int p2SuitId = 0;
   int p1WeaponId = 0;
   int p2WeaponId = 0;
-  float p1Health = 99.9f;  ///< starting health of the next fight's fighters
+  float p1Health = 99.9f;  ///< starting health of each side's fighter in the next fight, health points
   float p2Health = 99.9f;
   ControllerKind p1Controller = ControllerKind::p1NinjaController;
   ControllerKind p2Controller = ControllerKind::advancedAIController;
   float p1AIReactionTime = 0.05f;  ///< seconds between a computer opponent's decisions
   float p2AIReactionTime = 0.05f;
-  float p1AttackPercentage = 1;  ///< damage factor of each side (1: as the weapon deals it)
+  /// Damage factor of each side, a factor despite the name (1: as the weapon deals it).
+  float p1AttackPercentage = 1;
   float p2AttackPercentage = 1;
   int targetFrameRate = 60;  ///< frames per second
   std::vector<eng::Color> comboColours;

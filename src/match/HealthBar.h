@@ -15,6 +15,7 @@ class HealthBar : public eng::Component {
   void Reflect(eng::Fields& f) override;
 
  private:
+  /// Below this shown fraction the bar maps health by the gentler low slope.
   static constexpr float LOW_SHOWN = 0.3f;
 
   float percentage = 1;

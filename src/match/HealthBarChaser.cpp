@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
@@ -10,17 +11,19 @@
 TB_REGISTER_COMPONENT(HealthBarChaser);
 
 void HealthBarChaser::Start() {
+  if (!TB_CHECK(healthBar, "HealthBarChaser on \"" + gameObject().name + "\" follows no health bar")) {
+    SetEnabled(false);
+    return;
+  }
   if (progressBar) progressBar->Bind(*this);
 }
 
 void HealthBarChaser::Update() {
-  if (!healthBar) return;
   float health = healthBar->Percentage();
   bool comboBarFull = comboBar && comboBar->Percentage() > COMBO_BAR_FULL;
   if (!comboBarFull && percentage > health - TRAIL_GAP)
     percentage -= std::min(eng::Time::DeltaTime() * speed, percentage - (health - TRAIL_GAP));
-  else if (percentage < health - CATCH_UP_GAP)
-    percentage = health - CATCH_UP_GAP;
+  else if (percentage < health - CATCH_UP_GAP) percentage = health - CATCH_UP_GAP;
 }
 
 void HealthBarChaser::Reflect(eng::Fields& f) {

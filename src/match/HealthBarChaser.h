@@ -11,10 +11,10 @@ class HealthBar;
 class HealthBarChaser : public eng::Component, public eng::ProgressBar::IProgressionable {
   TB_COMPONENT(HealthBarChaser)
  public:
-  eng::Ref<eng::ProgressBar> progressBar;  // the trailing bar this drives
-  eng::Ref<HealthBar> healthBar;      // the bar it follows
-  eng::Ref<eng::ProgressBar> comboBar;     // the combo timer bar it watches
-  float speed = 0.2f;                 // fraction of the bar per second
+  eng::Ref<eng::ProgressBar> progressBar;  ///< the trailing bar this drives
+  eng::Ref<HealthBar> healthBar;           ///< the bar it follows; Start requires it
+  eng::Ref<eng::ProgressBar> comboBar;     ///< the combo timer bar it watches
+  float speed = 0.2f;                      ///< how fast it slides down, fraction of the bar per second
 
   float Percentage() const override { return percentage; }
 
@@ -23,6 +23,8 @@ class HealthBarChaser : public eng::Component, public eng::ProgressBar::IProgres
   void Reflect(eng::Fields& f) override;
 
  private:
+  // Fractions of the bar: how far below the health bar the trail stops, how far below it a
+  // rise of health puts the trail at once, and from what fill on the combo bar counts as full.
   static constexpr float TRAIL_GAP = 0.0025f;
   static constexpr float CATCH_UP_GAP = 0.005f;
   static constexpr float COMBO_BAR_FULL = 0.99f;

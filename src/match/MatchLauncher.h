@@ -4,7 +4,9 @@
 #include "engine/core/Component.h"
 
 /// The small home menu's two ways into a fight: two players on one keyboard, or practice
-/// against a dummy that never moves.
+/// against a dummy that never presses a button.
+/// Stand-in: the level select and quick-match menus are not built yet; this is how a fight
+/// starts until they are.
 class MatchLauncher : public eng::Component {
   TB_COMPONENT(MatchLauncher)
  public:

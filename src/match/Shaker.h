@@ -10,20 +10,39 @@
 class Shaker : public eng::Component {
   TB_COMPONENT(Shaker)
  public:
-  static constexpr float DEFAULT_EASE_OUT_TIME = 0.001f;
+  static constexpr float DEFAULT_EASE_OUT_TIME = 0.001f;  ///< s
 
-  /// Starts a shake of amplitude (x, y) moving at speed units per second for duration seconds,
-  /// fading over its last easeOutTime seconds.
+  /// The arguments of one kind of shake.
+  struct Preset {
+    float x, y;         ///< largest offset on each axis, m
+    float speed;        ///< m/s
+    float duration;     ///< s
+    float easeOutTime;  ///< s of fading at the end
+  };
+  /// A blow: a weapon hit, and the explosion perk's small bomb.
+  static constexpr Preset HIT{1.5f, 1, 60, 0.25f, 0.1f};
+  /// A bomb crate going off.
+  static constexpr Preset BOMB{2, 2, 80, 0.25f, 0.1f};
+  /// A bump: pickups, the end of a fighter switch, a shadow ally's arrival.
+  static constexpr Preset BUMP{1, 1, 20, 0.15f, 0.1f};
+  /// The quick light shake of most perk effects.
+  static constexpr Preset LIGHT{0.5f, 0.5f, 5, 0.1f, 0.1f};
+  /// A faint tremor.
+  static constexpr Preset TREMOR{0.01f, 0.01f, 2.5f, 0.1f, 0.1f};
+
+  /// Starts a shake of amplitude (x, y) in m, moving at speed m/s for duration seconds of game
+  /// time, fading over its last easeOutTime seconds.
   void Shake(float x, float y, float speed, float duration, float easeOutTime = DEFAULT_EASE_OUT_TIME);
+  void Shake(const Preset& p) { Shake(p.x, p.y, p.speed, p.duration, p.easeOutTime); }
 
-  void WeaponShake() { Shake(1.5f, 1, 60, 0.25f, 0.1f); }
-  void BombShake() { Shake(2, 2, 80, 0.25f, 0.1f); }
-  void CrateShake() { Shake(1, 1, 20, 0.15f, 0.1f); }
-  void SwitchShake() { Shake(1, 1, 20, 0.15f, 0.1f); }
-  void SwitchShakeDuration() { Shake(0.01f, 0.01f, 2.5f, 0.1f, 0.1f); }
-  void MiniBombShake() { Shake(1.5f, 1, 60, 0.25f, 0.1f); }
-  void PerkShake() { Shake(0.5f, 0.5f, 5, 0.1f, 0.1f); }
-  void PerkShakeHeavy() { Shake(1, 1, 20, 0.15f, 0.1f); }
+  void WeaponShake() { Shake(HIT); }
+  void BombShake() { Shake(BOMB); }
+  void CrateShake() { Shake(BUMP); }
+  void SwitchShake() { Shake(BUMP); }
+  void SwitchShakeDuration() { Shake(TREMOR); }
+  void MiniBombShake() { Shake(HIT); }
+  void PerkShake() { Shake(LIGHT); }
+  void PerkShakeHeavy() { Shake(BUMP); }
 
   float ShakeTimer() const { return shakeTimer; }
 

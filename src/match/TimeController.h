@@ -6,10 +6,10 @@
 class TimeController : public eng::Component {
   TB_COMPONENT(TimeController)
  public:
-  static constexpr float WEAPON_PAUSE_TIME = 0.2f;
-  static constexpr float DEATH_PAUSE_TIME = 2;
+  static constexpr float WEAPON_PAUSE_TIME = 0.2f;  ///< real seconds of slow motion after a hit
+  static constexpr float DEATH_PAUSE_TIME = 2;      ///< real seconds of slow motion after a death
 
-  float timeScale = 0.25f;
+  float timeScale = 0.25f;  ///< game time per real second during slow motion, a factor
 
   /// Slows time for duration real seconds. Pauses may overlap; the first to end restores.
   void PauseTime(float duration);
@@ -25,5 +25,5 @@ class TimeController : public eng::Component {
   void Reflect(eng::Fields& f) override;
 
  private:
-  float originalFixedDeltaTime = 0.2f;
+  float originalFixedDeltaTime = 0.2f;  // the physics step at full speed, s; read from the engine at Awake
 };
