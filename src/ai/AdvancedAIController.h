@@ -11,8 +11,8 @@ class AdvancedAIController : public BaseAIController {
  public:
   using TacticType = ::TacticType;
 
-  float attackRange = 20;
-  int minEffectiveness = 1;
+  float attackRange = 20;    ///< horizontal distance within which it fights by tactics, m
+  int minEffectiveness = 1;  ///< starting and lowest learnt score of a move
 
   void Start() override;
   void Update() override;

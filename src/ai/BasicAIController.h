@@ -6,17 +6,17 @@
 class BasicAIController : public BaseAIController {
   TB_COMPONENT(BasicAIController)
  public:
-  float minJumpTime = 0.1f;
-  float maxJumpTime = 0.5f;
-  float minTimeBetweenJump = 1;
-  float maxTimeBetweenJump = 3;
+  float minJumpTime = 0.1f;      ///< shortest jump hold, s
+  float maxJumpTime = 0.5f;      ///< longest jump hold, s
+  float minTimeBetweenJump = 1;  ///< shortest wait before a jump, s
+  float maxTimeBetweenJump = 3;  ///< longest wait before a jump, s
 
   void Start() override;
   void Update() override;
   void Reflect(eng::Fields& f) override;
 
  private:
-  float timeBeforeJump = 0;
-  float timeUntilJumpFinish = 0;
-  bool jumping = false;
+  float timeBeforeJump = 0;       // s of waiting left
+  float timeUntilJumpFinish = 0;  // s of the hold left
+  bool jumping = false;           // a hold is scheduled and not yet closed
 };

@@ -1,8 +1,11 @@
 #include "ai/Tactic.h"
 
+#include <iterator>
+
 namespace {
 constexpr const char* TYPE_NAMES[] = {"attack", "escape", "chase"};
-}
+constexpr int TYPE_COUNT = static_cast<int>(std::size(TYPE_NAMES));
+}  // namespace
 
 const char* TacticTypeName(TacticType type) { return TYPE_NAMES[static_cast<int>(type)]; }
 
@@ -19,8 +22,9 @@ void eng::FieldCodec<Tactic>::FromJson(const eng::Json& j, Tactic& t, eng::Field
     std::string name;
     FieldCodec<std::string>::FromJson(j["type"], name, context);
     int index = 0;
-    while (index < 3 && name != TYPE_NAMES[index]) ++index;
-    if (index == 3) throw eng::FieldError("expected a tactic type (attack, escape, chase), got " + j["type"].dump());
+    while (index < TYPE_COUNT && name != TYPE_NAMES[index]) ++index;
+    if (index == TYPE_COUNT)
+      throw eng::FieldError("expected a tactic type (attack, escape, chase), got " + j["type"].dump());
     read.type = static_cast<TacticType>(index);
   }
   t = read;

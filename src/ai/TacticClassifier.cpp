@@ -20,22 +20,22 @@ TacticType TacticClassifier::GetTacticType(const FighterPose& target, const Figh
 
 int TacticClassifier::GetAttackTacticNumber(const FighterPose& fighter, float inverted) const {
   float p = fighter.workingAngle * inverted;
-  if (p < 90 - determineMoveRange) return 3;
-  if (p > 90 + determineMoveRange) return 2;
+  if (p < FighterPose::SIDEWAYS - determineMoveRange) return 3;
+  if (p > FighterPose::SIDEWAYS + determineMoveRange) return 2;
   return fighter.position.y >= determineOffGround ? 1 : 0;
 }
 
 int TacticClassifier::GetEscapeTacticNumber(const FighterPose& fighter, float inverted) const {
   float p = fighter.workingAngle * inverted;
-  if (p > 90 + determineMoveRange) return 2;
-  float height = p < 90 - determineMoveRange ? determineOffGround : determineOffGround2;
+  if (p > FighterPose::SIDEWAYS + determineMoveRange) return 2;
+  float height = p < FighterPose::SIDEWAYS - determineMoveRange ? determineOffGround : determineOffGround2;
   return fighter.position.y > height ? 1 : 0;
 }
 
 Tactic TacticClassifier::GetTactic(const FighterPose& target, const FighterPose& other) const {
   float inverted = 1;
   TacticType type = GetTacticType(target, other, inverted);
-  int number = type == TacticType::escape ? GetEscapeTacticNumber(target, inverted)
-                                          : GetAttackTacticNumber(target, inverted);
+  int number =
+      type == TacticType::escape ? GetEscapeTacticNumber(target, inverted) : GetAttackTacticNumber(target, inverted);
   return Tactic{number >= 0 && number <= 3, type, number};
 }

@@ -4,19 +4,23 @@
 
 /// Where a fighter is and how it leans, as the tactical AI reads it.
 struct FighterPose {
-  eng::Vec2 position;
-  float rotation = 0;      // degrees in [0, 360), counter-clockwise
-  float workingAngle = 0;  // clockwise lean in [-180, 180): upright 0, tipped right positive
+  /// The lean of a fighter lying on its side, degrees.
+  static constexpr float SIDEWAYS = 90;
+
+  eng::Vec2 position;      ///< m
+  float rotation = 0;      ///< degrees in [0, 360), counter-clockwise
+  float workingAngle = 0;  ///< clockwise lean in [-180, 180), degrees: upright 0, tipped right positive
 };
 
 /// Reads the posture of one fighter against the other: its tactic type and posture number.
 class TacticClassifier {
  public:
-  /// Half-width in degrees of the band around 90 that separates posture numbers.
+  /// Half-width in degrees of the band around lying sideways (90) that separates posture numbers.
   float determineMoveRange = 20;
-  /// Height from which a fighter counts as off the ground.
+  /// Height (world y, m) from which a fighter counts as off the ground.
   float determineOffGround = 3.85f;
-  /// Height threshold of the escape number for a fighter tipped 70 degrees or more.
+  /// The same height, m, for the escape number of a fighter leaning within the band around
+  /// sideways (70 to 110 degrees with the default range).
   float determineOffGround2 = 4.5f;
 
   /// The target faces the other when the other lies ahead along the target's rotated x axis.

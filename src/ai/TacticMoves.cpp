@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "ai/TacticClassifier.h"
+
 namespace {
 
 enum class Move { leanTowards, longJumpThenLean, shortJumpThenLeanTowards, leanAway, longJumpThenLeanAway };
@@ -43,7 +45,8 @@ void TacticMoves::JumpThenLean(float holdTime, Then then, const Context& context
   } else if (jumpTimer < holdTime) {
     state = AIState::jump;
     jumpTimer += context.deltaTime;
-  } else if (then == Then::leanAway || (then == Then::leanByTilt && std::fabs(context.workingAngle) > 90)) {
+  } else if (then == Then::leanAway ||
+             (then == Then::leanByTilt && std::fabs(context.workingAngle) > FighterPose::SIDEWAYS)) {
     state = LeanAway(context.ownX, context.opponentX);
   } else {
     state = LeanTowards(context.ownX, context.opponentX);

@@ -8,17 +8,17 @@ class TacticMoves {
  public:
   struct Context {
     bool touchingGround = false;
-    float deltaTime = 0;
-    float workingAngle = 0;
-    float ownX = 0;
-    float opponentX = 0;
+    float deltaTime = 0;     ///< the frame's game time, s
+    float workingAngle = 0;  ///< the fighter's clockwise lean, degrees (see FighterPose)
+    float ownX = 0;          ///< m
+    float opponentX = 0;     ///< m
   };
 
   /// Sets the buttons for one frame of the tactic's move; a tactic that names no move leaves them.
   void ExecuteMove(const Tactic& tactic, const Context& context, AIState& state);
 
-  float shortJumpTime = 0.2f;
-  float longJumpTime = 0.5f;
+  float shortJumpTime = 0.2f;  ///< seconds of held jump in a short jump
+  float longJumpTime = 0.5f;   ///< seconds of held jump in a long jump
   /// Seconds of jump held since the last take-off.
   float jumpTimer = 0;
 

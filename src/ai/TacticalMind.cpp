@@ -2,6 +2,11 @@
 
 #include "ai/WinTables.h"
 
+namespace {
+// A running tactic is kept while its win value against the opponent's posture is above this.
+constexpr float KEEP_WIN_VALUE = 0.5f;
+}  // namespace
+
 void TacticalMind::Begin(int minEffectiveness) {
   effectiveness = TacticEffectiveness(minEffectiveness);
   tactic = Tactic{};
@@ -39,7 +44,8 @@ Tactic TacticalMind::CalculateBestTactic(const FighterPose& own, const FighterPo
   float unused = 1;
   TacticType ownType = TacticClassifier::GetTacticType(own, opponent, unused);
   auto row = WinTables::GetWinTableRow(ownType, opponentNumber, longer);
-  bool fits = tactic.number >= 0 && tactic.number < static_cast<int>(row.size()) && row[static_cast<size_t>(tactic.number)] > 0.5f;
+  bool fits = tactic.number >= 0 && tactic.number < static_cast<int>(row.size()) &&
+              row[static_cast<size_t>(tactic.number)] > KEEP_WIN_VALUE;
   if (tactic.isValid && tactic.type == ownType && fits) return tactic;
   return Tactic{true, ownType, TacticEffectiveness::GetRandomTacticNumber(row, effectiveness.Of(ownType))};
 }

@@ -27,6 +27,6 @@ class TacticalMind {
   TacticClassifier classifier;
   TacticEffectiveness effectiveness;
   Tactic tactic;
-  bool longer = false;
-  bool effectivenessDecreased = false;
+  bool longer = false;                  ///< the long win tables (Begin picks them)
+  bool effectivenessDecreased = false;  ///< the blame for the own fighter's current hurt is taken
 };
