@@ -15,8 +15,8 @@ class DailyBattleSave {
   static constexpr int startingStreak = 0;
 
   std::int64_t lastTime = 0;  // tick count of the last win
-  int streak = 0;
-  int p1NextWeapon = -1;
+  int streak = 0;             // daily wins in a row
+  int p1NextWeapon = -1;      // catalogue ids drawn for the next battle; -1: none
   int p2NextWeapon = -1;
   int p2NextSuit = -1;
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/prefs/PrefsStatus.h"
 #include "progression/DailyBattleSave.h"
-#include "progression/SingleInstance.h"
 #include "progression/SuitSave.h"
 #include "progression/WeaponSave.h"
 
@@ -44,8 +44,8 @@ class SaveGame : public eng::Component {
   std::deque<SuitSave> suitSaves;
   int currentLevel = 0;          // highest normal level cleared
   int currentHardcoreLevel = 0;  // lowest (most negative) hardcore level cleared
-  int maxLevel = 50;
-  int chapterNumber = 0;  // level-select page; not saved
+  int maxLevel = 50;             // number of normal campaign levels; not saved
+  int chapterNumber = 0;         // level-select page; not saved
   bool hardcore = false;
   bool music = true;
   bool adsOn = true;
@@ -84,5 +84,5 @@ class SaveGame : public eng::Component {
   void Start() override;
 
  private:
-  static inline SingleInstance<SaveGame> instance;
+  static inline eng::SingleInstance<SaveGame> instance;
 };

@@ -10,8 +10,8 @@ class TimeServerSettings : public eng::Component {
   TB_COMPONENT(TimeServerSettings)
 
  public:
-  std::string host = TimeServer::DEFAULT_HOST;
-  int port = TimeServer::DEFAULT_PORT;
+  std::string host = TimeServer::DEFAULT_HOST;  ///< the NTP server's host name
+  int port = TimeServer::DEFAULT_PORT;          ///< its UDP port, 1 to 65535
 
   /// The configured server, or the default one when the scene has no settings.
   /// A port outside 1..65535 falls back to the default with a warning.

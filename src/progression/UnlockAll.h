@@ -8,9 +8,9 @@ class UnlockAll : public eng::Component {
   TB_COMPONENT(UnlockAll)
 
  public:
-  int minWeapon = 0;
+  int minWeapon = 0;  ///< the weapon catalogue ids unlocked, both ends included
   int maxWeapon = 45;
-  int minSuit = 0;
+  int minSuit = 0;  ///< the suit catalogue ids unlocked, both ends included
   int maxSuit = 14;
   std::string homeString = "Home";
 

@@ -9,8 +9,8 @@ class UnlockAllLevels : public eng::Component {
 
  public:
   std::string homeString = "Home";
-  int maxLevel = 50;
-  int maxHardcoreLevel = -50;
+  int maxLevel = 50;           ///< the normal progress it sets: every level up to this one cleared
+  int maxHardcoreLevel = -50;  ///< the hardcore progress it sets (hardcore levels are negative)
 
   void Unlock() { Unlock(maxLevel, maxHardcoreLevel, homeString); }
   /// The values reach the store with the next save.
