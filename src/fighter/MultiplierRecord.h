@@ -60,7 +60,9 @@ float MultiplierProduct(const std::vector<Record>& list) {
 /// Records show as {"id": "G", "multiplier": 1}.
 template <class Record>
 struct eng::FieldCodec<Record, std::enable_if_t<std::is_base_of_v<MultiplierRecordBase, Record>>> {
-  static Json ToJson(const Record& r) { return {{"id", std::string(1, static_cast<char>(r.Id()))}, {"multiplier", r.Multiplier()}}; }
+  static Json ToJson(const Record& r) {
+    return {{"id", std::string(1, static_cast<char>(r.Id()))}, {"multiplier", r.Multiplier()}};
+  }
   static void FromJson(const Json& j, Record& r, FieldContext&) {
     if (!j.is_object() || !j.contains("id") || !j["id"].is_string() || j["id"].get<std::string>().size() != 1 ||
         !j.contains("multiplier") || !j["multiplier"].is_number())

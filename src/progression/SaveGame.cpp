@@ -9,8 +9,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "progression/Wallet.h"
 #include "progression/TickCountField.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(SaveGame);
 

@@ -35,10 +35,9 @@ eng::NetResult<eng::Datagram> ReceiveReply(eng::UdpSocket& socket, eng::Ipv4Addr
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     auto received = socket.ReceiveFrom(std::max(left, std::chrono::milliseconds{0}), TimedReward::PACKET_BYTES);
     if (received.TimedOut()) {
-      return eng::NetResult<eng::Datagram>::Failure(
-          "No reply from the time server " + Describe(server) + " within " +
-              std::to_string(TimedReward::RECEIVE_TIMEOUT_MS) + " ms",
-          eng::NetErrorKind::timedOut);
+      return eng::NetResult<eng::Datagram>::Failure("No reply from the time server " + Describe(server) + " within " +
+                                                        std::to_string(TimedReward::RECEIVE_TIMEOUT_MS) + " ms",
+                                                    eng::NetErrorKind::timedOut);
     }
     if (!received) return received;
     if (received.Value().sender == address && received.Value().senderPort == server.port) return received;

@@ -16,8 +16,9 @@ namespace {
 using WeaponInfo = WeaponManager::WeaponInfo;
 
 eng::EnumFieldAccess<WeaponManager::Perks> PerkAccess(WeaponManager::Perks& perk) {
-  return {perk, {"projectile", "precision", "swiftness", "recovery", "dauntless", "stun", "lightness", "explosion",
-                 "jolt", "shield", "shadowNinja"}};
+  return {perk,
+          {"projectile", "precision", "swiftness", "recovery", "dauntless", "stun", "lightness", "explosion", "jolt",
+           "shield", "shadowNinja"}};
 }
 
 /// Letters compare without regard to case, as players read names.
@@ -31,8 +32,7 @@ bool NameBefore(const std::string& a, const std::string& b) {
 
 eng::Json eng::FieldCodec<WeaponManager::Perks>::ToJson(WeaponManager::Perks perk) { return PerkAccess(perk).Get(); }
 
-void eng::FieldCodec<WeaponManager::Perks>::FromJson(const Json& j, WeaponManager::Perks& perk,
-                                                     FieldContext& context) {
+void eng::FieldCodec<WeaponManager::Perks>::FromJson(const Json& j, WeaponManager::Perks& perk, FieldContext& context) {
   PerkAccess(perk).Set(j, context);
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
-#include "progression/CatalogueCodec.h"
 #include "engine/core/SingleInstance.h"
+#include "progression/CatalogueCodec.h"
 
 /// The catalogue of every weapon: lookups by identifier, the sorted and filtered views the menus,
 /// reward boxes and daily battle use, and the tables of upgrade costs and attack by level.
@@ -47,8 +47,8 @@ class WeaponManager : public eng::Component {
   static constexpr int maxLevel = 20;
   /// Silver to go from level L to L + 1, at index L - 1.
   static constexpr std::array<int, maxLevel - 1> levelUpgradeCost{
-      250, 1000, 3000, 4500, 6500, 12000, 15000, 20000, 30000, 32000,
-      10000, 10000, 12500, 15000, 20000, 23000, 27500, 32000, 35000};
+      250,   1000,  3000,  4500,  6500,  12000, 15000, 20000, 30000, 32000,  // from levels 1 to 10
+      10000, 10000, 12500, 15000, 20000, 23000, 27500, 32000, 35000};        // from levels 11 to 19
   /// Attack multiplier at level L, at index L (0: not owned).
   static constexpr std::array<float, maxLevel + 1> levelAttackBoost{
       0, 1, 1.1f, 1.3f, 1.7f, 2.2f, 2.9f, 3.8f, 4.9f, 6.4f, 8.3f, 10, 11, 12.5f, 14, 16, 18, 20, 23, 26, 29};
