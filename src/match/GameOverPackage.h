@@ -10,7 +10,7 @@ struct GameOverPackage {
   std::string displayText;
   std::string sceneName;
   bool won = false;
-  int gold = 0;
+  int gold = 0;  // currencies granted on a win
   int silver = 0;
   int weapon = 0;  // catalogue id granted on a win; negative: none
   eng::TemplateRef winObjectToSpawn;

@@ -22,9 +22,9 @@ class GameState : public eng::Component, public Wallet {
   static GameState* Instance() { return instance.Get(); }
 
   // gold, silver, equippedSuitID and equippedWeaponID come with the wallet.
-  int p1SuitId = 0;
+  int p1SuitId = 0;  ///< suit catalogue ids of the next fight's fighters
   int p2SuitId = 0;
-  int p1WeaponId = 0;
+  int p1WeaponId = 0;  ///< weapon catalogue ids of their rigs
   int p2WeaponId = 0;
   float p1Health = 99.9f;  ///< starting health of each side's fighter in the next fight, health points
   float p2Health = 99.9f;

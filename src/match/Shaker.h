@@ -54,10 +54,10 @@ class Shaker : public eng::Component {
   void MoveTowardsNextLocation();
   void Reset();
 
-  float speed = 0;
-  float shakeTimer = 0;
-  float x = 0;
+  float speed = 0;       // m/s
+  float shakeTimer = 0;  // s left
+  float x = 0;           // largest offsets, m
   float y = 0;
-  eng::Vec2 nextLocation;
-  float easeOutTime = std::numeric_limits<float>::max();
+  eng::Vec2 nextLocation;                                 // the offset it heads for, m
+  float easeOutTime = std::numeric_limits<float>::max();  // s
 };
