@@ -123,11 +123,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     error = "--screenshot needs a window; leave out --headless";
     return std::nullopt;
   }
-  if (!cl.headless && (!cl.dumpFile.empty() || !cl.inputScript.empty() || cl.dumpEvery > 0) && cl.screenshotFile.empty()) {
+  if (!cl.headless && (!cl.dumpFile.empty() || !cl.inputScript.empty() || cl.dumpEvery > 0) &&
+      cl.screenshotFile.empty()) {
     error = "--dump, --dump-every and --input-script go with --headless or --screenshot";
     return std::nullopt;
   }
-  bool sidesGiven = !cl.p1Kind.empty() || !cl.p2Kind.empty() || cl.p1Weapon || cl.p2Weapon || cl.p1Health || cl.p2Health;
+  bool sidesGiven =
+      !cl.p1Kind.empty() || !cl.p2Kind.empty() || cl.p1Weapon || cl.p2Weapon || cl.p1Health || cl.p2Health;
   if (cl.simulate == 0 && sidesGiven) {
     error = "--p1, --p2 and their weapon and health go with --simulate";
     return std::nullopt;

@@ -162,8 +162,8 @@ Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
 
   engine_.Frame();  // the fighters take their starting health on their first frame
   float p1Health = healthOf(p1), p2Health = healthOf(p2);
-  auto frameLimit = static_cast<int64_t>((MATCH_TIME_LIMIT * FRAMES_PER_GAME_SECOND_AT_WORST + COUNTDOWN_SECONDS_AT_MOST) *
-                                         eng::Time::TargetFrameRate());
+  auto frameLimit = static_cast<int64_t>(
+      (MATCH_TIME_LIMIT * FRAMES_PER_GAME_SECOND_AT_WORST + COUNTDOWN_SECONDS_AT_MOST) * eng::Time::TargetFrameRate());
   for (int64_t frame = 0; frame < frameLimit && eng::Time::TimeSinceLevelLoad() < MATCH_TIME_LIMIT; ++frame) {
     engine_.Frame();
     float p1Now = healthOf(p1), p2Now = healthOf(p2);
@@ -191,12 +191,12 @@ std::pair<double, double> Simulator::WinRateInterval(int64_t wins, int64_t match
 
 std::string Simulator::MatchLine(int index, const MatchResult& r) {
   Json line = {{"match", index},
-                         {"winner", WinnerName(r.winner)},
-                         {"seconds", Rounded(r.seconds, 3)},
-                         {"p1Hits", r.p1Hits},
-                         {"p2Hits", r.p2Hits},
-                         {"p1Health", Rounded(r.p1Health, 2)},
-                         {"p2Health", Rounded(r.p2Health, 2)}};
+               {"winner", WinnerName(r.winner)},
+               {"seconds", Rounded(r.seconds, 3)},
+               {"p1Hits", r.p1Hits},
+               {"p2Hits", r.p2Hits},
+               {"p1Health", Rounded(r.p1Health, 2)},
+               {"p2Health", Rounded(r.p2Health, 2)}};
   return line.dump();
 }
 
@@ -236,7 +236,7 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
   // Speed depends on the machine: it goes apart from the lines a seed reproduces.
   double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   Json speed = {{"matchesPerSecond", Rounded(static_cast<double>(cl.simulate) / elapsed, 2)},
-                          {"gameSecondsPerSecond", Rounded(tally.TotalSeconds() / elapsed, 1)}};
+                {"gameSecondsPerSecond", Rounded(tally.TotalSeconds() / elapsed, 1)}};
   err << speed.dump() << "\n";
   return ExitCode::ok;
 }

@@ -19,14 +19,14 @@ class Simulator {
  public:
   struct Side {
     ControllerKind controller = ControllerKind::basicAIController;
-    std::optional<int> weapon;   // the game state's weapon when not given
-    std::optional<float> health; // the game state's health when not given
+    std::optional<int> weapon;    // the game state's weapon when not given
+    std::optional<float> health;  // the game state's health when not given
   };
 
   struct MatchResult {
-    int winner = 0;  // 1 or 2; 0 when the time ran out, 3 when both died in the same frame
+    int winner = 0;      // 1 or 2; 0 when the time ran out, 3 when both died in the same frame
     double seconds = 0;  // game seconds from the end of the countdown
-    int p1Hits = 0;  // hits player 1 landed
+    int p1Hits = 0;      // hits player 1 landed
     int p2Hits = 0;
     float p1Health = 0;
     float p2Health = 0;

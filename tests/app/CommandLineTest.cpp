@@ -40,10 +40,12 @@ class CommandLineTest : public ::testing::Test {
     content.Write("data/scenes/Tiny.json", R"([{"name": "Speaker", "tag": "Music", "transform": {"position": [1, 2]},
       "components": [{"type": "AudioSource", "fields": {"volume": 0.5}}],
       "children": [{"name": "Child", "layer": 3}]}])");
-    content.Write("data/scenes/Misspelt.json", R"([{"name": "Speaker", "components": [{"type": "AudioSource", "fields": {"volumme": 0.5}}]}])");
+    content.Write("data/scenes/Misspelt.json",
+                  R"([{"name": "Speaker", "components": [{"type": "AudioSource", "fields": {"volumme": 0.5}}]}])");
   }
   std::string Headless(const std::string& rest) {
-    return "--headless --content " + content.Root().string() + " --data-dir " + (content.Root() / "save").string() + " " + rest;
+    return "--headless --content " + content.Root().string() + " --data-dir " + (content.Root() / "save").string() +
+           " " + rest;
   }
   test::TempContent content;
 };
@@ -158,7 +160,8 @@ TEST(SimulatorKindTest, EachWordNamesItsControllerClass) {
 
 TEST(InputScriptTest, EventsArriveOnTheirFrameAndTapsReleaseOnTheNext) {
   std::string error;
-  auto script = eng::InputScript::Parse("# comment\n2 D down\n\n4 D up\n3 tap 100 200\n5 touch 2 down 10 20\n", "s", error);
+  auto script =
+      eng::InputScript::Parse("# comment\n2 D down\n\n4 D up\n3 tap 100 200\n5 touch 2 down 10 20\n", "s", error);
   ASSERT_TRUE(script) << error;
   eng::Input input;
   std::vector<std::string> seen;

@@ -17,7 +17,9 @@ class Content {
 
   const std::filesystem::path& Root() const { return root_; }
   std::filesystem::path ScenePath(const std::string& name) const { return root_ / "data/scenes" / (name + ".json"); }
-  std::filesystem::path TemplatePath(const std::string& name) const { return root_ / "data/templates" / (name + ".json"); }
+  std::filesystem::path TemplatePath(const std::string& name) const {
+    return root_ / "data/templates" / (name + ".json");
+  }
   std::filesystem::path DataPath(const std::string& relative) const { return root_ / "data" / relative; }
   std::filesystem::path SpritePath(const std::string& name) const { return root_ / "assets/sprites" / (name + ".svg"); }
   std::filesystem::path SoundPath(const std::string& name) const;
