@@ -20,7 +20,8 @@ void SimulateMatches(benchmark::State& state, ControllerKind p1, ControllerKind 
   uint64_t seed = 1;
   for (auto _ : state) gameSeconds += simulator.PlayMatch(seed++).seconds;
   state.counters["gameSecondsPerSecond"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
-  state.counters["matchesPerSecond"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["matchesPerSecond"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_SimulateAdvancedAgainstBasic(benchmark::State& state) {

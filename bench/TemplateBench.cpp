@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,7 +14,8 @@ namespace {
 nlohmann::json TreeTemplate(int limbs, int piecesPerLimb) {
   nlohmann::json root = {{"name", "Root"}, {"components", {{{"type", "AudioSource"}, {"fields", {{"volume", 0.5}}}}}}};
   for (int l = 0; l < limbs; ++l) {
-    nlohmann::json limb = {{"name", "Limb" + std::to_string(l)}, {"transform", {{"position", {l, 1}}, {"rotation", 15 * l}}}};
+    nlohmann::json limb = {{"name", "Limb" + std::to_string(l)},
+                           {"transform", {{"position", {l, 1}}, {"rotation", 15 * l}}}};
     for (int p = 0; p < piecesPerLimb; ++p)
       limb["children"].push_back({{"name", "Piece" + std::to_string(p)}, {"components", {{{"type", "AudioSource"}}}}});
     root["children"].push_back(limb);

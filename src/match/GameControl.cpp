@@ -103,7 +103,8 @@ Ninja* GameControl::SpawnNinja(const eng::TemplateRef& fighter, float x, const e
   eng::GameObject* rigObject = eng::Instantiate(rig, body);
   if (!rigObject) return nullptr;
   ninja->weaponData = rigObject;
-  if (auto* hinge = body->GetComponent<eng::HingeJoint2D>()) hinge->SetConnectedBody(rigObject->GetComponent<eng::Rigidbody2D>());
+  if (auto* hinge = body->GetComponent<eng::HingeJoint2D>())
+    hinge->SetConnectedBody(rigObject->GetComponent<eng::Rigidbody2D>());
   if (auto* data = rigObject->GetComponent<WeaponData>()) data->ninja = body;
   return ninja;
 }
@@ -114,7 +115,7 @@ void GameControl::AddController(Ninja& fighter, ControllerKind kind, float react
   const eng::ComponentRegistry::Entry* entry = eng::ComponentRegistry::Instance().Find(name);
   if (!entry) {
     eng::LogError(std::string("GameControl: no controller class \"") + name + "\"; the fighter stands still");
-    entry = eng::ComponentRegistry::Instance().Find("EmptyController");
+    entry = eng::ComponentRegistry::Instance().Find(ControllerClassName(ControllerKind::emptyController));
   }
   auto* controller = dynamic_cast<NinjaController*>(fighter.gameObject().AddComponent(entry->create()));
   if (!controller) return;

@@ -40,8 +40,8 @@ class GameControl : public eng::Component {
 
   static GameControl* Instance() { return instance.Get(); }
 
-  float playerSpawnX = 7.5f;  ///< m either side of the middle
-  float playerSpawnY = 5;     ///< m above the ground
+  float playerSpawnX = 7.5f;          ///< m either side of the middle
+  float playerSpawnY = 5;             ///< m above the ground
   float displayGameOverTextTime = 2;  ///< seconds from the deciding death to the banner
   float gameOverTime = 5;             ///< seconds from the deciding death to the next scene
   eng::TemplateRef singlePlayerButtons;

@@ -3,8 +3,8 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
-#include "progression/CatalogueLookup.h"
 #include "engine/core/SingleInstance.h"
+#include "progression/CatalogueLookup.h"
 
 /// A scene's table of pictures by identifier (weapon cards, suit images): one per scene, gone
 /// with the scene, no per-frame work.

@@ -13,11 +13,11 @@ TEST(TacticClassifierTest, FacingFollowsTheRotatedXAxis) {
     FighterPose target, other;
     bool facing;
   } cases[] = {
-      {Leaning(-5, 1, 0), Leaning(5, 1, 0), true},      // upright faces whatever lies to its right
+      {Leaning(-5, 1, 0), Leaning(5, 1, 0), true},  // upright faces whatever lies to its right
       {Leaning(5, 1, 0), Leaning(-5, 1, 0), false},
-      {Leaning(5, 1, -180), Leaning(-5, 1, 0), true},    // upside down faces left
-      {Leaning(0, 1, -90), Leaning(0, 6, 0), true},     // tipped over to the left: x axis points up
-      {Leaning(0, 1, -90), Leaning(5, 1, 0), false},    // straight across the axis: not facing
+      {Leaning(5, 1, -180), Leaning(-5, 1, 0), true},  // upside down faces left
+      {Leaning(0, 1, -90), Leaning(0, 6, 0), true},    // tipped over to the left: x axis points up
+      {Leaning(0, 1, -90), Leaning(5, 1, 0), false},   // straight across the axis: not facing
   };
   for (const auto& c : cases)
     EXPECT_EQ(TacticClassifier::IsFacing(c.target, c.other), c.facing)
@@ -31,9 +31,9 @@ TEST(TacticClassifierTest, TypeAndSignFactorFromWhoFacesWhom) {
     TacticType type;
     float factor;
   } cases[] = {
-      {Leaning(-5, 1, 30), Leaning(5, 1, -180), TacticType::attack, 1},    // both face each other
+      {Leaning(-5, 1, 30), Leaning(5, 1, -180), TacticType::attack, 1},  // both face each other
       {Leaning(-5, 1, -30), Leaning(5, 1, -180), TacticType::attack, -1},
-      {Leaning(5, 1, 30), Leaning(-5, 1, -180), TacticType::attack, -1},   // both face away
+      {Leaning(5, 1, 30), Leaning(-5, 1, -180), TacticType::attack, -1},  // both face away
       {Leaning(-5, 1, 30), Leaning(5, 1, 0), TacticType::chase, 1},       // target faces, other away
       {Leaning(5, 1, 30), Leaning(-5, 1, 0), TacticType::escape, -1},     // other faces, target away
       {Leaning(-5, 1, 0), Leaning(5, 1, 0), TacticType::chase, 1},        // working angle 0 counts as +
@@ -52,18 +52,13 @@ TEST(TacticClassifierTest, PostureNumbersAtTheBandEdgesAndHeights) {
     float lean, y, factor;
     int attackNumber, escapeNumber;
   } cases[] = {
-      {0, 1, 1, 3, 0},         // upright on the ground
-      {0, 3.85f, 1, 3, 0},     // escape needs more than 3.85 below the band
-      {0, 3.9f, 1, 3, 1},
-      {69.9f, 1, 1, 3, 0},
-      {70, 1, 1, 0, 0},        // inside the band, on the ground
-      {70, 3.85f, 1, 1, 0},    // attack counts 3.85 as off the ground, escape uses 4.5 in the band
-      {90, 4.5f, 1, 1, 0},
-      {90, 4.6f, 1, 1, 1},
-      {110, 1, 1, 0, 0},
-      {110.1f, 1, 1, 2, 2},    // past the band
-      {-120, 1, -1, 2, 2},     // mirrored by the factor
-      {120, 1, -1, 3, 0},      // facing away: always below the band
+      {0, 1, 1, 3, 0},                                              // upright on the ground
+      {0, 3.85f, 1, 3, 0},                                          // escape needs more than 3.85 below the band
+      {0, 3.9f, 1, 3, 1},   {69.9f, 1, 1, 3, 0}, {70, 1, 1, 0, 0},  // inside the band, on the ground
+      {70, 3.85f, 1, 1, 0},  // attack counts 3.85 as off the ground, escape uses 4.5 in the band
+      {90, 4.5f, 1, 1, 0},  {90, 4.6f, 1, 1, 1}, {110, 1, 1, 0, 0}, {110.1f, 1, 1, 2, 2},  // past the band
+      {-120, 1, -1, 2, 2},                                                                 // mirrored by the factor
+      {120, 1, -1, 3, 0},  // facing away: always below the band
       {120, 5, -1, 3, 1},
   };
   for (const auto& c : cases) {

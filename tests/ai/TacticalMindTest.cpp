@@ -20,7 +20,8 @@ TEST(TacticDrawTest, WeightsAreTableValueTimesEffectiveness) {
   const int effectiveness[] = {1, 1, 1, 1};
   constexpr int DRAWS = 20000;
   std::array<int, 4> counts{};
-  for (int i = 0; i < DRAWS; ++i) ++counts[static_cast<size_t>(TacticEffectiveness::GetRandomTacticNumber(row, effectiveness))];
+  for (int i = 0; i < DRAWS; ++i)
+    ++counts[static_cast<size_t>(TacticEffectiveness::GetRandomTacticNumber(row, effectiveness))];
   EXPECT_NEAR(counts[0] / double(DRAWS), 0.4, 0.015);
   EXPECT_NEAR(counts[1] / double(DRAWS), 0.2, 0.015);
   EXPECT_NEAR(counts[2] / double(DRAWS), 0.4, 0.015);
@@ -28,7 +29,8 @@ TEST(TacticDrawTest, WeightsAreTableValueTimesEffectiveness) {
 
   const int learnt[] = {3, 1, 1, 5};
   counts = {};
-  for (int i = 0; i < DRAWS; ++i) ++counts[static_cast<size_t>(TacticEffectiveness::GetRandomTacticNumber(row, learnt))];
+  for (int i = 0; i < DRAWS; ++i)
+    ++counts[static_cast<size_t>(TacticEffectiveness::GetRandomTacticNumber(row, learnt))];
   EXPECT_NEAR(counts[0] / double(DRAWS), 3 / 4.5, 0.015);
   EXPECT_EQ(counts[3], 0) << "a zero table value stays zero however much was learnt";
 }

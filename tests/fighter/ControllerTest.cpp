@@ -13,7 +13,9 @@ using M = Ninja::MoveState;
 
 class ControllerTest : public test::DuelFixture {
  protected:
-  MovementButton& Button(eng::Ref<MovementButton> ButtonsData::*which) { return *(Match().buttons.Get()->*which).Get(); }
+  MovementButton& Button(eng::Ref<MovementButton> ButtonsData::*which) {
+    return *(Match().buttons.Get()->*which).Get();
+  }
   static eng::Vec2 Centre(MovementButton& button) {
     eng::Rect r = button.GetComponent<eng::RectTransform>()->LayoutRect();
     return {r.x + r.width / 2, r.y + r.height / 2};

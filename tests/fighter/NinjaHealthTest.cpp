@@ -48,9 +48,24 @@ TEST_F(NinjaHealthTest, SpeedRecordsAddReplaceAndRemoveWithTheTopSpeed) {
       {"add s 1.25", [](Ninja& n) { return n.AddSpeedMultiplier(SpeedMultiplier(1.25f, u's')); }, false, 1.25f},
       {"add S 1.2", [](Ninja& n) { return n.AddSpeedMultiplier(SpeedMultiplier(1.2f, u'S')); }, false, 1.5f},
       {"add s 2 again", [](Ninja& n) { return n.AddSpeedMultiplier(SpeedMultiplier(2, u's')); }, true, 2.4f},
-      {"remove S", [](Ninja& n) { n.RemoveSpeedMultiplier(u'S'); return false; }, false, 2},
-      {"remove J, not there", [](Ninja& n) { n.RemoveSpeedMultiplier(u'J'); return false; }, false, 2},
-      {"remove s", [](Ninja& n) { n.RemoveSpeedMultiplier(u's'); return false; }, false, 1},
+      {"remove S",
+       [](Ninja& n) {
+         n.RemoveSpeedMultiplier(u'S');
+         return false;
+       },
+       false, 2},
+      {"remove J, not there",
+       [](Ninja& n) {
+         n.RemoveSpeedMultiplier(u'J');
+         return false;
+       },
+       false, 2},
+      {"remove s",
+       [](Ninja& n) {
+         n.RemoveSpeedMultiplier(u's');
+         return false;
+       },
+       false, 1},
   };
   for (const Step& step : steps) {
     EXPECT_EQ(step.act(P1()), step.replaced) << step.what;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "weapons/Weapon.h"
 #include "match/DuelFixture.h"
+#include "weapons/Weapon.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(NinjaMovementTest, SelfRightingTurnsTheShortWayOutsideTheDeadZones) {
   struct Case {
     float rotation;
     Ninja::MoveState expected;
-  } cases[] = {{90, Ninja::MoveState::turnRight}, {2, Ninja::MoveState::turnRight}, {1.5f, Ninja::MoveState::none},
+  } cases[] = {{90, Ninja::MoveState::turnRight}, {2, Ninja::MoveState::turnRight},  {1.5f, Ninja::MoveState::none},
                {179, Ninja::MoveState::none},     {180, Ninja::MoveState::none},     {181, Ninja::MoveState::none},
                {270, Ninja::MoveState::turnLeft}, {358, Ninja::MoveState::turnLeft}, {359, Ninja::MoveState::none}};
   StartFight();
@@ -127,8 +127,11 @@ TEST_F(NinjaMovementTest, ABladeOnTheWallStopsTheDriveIntoThatWall) {
     float x, rotation;
     bool touchingWall;
     float expectedVx;
-  } cases[] = {{20, 300, false, 0.8660254f * 12}, {20, 300, true, 20}, {20, 60, true, 0.8660254f * 12},
-               {-20, 60, true, 20}, {-20, 60, false, 0.8660254f * 12}};
+  } cases[] = {{20, 300, false, 0.8660254f * 12},
+               {20, 300, true, 20},
+               {20, 60, true, 0.8660254f * 12},
+               {-20, 60, true, 20},
+               {-20, 60, false, 0.8660254f * 12}};
   Body(P1()).SetKinematic(true);  // holds the pose set below
   for (const Case& c : cases) {
     P1().transform().SetPosition({c.x, 10, 0});
@@ -137,7 +140,8 @@ TEST_F(NinjaMovementTest, ABladeOnTheWallStopsTheDriveIntoThatWall) {
     Rig(P1()).weaponScripts.front()->touchingWall = c.touchingWall;
     Body(P1()).SetVelocity({20, 0});
     P1().FixedUpdate();
-    EXPECT_NEAR(std::fabs(Body(P1()).Velocity().x), c.expectedVx, 1e-3) << c.x << " " << c.rotation << " " << c.touchingWall;
+    EXPECT_NEAR(std::fabs(Body(P1()).Velocity().x), c.expectedVx, 1e-3)
+        << c.x << " " << c.rotation << " " << c.touchingWall;
   }
 }
 

@@ -43,8 +43,8 @@ TEST_F(CameraTrackerTest, FramesBothFightersWithTheBorders) {
   struct Case {
     float apart, size;
   } cases[] = {
-      {4, 5.625f},    // the minimum width 10: (10 + 10) / (2 x 16/9)
-      {30, 11.25f},   // (30 + 10) / 3.556
+      {4, 5.625f},   // the minimum width 10: (10 + 10) / (2 x 16/9)
+      {30, 11.25f},  // (30 + 10) / 3.556
   };
   for (const Case& c : cases) {
     tracker->objectsToTrack.clear();

@@ -32,7 +32,8 @@ class DuelFixture : public EngineFixture {
   Ninja& P2() { return *Match().Fighter(1); }
   static WeaponData& Rig(const Ninja& fighter) { return *fighter.weaponData->GetComponent<WeaponData>(); }
 
-  void StartFight(ControllerKind p1 = ControllerKind::emptyController, ControllerKind p2 = ControllerKind::emptyController) {
+  void StartFight(ControllerKind p1 = ControllerKind::emptyController,
+                  ControllerKind p2 = ControllerKind::emptyController) {
     State().p1Controller = p1;
     State().p2Controller = p2;
     engine->LoadSceneNow("Hills");

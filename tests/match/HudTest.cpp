@@ -5,19 +5,19 @@
 #include "engine/core/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "fighter/ButtonsData.h"
 #include "fighter/MovementButton.h"
 #include "fighter/Ninja.h"
+#include "fighter/StunDisplay.h"
 #include "match/ComboDisplayScript.h"
 #include "match/ComboText.h"
 #include "match/GameControl.h"
 #include "match/HealthBar.h"
 #include "match/HealthBarChaser.h"
 #include "match/PerkDisplay.h"
-#include "engine/ui/ProgressBar.h"
-#include "fighter/StunDisplay.h"
 #include "weapons/WeaponPerk.h"
 
 namespace {
@@ -59,13 +59,13 @@ TEST_F(HudTest, HealthBarMapsHealthByWhatItShowsBeforeEachUpdate) {
   struct Step {
     float health, shown;
   } steps[] = {
-      {1.0f, 1.0f},       // full health, full bar
-      {0.5f, 0.428571f},  // upper mapping
-      {0.3f, 0.2f},       // still the upper mapping: the bar showed 0.43 before
-      {0.3f, 0.2f},       // now below 0.3: the lower mapping gives the same here
-      {0.45f, 0.3f},      // lower mapping reaches 0.3 ...
-      {0.45f, 0.371428f}, // ... so the upper mapping is back
-      {0.1f, 0.0f},       // clamped at the bottom
+      {1.0f, 1.0f},        // full health, full bar
+      {0.5f, 0.428571f},   // upper mapping
+      {0.3f, 0.2f},        // still the upper mapping: the bar showed 0.43 before
+      {0.3f, 0.2f},        // now below 0.3: the lower mapping gives the same here
+      {0.45f, 0.3f},       // lower mapping reaches 0.3 ...
+      {0.45f, 0.371428f},  // ... so the upper mapping is back
+      {0.1f, 0.0f},        // clamped at the bottom
   };
   for (const Step& s : steps) {
     bar->SetPlayerHealth(s.health);
@@ -163,7 +163,8 @@ TEST_F(HudTest, TouchButtonSetsPairTheirButtons) {
   for (const Case& c : cases) {
     auto* set = eng::Instantiate(eng::LoadTemplate(c.name))->GetComponent<ButtonsData>();
     ASSERT_NE(set, nullptr) << c.name;
-    std::vector<std::pair<eng::Ref<MovementButton>, eng::Ref<MovementButton>>> pairs = {{set->p1Button1, set->p1Button2}};
+    std::vector<std::pair<eng::Ref<MovementButton>, eng::Ref<MovementButton>>> pairs = {
+        {set->p1Button1, set->p1Button2}};
     if (c.pairs == 2) pairs.push_back({set->p2Button1, set->p2Button2});
     for (auto& [left, right] : pairs) {
       ASSERT_TRUE(left && right) << c.name;

@@ -39,11 +39,16 @@ TEST_F(MatchEndTest, TheBannerNamesTheWinnerOrATie) {
     bool p1Won, p2Won, p1IsAI, p2IsAI;
     const char* text;
   } cases[] = {
-      {true, false, false, true, "You Win!"},       {false, true, false, true, "You Lose"},
-      {true, true, false, true, "Tie!"},            {false, false, false, true, "Tie!"},
-      {true, false, false, false, "Player 1 Wins!"}, {false, true, false, false, "Player 2 Wins!"},
-      {true, true, false, false, "Tie!"},           {false, true, true, true, "Player 2 Wins!"},
-      {true, false, true, false, "Player 1 Wins!"}, {false, false, true, true, "Tie!"},
+      {true, false, false, true, "You Win!"},
+      {false, true, false, true, "You Lose"},
+      {true, true, false, true, "Tie!"},
+      {false, false, false, true, "Tie!"},
+      {true, false, false, false, "Player 1 Wins!"},
+      {false, true, false, false, "Player 2 Wins!"},
+      {true, true, false, false, "Tie!"},
+      {false, true, true, true, "Player 2 Wins!"},
+      {true, false, true, false, "Player 1 Wins!"},
+      {false, false, true, true, "Tie!"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(banner.SetText(c.p1Won, c.p2Won, c.p1IsAI, c.p2IsAI), c.text)
@@ -76,10 +81,13 @@ TEST_F(MatchEndTest, PlayerOneAttackingTheDummyEndsInADeathAndTheGameOverSceneFo
   StartFight(K::p1NinjaController, K::emptyController);
   SkipCountdown();
   int frame = 0;
-  ASSERT_TRUE(RunUntil([&] {
-    AttackWithPlayerOne(frame++);
-    return P1().Health() <= 0 || P2().Health() <= 0;
-  }, 120)) << "health left " << P1().Health() << " and " << P2().Health();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        AttackWithPlayerOne(frame++);
+        return P1().Health() <= 0 || P2().Health() <= 0;
+      },
+      120))
+      << "health left " << P1().Health() << " and " << P2().Health();
   engine->input().Reset();
   bool playerOneWon = P2().Health() <= 0;  // the dummy's blade bites too
   EXPECT_EQ(Match().sides[0].won, playerOneWon);

@@ -7,16 +7,16 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/RectTransform.h"
 #include "fighter/ButtonsData.h"
 #include "fighter/EmptyController.h"
 #include "fighter/MovementButton.h"
 #include "fighter/P1NinjaController.h"
 #include "fighter/P2NinjaController.h"
 #include "match/CameraTracker.h"
-#include "match/HealthBar.h"
 #include "match/DuelFixture.h"
+#include "match/HealthBar.h"
 #include "progression/SaveGame.h"
-#include "engine/ui/RectTransform.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponData.h"
 
@@ -115,7 +115,8 @@ TEST_F(MatchSetupTest, TheFirstFrameSetsWhichLayersMeet) {
                {G::projectileLayerID, G::crateLayerID, false},
                {G::weaponAttachmentLayerID, G::projectileLayerID, false},
                {0, G::ninjaLayerID, true}};
-  for (const Pair& p : pairs) EXPECT_EQ(!eng::Physics2D::GetIgnoreLayerCollision(p.a, p.b), p.collide) << p.a << "-" << p.b;
+  for (const Pair& p : pairs)
+    EXPECT_EQ(!eng::Physics2D::GetIgnoreLayerCollision(p.a, p.b), p.collide) << p.a << "-" << p.b;
 }
 
 TEST_F(MatchSetupTest, MusicSwitchedOffInTheSaveSilencesTheArena) {

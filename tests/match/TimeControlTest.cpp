@@ -84,7 +84,7 @@ TEST_F(TimeControlTest, TheLabelGrowsFromAHundredthAfterEachChange) {
     int number;
     float scale;
     const char* text;
-  } steps[] = {{0.0f, 3, 0.01f, "3"}, {0.25f, 3, 0.5f, "3"},     {0.5f, 3, 1, "3"},       {0.26f, 2, 0.02f, "2"},
+  } steps[] = {{0.0f, 3, 0.01f, "3"}, {0.25f, 3, 0.5f, "3"},      {0.5f, 3, 1, "3"},     {0.26f, 2, 0.02f, "2"},
                {1.0f, 1, 0.02f, "1"}, {1.0f, 0, 0.02f, "FIGHT!"}, {0.5f, 0, 1, "FIGHT!"}};
   for (const Step& s : steps) {
     countdown->Process(s.advance);

@@ -60,16 +60,10 @@ class FakeNtpServer {
       PutWord(reply, 40, seconds_.load());
       PutWord(reply, 44, fraction_.load());
       switch (reply_.load()) {
-        case Reply::silence:
-          continue;
-        case Reply::shortPacket:
-          reply.resize(12);
-          break;
-        case Reply::strangerFirst:
-          SendFromStranger(from);
-          break;
-        case Reply::timestamp:
-          break;
+        case Reply::silence: continue;
+        case Reply::shortPacket: reply.resize(12); break;
+        case Reply::strangerFirst: SendFromStranger(from); break;
+        case Reply::timestamp: break;
       }
       socket_->SendTo(from.sender, from.senderPort, reply);
     }

@@ -14,7 +14,8 @@ using eng::UtcClock;
 
 std::size_t OpenDescriptorCount() {
   const std::filesystem::directory_iterator descriptors("/proc/self/fd");
-  return static_cast<std::size_t>(std::distance(std::filesystem::begin(descriptors), std::filesystem::end(descriptors)));
+  return static_cast<std::size_t>(
+      std::distance(std::filesystem::begin(descriptors), std::filesystem::end(descriptors)));
 }
 
 class NetworkTimeTest : public testing::Test {

@@ -11,8 +11,8 @@
 namespace test {
 namespace {
 
-const std::vector<std::string> SAVE_KEYS{"Aa", "Dblt", "Dbs", "Dnbs", "Dnbwp1", "Dnbwp2", "Rt",
-                                         "S0O", "S1O",  "W0L", "g",   "hL",   "nL",     "s"};
+const std::vector<std::string> SAVE_KEYS{"Aa",  "Dblt", "Dbs", "Dnbs", "Dnbwp1", "Dnbwp2", "Rt",
+                                         "S0O", "S1O",  "W0L", "g",    "hL",     "nL",     "s"};
 
 class SaveGameTest : public ProgressionFixture {};
 
@@ -145,8 +145,13 @@ TEST_F(SaveGameTest, ATimeKeyThatIsNotATickCountReadsAsZero) {
   const struct {
     const char* text;
     std::int64_t expected;
-  } cases[] = {{"638448068967890000", 638448068967890000}, {"0", 0},   {"12abc", 0},
-               {"", 0},  {"-5", 0}, {"99999999999999999999", 0}, {" 42", 0}};
+  } cases[] = {{"638448068967890000", 638448068967890000},
+               {"0", 0},
+               {"12abc", 0},
+               {"", 0},
+               {"-5", 0},
+               {"99999999999999999999", 0},
+               {" 42", 0}};
   for (const auto& c : cases) {
     StartPersistentEngine();
     Store().SetString("Rt", c.text);

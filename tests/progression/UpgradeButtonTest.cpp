@@ -47,7 +47,7 @@ TEST_F(UpgradeButtonTest, CostsFollowTheTableAndEndAtTheTopLevel) {
     int level;
     int cost;
     const char* costLabel;
-  } cases[] = {{0, -1, "Max"},      {1, 250, "250"},     {10, 32000, "32000"},
+  } cases[] = {{0, -1, "Max"},       {1, 250, "250"},      {10, 32000, "32000"},
                {11, 10000, "10000"}, {19, 35000, "35000"}, {20, -1, "Max"}};
   for (const auto& c : cases) {
     Equipped().level = c.level;

@@ -2,8 +2,8 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Time.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "weapons/CutAnimation.h"
 #include "weapons/Shockwave.h"
 

@@ -14,7 +14,7 @@ class HouseAdOverlay : public Component {
   TB_COMPONENT(HouseAdOverlay)
 
  public:
-  float videoSeconds = 0;  // 0: an interstitial
+  float videoSeconds = 0;          // 0: an interstitial
   Ref<RectTransform> progressBar;  // its horizontal scale shows how far the video is
   Ref<GameObject> skipButton;
   Ref<GameObject> closeButton;

@@ -12,7 +12,8 @@ void HouseAdService::Initialize(const std::string& gameId, bool testMode) {
 }
 
 bool HouseAdService::IsReady(const std::string&) const {
-  return initialized_ && !overlay_ && std::filesystem::exists(Engine::Current().content().TemplatePath(REWARDED_TEMPLATE));
+  return initialized_ && !overlay_ &&
+         std::filesystem::exists(Engine::Current().content().TemplatePath(REWARDED_TEMPLATE));
 }
 
 void HouseAdService::ShowInterstitial() { Open(INTERSTITIAL_TEMPLATE, nullptr); }

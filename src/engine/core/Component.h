@@ -73,11 +73,11 @@ class Component : public Object {
 };
 
 /// Declares the type name of a component class; use inside the class body.
-#define TB_COMPONENT(Type)                                    \
- public:                                                      \
-  static constexpr const char* StaticTypeName = #Type;        \
-  const char* TypeName() const override { return #Type; }     \
-                                                              \
+#define TB_COMPONENT(Type)                                \
+ public:                                                  \
+  static constexpr const char* StaticTypeName = #Type;    \
+  const char* TypeName() const override { return #Type; } \
+                                                          \
  private:
 
 }  // namespace eng

@@ -29,14 +29,12 @@ class ComponentRegistry {
 template <class T>
 struct ComponentRegistrar {
   explicit ComponentRegistrar(const char* name) {
-    ComponentRegistry::Instance().Add(
-        name, {[] { return std::make_unique<T>(); },
-               [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }});
+    ComponentRegistry::Instance().Add(name, {[] { return std::make_unique<T>(); },
+                                             [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }});
   }
 };
 
 /// Makes a component class creatable from data; put in the class's .cpp file.
-#define TB_REGISTER_COMPONENT(Type) \
-  static const ::eng::ComponentRegistrar<Type> tbComponentRegistrar##Type(#Type)
+#define TB_REGISTER_COMPONENT(Type) static const ::eng::ComponentRegistrar<Type> tbComponentRegistrar##Type(#Type)
 
 }  // namespace eng

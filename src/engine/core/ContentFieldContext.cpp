@@ -20,8 +20,12 @@ std::shared_ptr<const Template> ContentFieldContext::LoadTemplate(const std::str
   }
 }
 
-void ContentFieldContext::CheckSprite(const std::string& name) { CheckAsset(content_, "sprite", name, content_.SpritePath(name)); }
+void ContentFieldContext::CheckSprite(const std::string& name) {
+  CheckAsset(content_, "sprite", name, content_.SpritePath(name));
+}
 
-void ContentFieldContext::CheckSound(const std::string& name) { CheckAsset(content_, "sound", name, content_.SoundPath(name)); }
+void ContentFieldContext::CheckSound(const std::string& name) {
+  CheckAsset(content_, "sound", name, content_.SoundPath(name));
+}
 
 }  // namespace eng

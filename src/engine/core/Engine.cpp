@@ -17,7 +17,7 @@ namespace eng {
 
 namespace {
 Engine* currentEngine = nullptr;
-constexpr float MAX_FRAME_SECONDS = 0.25f;   // a stall longer than this is not caught up
+constexpr float MAX_FRAME_SECONDS = 0.25f;  // a stall longer than this is not caught up
 constexpr int MAX_PHYSICS_STEPS_PER_FRAME = 64;
 
 double WallClockSeconds() {

@@ -25,12 +25,12 @@ class UiSystem;
 class AdService;
 
 struct EngineOptions {
-  bool headless = true;        // no window, no audio device, fixed frame time
-  bool offscreen = false;      // render without showing a window (screenshots without a display)
-  bool fixedFrameTime = false; // frames of 1/targetFrameRate even with a window (repeatable screenshots)
+  bool headless = true;         // no window, no audio device, fixed frame time
+  bool offscreen = false;       // render without showing a window (screenshots without a display)
+  bool fixedFrameTime = false;  // frames of 1/targetFrameRate even with a window (repeatable screenshots)
   std::filesystem::path contentRoot;
   std::filesystem::path dataDir;  // preferences store folder; empty: the default place
-  bool memoryPrefs = false;    // keep preferences in memory only (tests, tools)
+  bool memoryPrefs = false;       // keep preferences in memory only (tests, tools)
   std::optional<uint64_t> seed;
   bool fullscreen = false;
   int windowWidth = 1280;

@@ -170,8 +170,14 @@ template <>
 struct FieldCodec<int> {
   static Json ToJson(int v) { return v; }
   static void FromJson(const Json& j, int& v, FieldContext&) {
-    if (j.is_number_integer()) { v = j.get<int>(); return; }
-    if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) { v = static_cast<int>(j.get<double>()); return; }
+    if (j.is_number_integer()) {
+      v = j.get<int>();
+      return;
+    }
+    if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) {
+      v = static_cast<int>(j.get<double>());
+      return;
+    }
     throw FieldError("expected a whole number, got " + j.dump());
   }
 };
@@ -250,7 +256,10 @@ struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
   }
   static void FromJson(const Json& j, Ref<C>& r, FieldContext& context) {
     std::string path = detail::ReadRefPath(j);
-    if (path.empty()) { r = nullptr; return; }
+    if (path.empty()) {
+      r = nullptr;
+      return;
+    }
     GameObject* target = context.ResolvePath(path);
     C* component = target->GetComponent<C>();
     if (!component) throw FieldError("object \"" + target->name + "\" has no " + C::StaticTypeName);

@@ -84,7 +84,10 @@ void FieldCodec<Color>::FromJson(const Json& j, Color& c, FieldContext&) {
 }
 
 void FieldCodec<TemplateRef>::FromJson(const Json& j, TemplateRef& t, FieldContext& context) {
-  if (j.is_null()) { t = {}; return; }
+  if (j.is_null()) {
+    t = {};
+    return;
+  }
   if (!(j.is_object() && j.size() == 1 && j.contains("template") && j["template"].is_string()))
     throw FieldError("expected {\"template\": \"name\"} or null, got " + j.dump());
   t.name = j["template"].get<std::string>();
@@ -151,6 +154,7 @@ class ObjectBuilder::Context final : public ContentFieldContext {
     }
     return at;
   }
+
  private:
   GameObject* FindRoot(const std::string& name) const {
     for (auto* r : builder_.roots_)
@@ -204,14 +208,13 @@ GameObject* ObjectBuilder::BuildFrom(const Json& json, const std::string& path, 
   if (auto it = json.find("components"); it != json.end()) AddComponents(*object, *it, path + "/components");
   if (auto it = json.find("children"); it != json.end()) {
     if (!it->is_array()) Fail(path + "/children", "expected a list of objects");
-    for (size_t i = 0; i < it->size(); ++i)
-      BuildFrom((*it)[i], path + "/children/" + std::to_string(i), object, depth);
+    for (size_t i = 0; i < it->size(); ++i) BuildFrom((*it)[i], path + "/children/" + std::to_string(i), object, depth);
   }
   return object;
 }
 
 void ObjectBuilder::ReadObjectHeader(GameObject& object, const Json& json, const std::string& path) {
-  static const std::set<std::string> known = {"name", "tag", "layer", "active", "transform",
+  static const std::set<std::string> known = {"name",       "tag",      "layer",    "active", "transform",
                                               "components", "children", "template", "set"};
   for (auto& [key, value] : json.items())
     if (!known.count(key)) Fail(path + "/" + key, "unknown key \"" + key + "\"");

@@ -122,9 +122,15 @@ void Scene::Tick(F&& tick) {
   }
 }
 
-void Scene::RunUpdates() { Tick([](Component* c) { c->Update(); }); }
-void Scene::RunFixedUpdates() { Tick([](Component* c) { c->FixedUpdate(); }); }
-void Scene::RunLateUpdates() { Tick([](Component* c) { c->LateUpdate(); }); }
+void Scene::RunUpdates() {
+  Tick([](Component* c) { c->Update(); });
+}
+void Scene::RunFixedUpdates() {
+  Tick([](Component* c) { c->FixedUpdate(); });
+}
+void Scene::RunLateUpdates() {
+  Tick([](Component* c) { c->LateUpdate(); });
+}
 
 void Scene::FlushDestroyed() {
   // OnDestroy may destroy more; repeat until nothing new is queued.

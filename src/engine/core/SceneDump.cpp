@@ -23,8 +23,12 @@ Json Triple(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
 
 Json DumpObject(const GameObject& object) {
   const Transform& t = object.transform();
-  Json out{{"name", object.name},         {"tag", object.tag},          {"layer", object.Layer()},
-           {"active", object.ActiveSelf()}, {"position", Triple(t.Position())}, {"rotation", t.Rotation()},
+  Json out{{"name", object.name},
+           {"tag", object.tag},
+           {"layer", object.Layer()},
+           {"active", object.ActiveSelf()},
+           {"position", Triple(t.Position())},
+           {"rotation", t.Rotation()},
            {"scale", Triple(t.LocalScale())}};
   Json components = Json::array();
   for (auto& c : object.Components()) {

@@ -48,7 +48,7 @@ class Signal {
   };
   std::vector<Slot> slots_;
   std::vector<Slot> joining_;  // connected while sending; they join afterwards
-  int depth_ = 0;  // sendings under way
+  int depth_ = 0;              // sendings under way
 };
 
 }  // namespace eng

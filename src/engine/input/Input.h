@@ -17,7 +17,7 @@ using KeyName = std::string;
 struct Pointer {
   int id = 0;
   Vec2 position;
-  bool down = false;          // held now
+  bool down = false;  // held now
   bool pressedThisFrame = false;
   bool releasedThisFrame = false;
 };

@@ -56,8 +56,7 @@ AbandonedLookups& Abandoned() {
 
 }  // namespace
 
-NetResult<Ipv4Address> HostNameResolver::ResolveIPv4(const std::string& hostName,
-                                                     std::chrono::milliseconds timeout) {
+NetResult<Ipv4Address> HostNameResolver::ResolveIPv4(const std::string& hostName, std::chrono::milliseconds timeout) {
   // The worker may outlive this call, so the result lives in shared storage.
   auto result = std::make_shared<std::optional<NetResult<Ipv4Address>>>();
   auto lookup = std::make_unique<WorkerThread>([result, hostName] { result->emplace(LookUp(hostName)); });
@@ -69,4 +68,3 @@ NetResult<Ipv4Address> HostNameResolver::ResolveIPv4(const std::string& hostName
 }
 
 }  // namespace eng
-

@@ -80,8 +80,7 @@ void UdpSocket::Close() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
 }
 
-NetResult<std::size_t> UdpSocket::SendTo(Ipv4Address address, std::uint16_t port,
-                                         std::span<const std::uint8_t> bytes) {
+NetResult<std::size_t> UdpSocket::SendTo(Ipv4Address address, std::uint16_t port, std::span<const std::uint8_t> bytes) {
   if (!IsOpen()) return NetResult<std::size_t>::Failure("Cannot send on a closed UDP socket");
   const sockaddr_in remote = ToSocketAddress(address, port);
   ssize_t sent;

@@ -23,7 +23,7 @@ class Rigidbody2D;
 /// Fields may be written at any time; the shape is rebuilt at the next physics step.
 class Collider2D : public Component {
  public:
-  Vec2 offset;            // centre of the shape in the object's local frame, metres before scaling
+  Vec2 offset;             // centre of the shape in the object's local frame, metres before scaling
   bool isTrigger = false;  // reports overlaps (OnTrigger*) instead of colliding
   float density = 1;       // kg per square metre
   float friction = 0.4f;
@@ -70,8 +70,8 @@ class Collider2D : public Component {
   void Rebuild();
 
   PhysicsWorld* world_ = nullptr;
-  Rigidbody2D* attached_ = nullptr;   // the body detaches its colliders before it goes
-  b2Body* staticBody_ = nullptr;      // own body when there is no Rigidbody2D
+  Rigidbody2D* attached_ = nullptr;  // the body detaches its colliders before it goes
+  b2Body* staticBody_ = nullptr;     // own body when there is no Rigidbody2D
   std::vector<b2Fixture*> fixtures_;
   Vec2 builtScale_{1, 1};
   ShapePlacement builtPlacement_;

@@ -34,10 +34,8 @@ bool CollisionRules::LayersCollide(int a, int b) const {
 }
 
 void CollisionRules::SetPairIgnored(uint32_t colliderA, uint32_t colliderB, bool ignored) {
-  if (ignored)
-    ignoredPairs_.insert(PairKey(colliderA, colliderB));
-  else
-    ignoredPairs_.erase(PairKey(colliderA, colliderB));
+  if (ignored) ignoredPairs_.insert(PairKey(colliderA, colliderB));
+  else ignoredPairs_.erase(PairKey(colliderA, colliderB));
 }
 
 bool CollisionRules::PairIgnored(uint32_t colliderA, uint32_t colliderB) const {

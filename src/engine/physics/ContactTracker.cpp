@@ -21,7 +21,11 @@ std::array<ContactTracker::Side, 2> ContactTracker::Capture(const b2Contact& con
     Collider2D& collider = ColliderOf(*fixture);
     Rigidbody2D* body = collider.AttachedRigidbody();
     GameObject& owner = body ? body->gameObject() : collider.gameObject();
-    return Side{&collider, &collider.gameObject(), body ? &body->gameObject() : nullptr, &owner, owner.tag,
+    return Side{&collider,
+                &collider.gameObject(),
+                body ? &body->gameObject() : nullptr,
+                &owner,
+                owner.tag,
                 ToVec2(fixture->GetBody()->GetLinearVelocity())};
   };
   const b2Fixture* a = contact.GetFixtureA();
@@ -123,8 +127,8 @@ void ContactTracker::Deliver(const Event& event) {
   for (int i = 0; i < 2; ++i) {
     const Side& own = event.sides[i];
     const Side& other = event.sides[1 - i];
-    Collision collision{other.collider, own.collider, other.owner, other.ownerTag, event.points,
-                        other.velocity - own.velocity};
+    Collision collision{other.collider, own.collider, other.owner,
+                        other.ownerTag, event.points, other.velocity - own.velocity};
     if (i == 1)
       for (ContactPoint& point : collision.contacts) point.normal = -point.normal;
     GameObject* colliderObject = own.colliderObject.Get();
@@ -138,15 +142,9 @@ void ContactTracker::DeliverTo(GameObject* receiver, Phase phase, bool trigger, 
   if (!receiver || !receiver->ActiveInHierarchy()) return;
   for (Component* component : receiver->GetComponents<Component>()) {
     switch (phase) {
-      case Phase::enter:
-        trigger ? component->OnTriggerEnter(collision) : component->OnCollisionEnter(collision);
-        break;
-      case Phase::stay:
-        trigger ? component->OnTriggerStay(collision) : component->OnCollisionStay(collision);
-        break;
-      case Phase::exit:
-        trigger ? component->OnTriggerExit(collision) : component->OnCollisionExit(collision);
-        break;
+      case Phase::enter: trigger ? component->OnTriggerEnter(collision) : component->OnCollisionEnter(collision); break;
+      case Phase::stay: trigger ? component->OnTriggerStay(collision) : component->OnCollisionStay(collision); break;
+      case Phase::exit: trigger ? component->OnTriggerExit(collision) : component->OnCollisionExit(collision); break;
     }
   }
 }

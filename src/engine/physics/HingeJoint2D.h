@@ -10,10 +10,10 @@ class HingeJoint2D final : public Joint2D {
 
  public:
   bool useLimits = false;
-  float lowerAngle = 0;      // degrees
-  float upperAngle = 359;    // degrees
+  float lowerAngle = 0;    // degrees
+  float upperAngle = 359;  // degrees
   bool useMotor = false;
-  float motorSpeed = 0;      // degrees per second
+  float motorSpeed = 0;          // degrees per second
   float maxMotorTorque = 10000;  // N m
 
   void Reflect(Fields& f) override;

@@ -59,7 +59,9 @@ float Joint2D::BoxAngle() const {
 void Joint2D::RememberAngle() { rememberedAngle_ = BoxAngle(); }
 
 bool Joint2D::CanConnect(Rigidbody2D* own, Rigidbody2D* other) {
-  const char* problem = !own ? "needs a Rigidbody2D on its object" : other == own ? "is connected to its own body" : nullptr;
+  const char* problem = !own           ? "needs a Rigidbody2D on its object"
+                        : other == own ? "is connected to its own body"
+                                       : nullptr;
   if (problem) {
     if (!problemLogged_) LogError(std::string(TypeName()) + " on \"" + gameObject().name + "\" " + problem);
     problemLogged_ = true;
@@ -92,8 +94,8 @@ void Joint2D::AutoConfigure(Rigidbody2D& own, Rigidbody2D* other) {
   if (!autoConfigureConnectedAnchor) return;
   if (autoConfigured_ && autoConfiguredFor_ == other && autoConfiguredFrom_ == anchor) return;
   const b2Vec2 point = own.Body()->GetWorldPoint(ToB2(MirrorX(anchor, own.transform().WorldMirrored())));
-  connectedAnchor = other ? MirrorX(ToVec2(other->Body()->GetLocalPoint(point)), other->transform().WorldMirrored())
-                          : ToVec2(point);
+  connectedAnchor =
+      other ? MirrorX(ToVec2(other->Body()->GetLocalPoint(point)), other->transform().WorldMirrored()) : ToVec2(point);
   autoConfigured_ = true;
   autoConfiguredFor_ = other;
   autoConfiguredFrom_ = anchor;
@@ -103,12 +105,9 @@ void Joint2D::AutoConfigure(Rigidbody2D& own, Rigidbody2D* other) {
 // that came back resumes from the stored reference, a new connection starts from zero.
 float Joint2D::ReferenceAngle(float relative, bool connectedChanged, bool mirrored) const {
   float jointAngle = 0;
-  if (connectedChanged)
-    jointAngle = 0;
-  else if (joint_)
-    jointAngle = mirrored != builtMirrored_ ? -rememberedAngle_ : rememberedAngle_;
-  else
-    jointAngle = WrapRadians(relative - (mirrored ? -referenceAngle_ : referenceAngle_));
+  if (connectedChanged) jointAngle = 0;
+  else if (joint_) jointAngle = mirrored != builtMirrored_ ? -rememberedAngle_ : rememberedAngle_;
+  else jointAngle = WrapRadians(relative - (mirrored ? -referenceAngle_ : referenceAngle_));
   return relative - jointAngle;
 }
 

@@ -21,10 +21,10 @@ struct JointFrame;
 class Joint2D : public Component {
  public:
   Ref<Rigidbody2D> connectedBody;
-  Vec2 anchor;                             // on this object's body
-  Vec2 connectedAnchor;                    // on the connected body, or a world point without one
+  Vec2 anchor;                               // on this object's body
+  Vec2 connectedAnchor;                      // on the connected body, or a world point without one
   bool autoConfigureConnectedAnchor = true;  // put connectedAnchor where anchor is when connecting
-  bool enableCollision = false;            // let the two bodies collide with each other
+  bool enableCollision = false;              // let the two bodies collide with each other
 
   void Reflect(Fields& f) override;
   void OnEnable() override;

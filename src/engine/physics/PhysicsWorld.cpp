@@ -73,8 +73,7 @@ void PhysicsWorld::SortBodiesParentsFirst() {
   std::vector<std::pair<int, Rigidbody2D*>> byDepth;
   byDepth.reserve(bodies_.size());
   for (Rigidbody2D* body : bodies_) byDepth.emplace_back(Depth(*body), body);
-  std::stable_sort(byDepth.begin(), byDepth.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < byDepth.size(); ++i) bodies_[i] = byDepth[i].second;
 }
 
@@ -116,7 +115,9 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   FindNewContacts();
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !rules_->LayersCollide(layerA, layerB); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  return !rules_->LayersCollide(layerA, layerB);
+}
 
 bool PhysicsWorld::ApplyLayerRules(const std::string& ruleSet) {
   const auto* rules = layers_.RuleSet(ruleSet);

@@ -10,7 +10,7 @@ class Collider2D;
 struct RaycastHit2D {
   Ref<Collider2D> collider;
   Vec2 point;
-  Vec2 normal;     // of the surface at the point, pointing back along the ray
+  Vec2 normal;         // of the surface at the point, pointing back along the ray
   float distance = 0;  // metres from the ray's origin
 };
 

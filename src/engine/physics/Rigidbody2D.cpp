@@ -198,7 +198,7 @@ void Rigidbody2D::ApplyMassData() {
   b2MassData data;
   data.mass = m;
   data.center = ToB2(center);
-  data.I = effective_.inertia + m * center.Dot(center);  // Box2D wants it about the body origin
+  data.I = effective_.inertia + m * center.Dot(center);                 // Box2D wants it about the body origin
   if (!(data.I - m * b2Dot(data.center, data.center) > 0)) data.I = 0;  // no rotation rather than a bad inertia
   body_->SetMassData(&data);
 }

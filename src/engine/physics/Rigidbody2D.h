@@ -23,17 +23,17 @@ class Rigidbody2D final : public Component {
   enum class BodyType { dynamic, kinematic };
 
   BodyType bodyType = BodyType::dynamic;  // kinematic: moved by velocity only, deaf to forces and gravity
-  float mass = 1;                  // kg, unless useAutoMass
-  bool useAutoMass = false;        // mass from the colliders' densities and areas
+  float mass = 1;                         // kg, unless useAutoMass
+  bool useAutoMass = false;               // mass from the colliders' densities and areas
   float gravityScale = 1;
-  float drag = 0;                  // linear damping, 1/s
-  float angularDrag = 0.05f;       // angular damping, 1/s
-  Vec2 centerOfMass;               // in the body's frame, metres; used unless useAutoCenterOfMass
+  float drag = 0;                   // linear damping, 1/s
+  float angularDrag = 0.05f;        // angular damping, 1/s
+  Vec2 centerOfMass;                // in the body's frame, metres; used unless useAutoCenterOfMass
   bool useAutoCenterOfMass = true;  // centre of mass from the colliders
-  float inertia = 0;               // kg m^2 about the centre of mass; 0: from the colliders
+  float inertia = 0;                // kg m^2 about the centre of mass; 0: from the colliders
   bool fixedRotation = false;
-  bool bullet = false;             // continuous collision against other moving bodies
-  bool allowSleep = false;         // fighters must never fall asleep
+  bool bullet = false;      // continuous collision against other moving bodies
+  bool allowSleep = false;  // fighters must never fall asleep
 
   void Reflect(Fields& f) override;
   void OnEnable() override;

@@ -23,7 +23,8 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, 
   return Parse(text.str(), file.string(), error);
 }
 
-std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& shownName, std::string& error) {
+std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& shownName,
+                                              std::string& error) {
   InputScript script;
   std::istringstream lines(text);
   std::string line;
@@ -73,8 +74,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
 }
 
 void InputScript::Feed(int64_t frame, Input& input) const {
-  auto first = std::lower_bound(events_.begin(), events_.end(), frame,
-                                [](const Event& e, int64_t f) { return e.frame < f; });
+  auto first =
+      std::lower_bound(events_.begin(), events_.end(), frame, [](const Event& e, int64_t f) { return e.frame < f; });
   for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
     if (it->kind == Event::Kind::key) input.KeyEvent(it->key, it->down);
     else input.PointerEvent(it->pointer, it->position, it->down);

@@ -66,7 +66,8 @@ bool SdlWindow::Impl::OpenWindow(const EngineOptions& options) {
   window = SDL_CreateWindow("Tiltblade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                             options.windowHeight, flags);
   if (!window) return false;
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   return renderer != nullptr;
 }
@@ -87,7 +88,8 @@ Vec2 SdlWindow::Impl::WindowPointToLayout(int x, int y) const {
   // Mouse positions come in window points; on high-density screens the output has more pixels.
   int w = 1, h = 1;
   SDL_GetWindowSize(window, &w, &h);
-  Vec2 pixels{x * outputSize.x / static_cast<float>(std::max(w, 1)), y * outputSize.y / static_cast<float>(std::max(h, 1))};
+  Vec2 pixels{x * outputSize.x / static_cast<float>(std::max(w, 1)),
+              y * outputSize.y / static_cast<float>(std::max(h, 1))};
   return LayoutSpace::Fit(outputSize).ToLayout(pixels);
 }
 

@@ -54,8 +54,7 @@ std::int64_t UtcClock::ToUnixMilliseconds(std::int64_t ticks) {
 }
 
 std::int64_t UtcClock::FromNtpTimestamp(std::uint32_t seconds, std::uint32_t fraction) {
-  const std::uint64_t milliseconds =
-      std::uint64_t{seconds} * 1000 + ((std::uint64_t{fraction} * 1000) >> 32);
+  const std::uint64_t milliseconds = std::uint64_t{seconds} * 1000 + ((std::uint64_t{fraction} * 1000) >> 32);
   return NTP_EPOCH_TICKS + static_cast<std::int64_t>(milliseconds) * TICKS_PER_MILLISECOND;
 }
 

@@ -119,9 +119,7 @@ PrefsStatus Prefs::RunInMemory(const std::string& reason) {
 
 int Prefs::GetInt(const std::string& key, int defaultValue) const { return ReadAs(values_, key, defaultValue); }
 
-float Prefs::GetFloat(const std::string& key, float defaultValue) const {
-  return ReadAs(values_, key, defaultValue);
-}
+float Prefs::GetFloat(const std::string& key, float defaultValue) const { return ReadAs(values_, key, defaultValue); }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {
   return ReadAs(values_, key, defaultValue);

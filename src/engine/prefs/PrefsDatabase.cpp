@@ -91,7 +91,8 @@ Check CheckSchema(sqlite3* connection) {
     status = sqlite3_exec(connection, SCHEMA, nullptr, nullptr, nullptr);
     return status == SQLITE_OK ? std::nullopt : Check(FromSqlite(status, connection));
   }
-  const std::vector<Column> expected{{"key", "TEXT", false, true}, {"type", "TEXT", true, false}, {"value", "", true, false}};
+  const std::vector<Column> expected{
+      {"key", "TEXT", false, true}, {"type", "TEXT", true, false}, {"value", "", true, false}};
   if (columns != expected) return Problem{PrefsDatabase::Outcome::damaged, "its prefs table has unexpected columns"};
   return std::nullopt;
 }

@@ -7,7 +7,9 @@
 
 namespace eng::frame_loop {
 
-float Length(float frameRate, std::size_t count) { return frameRate > 0 ? (1 / frameRate) * static_cast<float>(count) : 0; }
+float Length(float frameRate, std::size_t count) {
+  return frameRate > 0 ? (1 / frameRate) * static_cast<float>(count) : 0;
+}
 
 std::size_t FrameAt(float timer, float frameRate, std::size_t count) {
   if (count == 0 || frameRate <= 0) return 0;
@@ -20,8 +22,7 @@ void Wrap(float& timer, float length) {
   while (timer >= length) timer -= length;
 }
 
-void Play(float& timer, float frameRate, float length, const std::vector<SpriteRef>& frames,
-          SpriteRenderer* renderer) {
+void Play(float& timer, float frameRate, float length, const std::vector<SpriteRef>& frames, SpriteRenderer* renderer) {
   if (frames.empty()) return;
   if (renderer) renderer->sprite = frames[FrameAt(timer, frameRate, frames.size())];
   timer += Time::DeltaTime();

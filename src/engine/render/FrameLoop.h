@@ -19,8 +19,7 @@ std::size_t FrameAt(float timer, float frameRate, std::size_t count);
 void Wrap(float& timer, float length);
 /// One frame of a loop: shows the frame for the time before the advance, then advances by the
 /// frame's game time and wraps.
-void Play(float& timer, float frameRate, float length, const std::vector<SpriteRef>& frames,
-          SpriteRenderer* renderer);
+void Play(float& timer, float frameRate, float length, const std::vector<SpriteRef>& frames, SpriteRenderer* renderer);
 
 }  // namespace frame_loop
 

@@ -89,7 +89,8 @@ void Painter::SetClip(const std::optional<Rect>& pixels) {
     return;
   }
   int x0 = static_cast<int>(std::floor(pixels->x)), y0 = static_cast<int>(std::floor(pixels->y));
-  int x1 = static_cast<int>(std::ceil(pixels->x + pixels->width)), y1 = static_cast<int>(std::ceil(pixels->y + pixels->height));
+  int x1 = static_cast<int>(std::ceil(pixels->x + pixels->width)),
+      y1 = static_cast<int>(std::ceil(pixels->y + pixels->height));
   // An empty rectangle would switch clipping off in SDL; keep one pixel outside the output instead.
   SDL_Rect rect = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
   SDL_RenderSetClipRect(window_.NativeRenderer(), &rect);

@@ -22,15 +22,15 @@ class ParticleSystem : public Component {
 
   bool emitting = true;
   Color startColor;
-  float rate = 10;          // particles per second while emitting
-  float lifetime = 1;       // seconds
-  float speed = 2;          // world units per second at emission
-  float spreadAngle = 30;   // full width in degrees of the cone around the up direction
-  float gravity = 0;        // pull along -y (the object's -y in local space), units per second squared
-  float startSize = 0.2f;   // world units
+  float rate = 10;         // particles per second while emitting
+  float lifetime = 1;      // seconds
+  float speed = 2;         // world units per second at emission
+  float spreadAngle = 30;  // full width in degrees of the cone around the up direction
+  float gravity = 0;       // pull along -y (the object's -y in local space), units per second squared
+  float startSize = 0.2f;  // world units
   float endSize = 0.2f;
   int maxParticles = 100;
-  SpriteRef sprite;         // none: plain squares
+  SpriteRef sprite;  // none: plain squares
   Space simulationSpace = Space::world;
 
   /// Emits at once, up to maxParticles live ones.

@@ -50,7 +50,9 @@ Renderer::~Renderer() = default;
 
 bool Renderer::PumpEvents(Input& input) { return window_->PumpEvents(input); }
 
-bool Renderer::SaveScreenshot(const std::string& file, std::string* error) { return window_->SaveScreenshot(file, error); }
+bool Renderer::SaveScreenshot(const std::string& file, std::string* error) {
+  return window_->SaveScreenshot(file, error);
+}
 
 void Renderer::Render(Scene& scene, PhysicsWorld& physics, UiSystem& ui, float alpha) {
   Camera* camera = Camera::MainIn(scene);
@@ -75,7 +77,8 @@ void Renderer::DrawSprites(const Scene& scene, const PhysicsWorld& physics, floa
   }
 }
 
-void Renderer::DrawParticles(const Scene& scene, const PhysicsWorld& physics, float alpha, const Affine2& worldToPixels) {
+void Renderer::DrawParticles(const Scene& scene, const PhysicsWorld& physics, float alpha,
+                             const Affine2& worldToPixels) {
   for (const ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) {
     if (!system->Enabled() || system->Particles().empty()) continue;
     bool local = system->simulationSpace == ParticleSystem::Space::local;

@@ -7,8 +7,8 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
-#include "engine/render/UnusedTextures.h"
 #include "engine/render/SpriteMetrics.h"
+#include "engine/render/UnusedTextures.h"
 
 namespace eng {
 
@@ -46,8 +46,8 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
   Raster& raster = rasters_[{sprite, step}];
   if (!raster.texture) {
     float scale = ScaleOfStep(step);
-    raster.texture = Rasterise(sprite, {std::max(1.0f, std::ceil(info->pixels.x * scale)),
-                                        std::max(1.0f, std::ceil(info->pixels.y * scale))});
+    raster.texture = Rasterise(
+        sprite, {std::max(1.0f, std::ceil(info->pixels.x * scale)), std::max(1.0f, std::ceil(info->pixels.y * scale))});
     if (!raster.texture) {
       rasters_.erase({sprite, step});
       failed_.insert(sprite);
@@ -61,7 +61,8 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
 SDL_Texture* SpriteCache::Rasterise(const std::string& sprite, Vec2 pixels) {
   std::string file = content_.SpritePath(sprite).string();
   SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-  SDL_Surface* surface = source ? IMG_LoadSizedSVG_RW(source, static_cast<int>(pixels.x), static_cast<int>(pixels.y)) : nullptr;
+  SDL_Surface* surface =
+      source ? IMG_LoadSizedSVG_RW(source, static_cast<int>(pixels.x), static_cast<int>(pixels.y)) : nullptr;
   if (source) SDL_RWclose(source);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   if (surface) SDL_FreeSurface(surface);

@@ -26,7 +26,8 @@ std::optional<float> Attribute(const std::string& tag, const std::string& name) 
 
 std::optional<Vec2> ViewBoxSize(const std::string& tag) {
   std::smatch m;
-  static const std::regex pattern(R"(\sviewBox\s*=\s*["']\s*[-0-9.eE+]+[\s,]+[-0-9.eE+]+[\s,]+([0-9.eE+]+)[\s,]+([0-9.eE+]+)\s*["'])");
+  static const std::regex pattern(
+      R"(\sviewBox\s*=\s*["']\s*[-0-9.eE+]+[\s,]+[-0-9.eE+]+[\s,]+([0-9.eE+]+)[\s,]+([0-9.eE+]+)\s*["'])");
   if (!std::regex_search(tag, m, pattern)) return std::nullopt;
   try {
     return Vec2{std::stof(m[1].str()), std::stof(m[2].str())};
@@ -66,7 +67,9 @@ const SpriteMetrics::Info* SpriteMetrics::Find(const Content& content, const std
   auto it = known.find(file + "|" + sprite);
   if (it == known.end()) {
     std::optional<Info> info = file.empty() ? std::nullopt : ReadHeader(file);
-    if (!info) LogWarning("sprite \"" + sprite + "\" is missing or has no size (" + content.Describe(content.SpritePath(sprite)) + ")");
+    if (!info)
+      LogWarning("sprite \"" + sprite + "\" is missing or has no size (" +
+                 content.Describe(content.SpritePath(sprite)) + ")");
     it = known.emplace(file + "|" + sprite, info).first;
   }
   return it->second ? &*it->second : nullptr;

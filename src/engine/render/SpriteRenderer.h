@@ -12,7 +12,7 @@ class SpriteRenderer : public Component {
   TB_COMPONENT(SpriteRenderer)
  public:
   SpriteRef sprite;
-  Color color;       // tint, with alpha
+  Color color;  // tint, with alpha
   bool flipX = false;
   int sortingOrder = 0;  // higher draws later (on top); equal orders draw in creation order
 

@@ -19,10 +19,10 @@ class Content;
 class TextCache {
  public:
   struct Request {
-    std::string font;        // file name in assets/fonts
+    std::string font;  // file name in assets/fonts
     int pixelSize = 0;
-    int outlinePixels = 0;   // > 0: the outline around the glyphs instead of the glyphs
-    int wrapPixels = 0;      // 0: break lines only at "\n"
+    int outlinePixels = 0;  // > 0: the outline around the glyphs instead of the glyphs
+    int wrapPixels = 0;     // 0: break lines only at "\n"
     HorizontalAlignment alignment = HorizontalAlignment::left;
     std::string text;
   };

@@ -23,7 +23,9 @@ void Button::RefreshLook() {
   Image* image = DrivenImage();
   if (!image) return;
   State state = CurrentState();
-  const SpriteRef& own = state == State::disabled ? look.disabled : state == State::pressed ? look.pressed : look.normal;
+  const SpriteRef& own = state == State::disabled  ? look.disabled
+                         : state == State::pressed ? look.pressed
+                                                   : look.normal;
   bool ownSprite = state != State::normal && !own.Empty();
   image->SetOverrideSprite(ownSprite ? own : look.normal);
   image->SetStateTint(TintFor(ownSprite ? State::normal : state));

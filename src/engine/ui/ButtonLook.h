@@ -25,7 +25,10 @@ struct FieldCodec<ButtonLook> {
     if (!j.is_object()) throw FieldError(R"(expected {"normal": "sprite:..", "pressed": .., "disabled": ..})");
     ButtonLook read;
     for (auto& [key, value] : j.items()) {
-      SpriteRef* target = key == "normal" ? &read.normal : key == "pressed" ? &read.pressed : key == "disabled" ? &read.disabled : nullptr;
+      SpriteRef* target = key == "normal"     ? &read.normal
+                          : key == "pressed"  ? &read.pressed
+                          : key == "disabled" ? &read.disabled
+                                              : nullptr;
       if (!target) throw FieldError("unknown key \"" + key + "\" in a button look (normal, pressed, disabled)");
       FieldCodec<SpriteRef>::FromJson(value, *target, context);
     }

@@ -11,7 +11,9 @@ TB_REGISTER_COMPONENT(GridLayoutGroup);
 
 Vec2 GridLayoutGroup::Arrange(std::vector<Item>& items, const Rect& inner, std::vector<Vec2>& corners) const {
   const int count = static_cast<int>(items.size());
-  int perRow = columns > 0 ? columns : static_cast<int>(std::floor((inner.width + spacing.x) / std::max(cellSize.x + spacing.x, 1e-3f)));
+  int perRow = columns > 0
+                   ? columns
+                   : static_cast<int>(std::floor((inner.width + spacing.x) / std::max(cellSize.x + spacing.x, 1e-3f)));
   perRow = std::max(1, std::min(perRow, std::max(count, 1)));
   const int rows = (count + perRow - 1) / perRow;
   Vec2 used{perRow * cellSize.x + (perRow - 1) * spacing.x, rows * cellSize.y + std::max(rows - 1, 0) * spacing.y};
@@ -21,7 +23,8 @@ Vec2 GridLayoutGroup::Arrange(std::vector<Item>& items, const Rect& inner, std::
   corners.clear();
   for (int i = 0; i < count; ++i) {
     items[i].size = cellSize;
-    corners.push_back({start.x + (i % perRow) * (cellSize.x + spacing.x), start.y + (i / perRow) * (cellSize.y + spacing.y)});
+    corners.push_back(
+        {start.x + (i % perRow) * (cellSize.x + spacing.x), start.y + (i / perRow) * (cellSize.y + spacing.y)});
   }
   return used;
 }

@@ -26,7 +26,8 @@ void Image::Draw(Painter& painter, const Affine2& toPixels, const Rect& rect) {
   }
   Rect area = rect;
   if (preserveAspect)
-    if (const auto* info = SpriteMetrics::Find(Engine::Current().content(), shown.name)) area = FitInside(rect, info->pixels);
+    if (const auto* info = SpriteMetrics::Find(Engine::Current().content(), shown.name))
+      area = FitInside(rect, info->pixels);
   painter.DrawSprite(shown.name, area.Corners(toPixels), ShownColor());
 }
 

@@ -53,7 +53,8 @@ void LayoutGroup::ArrangeChildren() {
 void LayoutGroup::Reflect(Fields& f) {
   f("padding", padding);
   f.Enum("childAlignment", childAlignment,
-         {"upperLeft", "upperCenter", "upperRight", "middleLeft", "middleCenter", "middleRight", "lowerLeft", "lowerCenter", "lowerRight"});
+         {"upperLeft", "upperCenter", "upperRight", "middleLeft", "middleCenter", "middleRight", "lowerLeft",
+          "lowerCenter", "lowerRight"});
   f("fitToContent", fitToContent);
 }
 

@@ -15,7 +15,17 @@ class RectTransform;
 /// The UI runs every group once a frame, before pointers are handled and before drawing.
 class LayoutGroup : public Component {
  public:
-  enum class Alignment { upperLeft, upperCenter, upperRight, middleLeft, middleCenter, middleRight, lowerLeft, lowerCenter, lowerRight };
+  enum class Alignment {
+    upperLeft,
+    upperCenter,
+    upperRight,
+    middleLeft,
+    middleCenter,
+    middleRight,
+    lowerLeft,
+    lowerCenter,
+    lowerRight
+  };
 
   RectOffset padding;
   Alignment childAlignment = Alignment::upperLeft;

@@ -6,7 +6,9 @@ namespace eng {
 
 namespace {
 float& On(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float On(const Rect& r, int axis, bool size) { return size ? (axis == 0 ? r.width : r.height) : (axis == 0 ? r.x : r.y); }
+float On(const Rect& r, int axis, bool size) {
+  return size ? (axis == 0 ? r.width : r.height) : (axis == 0 ? r.x : r.y);
+}
 }  // namespace
 
 Vec2 LinearLayoutGroup::Arrange(std::vector<Item>& items, const Rect& inner, std::vector<Vec2>& corners) const {
@@ -28,7 +30,8 @@ Vec2 LinearLayoutGroup::Arrange(std::vector<Item>& items, const Rect& inner, std
   for (Item& item : items) {
     Vec2 corner;
     On(corner, along) = cursor;
-    On(corner, across) = On(inner, across, false) + (On(inner, across, true) - On(item.size, across)) * On(align, across);
+    On(corner, across) =
+        On(inner, across, false) + (On(inner, across, true) - On(item.size, across)) * On(align, across);
     corners.push_back(corner);
     cursor += On(item.size, along) + spacing;
   }

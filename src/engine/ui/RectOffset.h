@@ -23,7 +23,11 @@ struct FieldCodec<RectOffset> {
     if (!j.is_object()) throw FieldError(R"(expected a number or {"left": .., "right": .., "top": .., "bottom": ..})");
     RectOffset read;
     for (auto& [key, value] : j.items()) {
-      float* side = key == "left" ? &read.left : key == "right" ? &read.right : key == "top" ? &read.top : key == "bottom" ? &read.bottom : nullptr;
+      float* side = key == "left"     ? &read.left
+                    : key == "right"  ? &read.right
+                    : key == "top"    ? &read.top
+                    : key == "bottom" ? &read.bottom
+                                      : nullptr;
       if (!side) throw FieldError("unknown key \"" + key + "\" in a padding (left, right, top, bottom)");
       *side = detail::ReadNumber(value);
     }

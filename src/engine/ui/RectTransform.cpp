@@ -33,7 +33,9 @@ Vec2 RectTransform::Scale() const { return transform().LocalScale().XY(); }
 
 void RectTransform::SetScale(Vec2 scale) { transform().SetLocalScale({scale.x, scale.y, transform().LocalScale().z}); }
 
-RectTransform::Frame RectTransform::CanvasFrame() { return {Affine2{}, Rect{0, 0, LayoutSpace::WIDTH, LayoutSpace::HEIGHT}}; }
+RectTransform::Frame RectTransform::CanvasFrame() {
+  return {Affine2{}, Rect{0, 0, LayoutSpace::WIDTH, LayoutSpace::HEIGHT}};
+}
 
 RectTransform::Frame RectTransform::FrameIn(const Frame& parent) const {
   const Rect& p = parent.rect;

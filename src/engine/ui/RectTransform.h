@@ -22,9 +22,9 @@ class RectTransform : public Component {
 
   Vec2 anchorMin{0.5f, 0.5f};  // corner of the anchor box, as fractions of the parent rectangle
   Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};      // as fractions of this rectangle, (0, 0) its top-left
-  Vec2 anchoredPosition;       // the pivot's offset from its point in the anchor box
-  Vec2 sizeDelta{100, 100};    // size beyond the anchor box; the size itself when the anchors meet
+  Vec2 pivot{0.5f, 0.5f};    // as fractions of this rectangle, (0, 0) its top-left
+  Vec2 anchoredPosition;     // the pivot's offset from its point in the anchor box
+  Vec2 sizeDelta{100, 100};  // size beyond the anchor box; the size itself when the anchors meet
 
   /// The object's local scale, shared with its transform (bars shrink x as their fill).
   Vec2 Scale() const;

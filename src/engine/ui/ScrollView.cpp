@@ -12,7 +12,9 @@ TB_REGISTER_COMPONENT(ScrollView);
 /// Where the content lies against the viewport, in layout units.
 struct ScrollView::Extent {
   Rect view, content;
-  Vec2 Room() const { return {std::max(0.0f, content.width - view.width), std::max(0.0f, content.height - view.height)}; }
+  Vec2 Room() const {
+    return {std::max(0.0f, content.width - view.width), std::max(0.0f, content.height - view.height)};
+  }
   /// How far the content has moved: 0 with its top-left corner on the view's.
   Vec2 Scrolled() const { return view.Min() - content.Min(); }
 };

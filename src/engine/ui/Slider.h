@@ -18,8 +18,8 @@ class Slider : public Selectable, public DragHandler {
   float maxValue = 1;
   bool wholeNumbers = false;
   float value = 0;
-  Ref<RectTransform> fillRect;    // its anchorMax.x follows the value
-  Ref<RectTransform> handleRect;  // its anchors' x follow the value
+  Ref<RectTransform> fillRect;                // its anchorMax.x follows the value
+  Ref<RectTransform> handleRect;              // its anchors' x follow the value
   std::vector<ActionBinding> onValueChanged;  // called with the new value (a number argument)
 
   /// Sets the value (clamped, rounded for whole numbers); calls onValueChanged when it changes and `notify` is true.

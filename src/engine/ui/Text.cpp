@@ -33,9 +33,12 @@ Painter::Quad Shifted(Painter::Quad quad, Vec2 by) {
 
 void Text::Draw(Painter& painter, const Affine2& toPixels, const Rect& rect) {
   float scale = painter.Layout().Scale();
-  TextCache::Request request{font, static_cast<int>(std::lround(fontSize * scale)), 0,
+  TextCache::Request request{font,
+                             static_cast<int>(std::lround(fontSize * scale)),
+                             0,
                              wordWrap ? std::max(1, static_cast<int>(std::floor(rect.width * scale))) : 0,
-                             horizontalAlignment, text};
+                             horizontalAlignment,
+                             text};
   const TextCache::Raster* fill = painter.Texts().Get(request);
   if (!fill) return;
   Vec2 size{fill->width / scale, fill->height / scale};

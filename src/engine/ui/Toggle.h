@@ -14,7 +14,7 @@ class Toggle : public Selectable {
   TB_COMPONENT(Toggle)
  public:
   bool isOn = true;
-  SpriteRef onSprite;   // none: the image keeps its own sprite
+  SpriteRef onSprite;  // none: the image keeps its own sprite
   SpriteRef offSprite;
   Ref<Image> graphic;
   std::vector<ActionBinding> onValueChanged;

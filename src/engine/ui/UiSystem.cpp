@@ -34,8 +34,9 @@ UiSystem::~UiSystem() = default;
 void UiSystem::UpdateLayout(Scene& scene) {
   std::vector<LayoutGroup*> groups = scene.FindObjectsOfType<LayoutGroup>();
   std::erase_if(groups, [](const LayoutGroup* g) { return !g->Enabled(); });
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const LayoutGroup* a, const LayoutGroup* b) { return Depth(a->gameObject()) > Depth(b->gameObject()); });
+  std::stable_sort(groups.begin(), groups.end(), [](const LayoutGroup* a, const LayoutGroup* b) {
+    return Depth(a->gameObject()) > Depth(b->gameObject());
+  });
   for (LayoutGroup* group : groups) group->FitToContent();
   for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->ArrangeChildren();
   for (ScrollView* view : scene.FindObjectsOfType<ScrollView>())

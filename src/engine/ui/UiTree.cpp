@@ -20,7 +20,8 @@ bool CatchesPointers(const GameObject& object) {
 UiTree::UiTree(const Scene& scene) {
   std::vector<Canvas*> roots = scene.FindObjectsOfType<Canvas>();
   std::erase_if(roots, [](const Canvas* c) { return !c->Enabled() || !Canvas::IsRoot(c->gameObject()); });
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* canvas : roots) Visit(canvas->gameObject(), RectTransform::CanvasFrame(), std::nullopt);
 }
 
@@ -28,7 +29,9 @@ void UiTree::Visit(GameObject& object, const RectTransform::Frame& parent, const
   if (!object.ActiveSelf() || object.DestroyPending()) return;
   if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->Enabled()) return;
   const RectTransform* rect = object.GetComponent<RectTransform>();
-  RectTransform::Frame frame = Canvas::IsRoot(object) ? RectTransform::CanvasFrame() : rect ? rect->FrameIn(parent) : parent;
+  RectTransform::Frame frame = Canvas::IsRoot(object) ? RectTransform::CanvasFrame()
+                               : rect                 ? rect->FrameIn(parent)
+                                                      : parent;
   elements_.push_back({&object, frame, clip});
   std::optional<Rect> inner = clip;
   if (const ScrollView* view = object.GetComponent<ScrollView>(); view && view->Enabled()) {

@@ -7,9 +7,10 @@
 namespace {
 
 bool Guarded(const void* thing) { return TB_CHECK(thing, "a guarded thing needs its part"); }
-bool OtherSite() { return TB_CHECK(false, "another site"); }
 
 #ifdef NDEBUG
+
+bool OtherSite() { return TB_CHECK(false, "another site"); }
 
 int Occurrences(const std::string& text, const std::string& part) {
   int n = 0;

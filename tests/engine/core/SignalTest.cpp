@@ -22,8 +22,10 @@ class SignalTest : public test::EngineFixture {
 
 TEST_F(SignalTest, HandlersRunInConnectionOrderWithTheSentValues) {
   eng::Signal<int, const std::string&> signal;
-  signal.Connect(*MakeListener("a"), [this](int n, const std::string& s) { heard.push_back("a" + std::to_string(n) + s); });
-  signal.Connect(*MakeListener("b"), [this](int n, const std::string& s) { heard.push_back("b" + std::to_string(n) + s); });
+  signal.Connect(*MakeListener("a"),
+                 [this](int n, const std::string& s) { heard.push_back("a" + std::to_string(n) + s); });
+  signal.Connect(*MakeListener("b"),
+                 [this](int n, const std::string& s) { heard.push_back("b" + std::to_string(n) + s); });
   signal.Emit(7, "x");
   EXPECT_EQ(heard, (std::vector<std::string>{"a7x", "b7x"}));
 }

@@ -113,7 +113,8 @@ TEST_F(TemplateTest, DataErrorsNameTheFileAndTheJsonPath) {
 }
 
 TEST_F(TemplateTest, AnInstanceOverridesFieldsOfItsTemplate) {
-  content.Write("data/templates/base.json", R"({"name": "Base", "components": [{"type": "Sample", "fields": {"count": 1}}],
+  content.Write("data/templates/base.json",
+                R"({"name": "Base", "components": [{"type": "Sample", "fields": {"count": 1}}],
     "children": [{"name": "Arm", "components": [{"type": "Sample", "fields": {"text": "old"}}]}]})");
   content.Write("data/templates/variant.json", R"({"template": "base", "name": "Variant",
     "set": {"Sample": {"strength": 50}, "Arm:Sample": {"text": "new"}}})");
@@ -128,14 +129,17 @@ TEST_F(TemplateTest, AnInstanceOverridesFieldsOfItsTemplate) {
 }
 
 TEST_F(TemplateTest, TemplatesThatNameEachOtherLoad) {
-  content.Write("data/templates/ping.json", R"({"components": [{"type": "Sample", "fields": {"spawn": {"template": "pong"}}}]})");
-  content.Write("data/templates/pong.json", R"({"components": [{"type": "Sample", "fields": {"spawn": {"template": "ping"}}}]})");
+  content.Write("data/templates/ping.json",
+                R"({"components": [{"type": "Sample", "fields": {"spawn": {"template": "pong"}}}]})");
+  content.Write("data/templates/pong.json",
+                R"({"components": [{"type": "Sample", "fields": {"spawn": {"template": "ping"}}}]})");
   EXPECT_EQ(LoadError("ping"), "");
 }
 
 TEST_F(TemplateTest, ABadSceneLeavesTheOldSceneUntouched) {
   content.Write("data/scenes/Good.json", R"([{"name": "Keeper", "components": [{"type": "Sample"}]}])");
-  content.Write("data/scenes/Bad.json", R"([{"name": "A"}, {"name": "B", "components": [{"type": "Sample", "fields": {"count": 1.5}}]}])");
+  content.Write("data/scenes/Bad.json",
+                R"([{"name": "A"}, {"name": "B", "components": [{"type": "Sample", "fields": {"count": 1.5}}]}])");
   engine->LoadSceneNow("Good");
   EXPECT_THROW(engine->LoadSceneNow("Bad"), eng::DataError);
   EXPECT_EQ(engine->ActiveSceneName(), "Good");

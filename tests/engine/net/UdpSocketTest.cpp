@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 
 std::size_t OpenDescriptorCount() {
   const std::filesystem::directory_iterator descriptors("/proc/self/fd");
-  return static_cast<std::size_t>(std::distance(std::filesystem::begin(descriptors), std::filesystem::end(descriptors)));
+  return static_cast<std::size_t>(
+      std::distance(std::filesystem::begin(descriptors), std::filesystem::end(descriptors)));
 }
 
 TEST(UdpSocketTest, SendsAndReceivesOverLoopbackBothWays) {

@@ -130,11 +130,11 @@ TEST_F(PhysicsBodyTest, BodiesAndCollidersFindTheirPlaceInTheHierarchy) {
   faller->transform().SetParent(holder, false);
   faller->transform().SetLocalPosition({1, 0});
   // A collider on a body-less child of a body moves with that body; one without a body above is static.
-  GameObject* sensor = test::Build(scene(), "Sensor", {0, 1}, [](GameObject& o) {
-    o.AddComponent<eng::CircleCollider2D>()->isTrigger = true;
-  }, faller);
-  GameObject* post = test::Build(scene(), "Post", {0, 0}, [](GameObject& o) { o.AddComponent<eng::BoxCollider2D>(); },
-                                 holder);
+  GameObject* sensor = test::Build(
+      scene(), "Sensor", {0, 1}, [](GameObject& o) { o.AddComponent<eng::CircleCollider2D>()->isTrigger = true; },
+      faller);
+  GameObject* post = test::Build(
+      scene(), "Post", {0, 0}, [](GameObject& o) { o.AddComponent<eng::BoxCollider2D>(); }, holder);
 
   // A collider that woke before its object's body moves onto it.
   GameObject* late = test::Build(scene(), "Late", {-5, 0}, [](GameObject& o) {
@@ -214,13 +214,16 @@ class PhysicsMirrorTest : public test::EngineFixture {
       hinge->lowerAngle = -80;
       hinge->upperAngle = 60;
     });
-    rig = test::Build(scene(), "Rig", {1.5f, 0.5f}, [](GameObject& o) {
-      o.transform().SetLocalRotation(20);
-      o.AddComponent<Rigidbody2D>()->mass = 0.5f;
-      auto* blade = o.AddComponent<eng::BoxCollider2D>();
-      blade->size = {1, 0.2f};
-      blade->offset = {0.5f, 0};
-    }, fighter);
+    rig = test::Build(
+        scene(), "Rig", {1.5f, 0.5f},
+        [](GameObject& o) {
+          o.transform().SetLocalRotation(20);
+          o.AddComponent<Rigidbody2D>()->mass = 0.5f;
+          auto* blade = o.AddComponent<eng::BoxCollider2D>();
+          blade->size = {1, 0.2f};
+          blade->offset = {0.5f, 0};
+        },
+        fighter);
     fighter->GetComponent<eng::HingeJoint2D>()->connectedBody = rig->GetComponent<Rigidbody2D>();
 
     std::map<int, Snapshot> snapshots;
@@ -232,7 +235,7 @@ class PhysicsMirrorTest : public test::EngineFixture {
       auto* hinge = fighter->GetComponent<eng::HingeJoint2D>();
       float gap = Vec2::Distance(fighter->transform().TransformPoint(hinge->anchor),
                                  rig->transform().TransformPoint(hinge->connectedAnchor));
-      snapshots[frame] = {body->Position(), body->Rotation(), body->Velocity(), body->AngularVelocity(), gap,
+      snapshots[frame] = {body->Position(),   body->Rotation(), body->Velocity(), body->AngularVelocity(), gap,
                           hinge->JointAngle()};
     }
     return snapshots;
@@ -296,10 +299,8 @@ TEST_F(PhysicsMirrorTest, RemovingTheHingeOrItsRigFreesTheBodiesAndANewBodyCanBe
     eng::Ref<eng::HingeJoint2D> hinge = fighter->GetComponent<eng::HingeJoint2D>();
     eng::Ref<Rigidbody2D> rigBody = rig->GetComponent<Rigidbody2D>();
     const float rigHeight = rigBody->Position().y;
-    if (removeRig)
-      eng::Destroy(rig);
-    else
-      eng::Destroy(hinge.Get());
+    if (removeRig) eng::Destroy(rig);
+    else eng::Destroy(hinge.Get());
     Frames(30);
     if (!removeRig) {
       EXPECT_FALSE(hinge);
@@ -338,15 +339,18 @@ TEST_F(PhysicsShapeDataTest, PolygonOutlinesAreCheckedWhenTheyLoad) {
       {"too few", "[[0,0],[1,0]]", "at least 3 points"},
       {"repeated", "[[0,0],[1,0],[1,0],[0,1]]", "too close"},
       {"straight", "[[0,0],[1,0],[2,0],[1,1]]", "straight line"},
-      {"decagon", "[[1,0],[0.809,0.588],[0.309,0.951],[-0.309,0.951],[-0.809,0.588],[-1,0],"
-                  "[-0.809,-0.588],[-0.309,-0.951],[0.309,-0.951],[0.809,-0.588]]", ""},
+      {"decagon",
+       "[[1,0],[0.809,0.588],[0.309,0.951],[-0.309,0.951],[-0.809,0.588],[-1,0],"
+       "[-0.809,-0.588],[-0.309,-0.951],[0.309,-0.951],[0.809,-0.588]]",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string name = std::string("shape_") + c.name;
-    content.Write("data/templates/" + name + ".json",
-                  std::string(R"({"name": "Shape", "components": [{"type": "PolygonCollider2D", "fields": {"points": )") +
-                      c.points + "}}]}");
+    content.Write(
+        "data/templates/" + name + ".json",
+        std::string(R"({"name": "Shape", "components": [{"type": "PolygonCollider2D", "fields": {"points": )") +
+            c.points + "}}]}");
     std::string error;
     try {
       engine->templates().Load(name);

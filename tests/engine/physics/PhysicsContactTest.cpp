@@ -113,8 +113,7 @@ TEST_F(PhysicsContactTest, SwitchingContactsOffEndsThemWithExitsAndSwitchingBack
       {"collider disabled", true,
        [](GameObject* ball, bool on) { ball->GetComponent<eng::CircleCollider2D>()->SetEnabled(on); }},
       {"object deactivated", false, [](GameObject* ball, bool on) { ball->SetActive(on); }},
-      {"layers ignored", true,
-       [](GameObject*, bool on) { eng::Physics2D::IgnoreLayerCollision(0, 0, !on); }},
+      {"layers ignored", true, [](GameObject*, bool on) { eng::Physics2D::IgnoreLayerCollision(0, 0, !on); }},
       {"pair ignored", true,
        [this](GameObject* ball, bool on) {
          eng::Physics2D::IgnoreCollision(ball->GetComponent<eng::CircleCollider2D>(),
@@ -175,7 +174,10 @@ TEST_F(PhysicsContactTest, RebuildingABodyOrItsShapeKeepsItsContacts) {
   };
   const Case cases[] = {
       {"made kinematic", [](GameObject* b) { b->GetComponent<eng::Rigidbody2D>()->SetKinematic(true); }},
-      {"mirrored", [](GameObject* b) { b->transform().SetLocalScale({-1, 1, 1}); }},
+      {"mirrored",
+       [](GameObject* b) {
+         b->transform().SetLocalScale({-1, 1, 1});
+       }},
       {"resized", [](GameObject* b) { b->GetComponent<eng::CircleCollider2D>()->radius = 0.55f; }},
   };
   for (const Case& c : cases) {
@@ -211,7 +213,8 @@ TEST_F(PhysicsContactTest, ACapsuleLyingFlatTouchesAsOneColliderWithTheMassOfIts
   });
   Frames(60);
   const float radius = 0.25f, length = 1.5f;
-  EXPECT_NEAR(capsule->GetComponent<eng::Rigidbody2D>()->Mass(), 2 * radius * length + 3.14159f * radius * radius, 0.05f);
+  EXPECT_NEAR(capsule->GetComponent<eng::Rigidbody2D>()->Mass(), 2 * radius * length + 3.14159f * radius * radius,
+              0.05f);
   const ContactLog& log = LogOf(ground);
   EXPECT_EQ(log.Count("CollisionEnter", "Capsule"), 1);
   ASSERT_NE(log.Last("CollisionStay"), nullptr);

@@ -168,7 +168,8 @@ TEST_F(PrefsTest, FailedFlushWritesNothingAndKeepsTheChangesForARetry) {
 
   // Rows are written in key order, so "m" fails after "a" and "b" were already written.
   RawDatabase raw(File());
-  raw.Execute("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'm' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  raw.Execute(
+      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'm' BEGIN SELECT RAISE(ABORT, 'refused'); END");
   prefs.SetInt("a", 2);
   prefs.SetInt("b", 2);
   prefs.SetInt("m", 2);

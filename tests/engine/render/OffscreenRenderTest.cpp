@@ -23,7 +23,8 @@ using eng::Vec2;
 // 100x100 SVG pixels (one world unit): the left half red, the right half blue.
 const char* const HALVES = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
 <rect x="0" y="0" width="50" height="100" fill="#ff0000"/><rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
-const char* const GREEN = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)";
+const char* const GREEN =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)";
 
 constexpr int WIDTH = 320, HEIGHT = 180;  // one world unit is 18 pixels with a camera size of 5
 

@@ -78,8 +78,10 @@ TEST(ScreenshotTest, TheSandboxSceneInARealWindowIsNotBlank) {
   auto shot = folder / "sandbox.png";
   // The desktop libraries behind a real window (D-Bus, the GL driver) keep a few allocations
   // until the process ends; a sanitizer build would count them as leaks of the game.
-  std::string command = "DISPLAY=" + *display + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" TILTBLADE_BINARY "' --screenshot '" +
-                        shot.string() + "' --scene Sandbox --frames 120 --data-dir '" + folder.string() + "' >/dev/null 2>&1";
+  std::string command =
+      "DISPLAY=" + *display +
+      " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" TILTBLADE_BINARY "' --screenshot '" +
+      shot.string() + "' --scene Sandbox --frames 120 --data-dir '" + folder.string() + "' >/dev/null 2>&1";
   int status = std::system(command.c_str());
   EXPECT_EQ(WEXITSTATUS(status), 0) << command;
   EXPECT_TRUE(std::filesystem::exists(shot));

@@ -69,7 +69,8 @@ TEST_F(LayoutGroupTest, AGridFillsRowsOfCells) {
   grid->spacing = {10, 20};
   Layout();
   // Four 120-wide cells with 10 between fit into 600.
-  ExpectChildren({{100, 100, 120, 80}, {230, 100, 120, 80}, {360, 100, 120, 80}, {490, 100, 120, 80}, {100, 200, 120, 80}});
+  ExpectChildren(
+      {{100, 100, 120, 80}, {230, 100, 120, 80}, {360, 100, 120, 80}, {490, 100, 120, 80}, {100, 200, 120, 80}});
 
   grid->columns = 2;
   grid->fitToContent = true;

@@ -36,7 +36,8 @@ class UiTestTarget : public eng::Component {
 };
 TB_REGISTER_COMPONENT(UiTestTarget);
 
-const char* const SVG = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><rect width="100" height="50" fill="#3080f0"/></svg>)";
+const char* const SVG =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><rect width="100" height="50" fill="#3080f0"/></svg>)";
 
 // Widgets at fixed places: the button at (100, 100) 200x80, the slider from x 100 to 1100 at
 // y 300, the switch at (100, 500) 120x60.
