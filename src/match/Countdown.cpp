@@ -33,7 +33,14 @@ void Countdown::Process(float t) {
     eng::Destroy(&gameObject());
     return;
   }
-  if (text) text->text = countdownNumber != 0 ? std::to_string(countdownNumber) : message;
+  ShowText(countdownNumber != 0 ? std::to_string(countdownNumber) : message);
+}
+
+void Countdown::ShowText(const std::string& label) {
+  if (label == shownText) return;
+  shownText = label;
+  if (text) text->text = label;
+  shown.Emit(label);
 }
 
 void Countdown::ShowLabel(float scale) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace eng {
 class Text;
@@ -19,6 +20,9 @@ class Countdown : public eng::Component {
   static constexpr float STEP_WAIT = 0.008333334f;
   static constexpr float MIN_LABEL_SCALE = 0.01f;  ///< label scale factor right after a change
 
+  /// A new text appeared on the label: "3", "2", "1", then the message.
+  eng::Signal<const std::string&> shown;
+
   eng::Ref<eng::Text> text;
   int countdownNumber = 3;  ///< the number shown; 0 shows the message, below 0 the fight starts
   std::string message = "FIGHT!";
@@ -34,6 +38,8 @@ class Countdown : public eng::Component {
  private:
   void RunStep();
   void ShowLabel(float scale);
+  void ShowText(const std::string& label);
 
   float timer = 0;
+  std::string shownText;  // the label's text, kept here too so a countdown without a label still signals
 };

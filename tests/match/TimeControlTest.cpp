@@ -47,7 +47,8 @@ TEST_F(TimeControlTest, TheFightOpensWithThreeTwoOneFightInFrozenTime) {
   auto* countdown = eng::FindObjectOfType<Countdown>();
   ASSERT_NE(countdown, nullptr);
   eng::Text* label = countdown->text.Get();
-  std::vector<std::string> shown;
+  std::vector<std::string> shown, signalled;
+  countdown->shown.Connect(*Create("Listener"), [&](const std::string& text) { signalled.push_back(text); });
   int frames = 0;
   float frozenY = 0;
   while (eng::FindObjectOfType<Countdown>() && frames < 600) {
@@ -60,6 +61,7 @@ TEST_F(TimeControlTest, TheFightOpensWithThreeTwoOneFightInFrozenTime) {
     EXPECT_EQ(P1().transform().Position().y, frozenY) << "no physics";
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "FIGHT!"}));
+  EXPECT_EQ(signalled, shown) << "one signal per new text";
   EXPECT_NEAR(frames, 4 * FPS, 2);
   EXPECT_EQ(Scale(), 1) << "time runs in the pass that ends the countdown";
 }
