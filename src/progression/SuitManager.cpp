@@ -23,6 +23,7 @@ void SuitInfo::Reflect(eng::Fields& f) {
   f("description", description);
   f("fighter", fighter);
   f("spriteSet", spriteSet);
+  f("colour", colour);
 }
 
 namespace {

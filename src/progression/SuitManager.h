@@ -21,6 +21,7 @@ class SuitManager : public eng::Component {
     std::string description;
     eng::TemplateRef fighter;  // the fighter template that the suit dresses
     std::string spriteSet;  // the folder of the suit's fighter pictures ("fighters/suit_03"); empty: the fighter's own
+    eng::Color colour{1, 1, 1, 1};  ///< the suit's colour on its player's health bar and side marker
     /// The fighter that wears this suit: `fighter` drawn in the sprite set and named after the
     /// suit ("Crimson Ninja"), or `fighter` itself without a set. Made when the row is read.
     eng::TemplateRef ninja;
