@@ -25,14 +25,18 @@
 #include "match/CameraTracker.h"
 #include "match/ComboCounter.h"
 #include "match/ComboText.h"
+#include "match/Countdown.h"
 #include "match/GameOverText.h"
 #include "match/GameState.h"
 #include "match/HealthBar.h"
 #include "match/PerkDisplay.h"
+#include "match/PlayerLabel.h"
 #include "match/Shaker.h"
+#include "match/SideMarker.h"
 #include "match/TimeController.h"
 #include "progression/FightReward.h"
 #include "progression/SaveGame.h"
+#include "progression/SuitManager.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponPerk.h"
@@ -176,6 +180,8 @@ void GameControl::ConfigureLayers() { eng::Physics2D::ApplyLayerRules("fight"); 
 void GameControl::LinkObjects() {
   if (!Fighter(P1) || !Fighter(P2)) return;
   for (MatchSide& side : sides) Link(side);
+  ShowSide(P1);
+  ShowSide(P2);
   if (crateSpawner) crateSpawner->ninjas = {sides[P1].fighter, sides[P2].fighter};
   GameState* state = GameState::Instance();
   Fighter(P1)->AddDamageMultiplier(DamageMultiplier(state ? state->p1AttackPercentage : 1, DAMAGE_MULTIPLIER_ID));
@@ -190,6 +196,30 @@ void GameControl::Link(MatchSide& side) {
   }
   if (ct) ct->objectsToTrack.emplace_back(&fighter.gameObject());
   ListenTo(side);
+}
+
+// Each bar and each fighter's marker carry the side's label and suit colour, so who is who stays
+// plain after the fighters pass each other. A replacement fighter takes over the side's marker.
+void GameControl::ShowSide(int side) {
+  const int other = side == P1 ? P2 : P1;
+  const eng::Color colour = SuitColour(side);
+  std::string label;
+  if (labels[side]) label = labels[side]->Show(!sides[side].isAI, !sides[other].isAI, colour);
+  if (!markers[side]) {
+    eng::GameObject* marker = eng::Instantiate(sideMarker);
+    markers[side] = marker ? marker->GetComponent<SideMarker>() : nullptr;
+  }
+  if (!markers[side]) return;
+  markers[side]->Follow(*Fighter(side), *Fighter(other), countdown.Get());
+  markers[side]->Show(label, colour);
+}
+
+eng::Color GameControl::SuitColour(int side) const {
+  const GameState* state = GameState::Instance();
+  const SuitManager* suits = SuitManager::Instance();
+  const SuitManager::SuitInfo* suit =
+      state && suits ? suits->GetSuit(side == P1 ? state->p1SuitId : state->p2SuitId) : nullptr;
+  return suit ? suit->colour : eng::Color{1, 1, 1, 1};
 }
 
 // The health bar follows the fighter, its weapon's hits come here, and its death ends the fight.
@@ -363,6 +393,10 @@ void GameControl::Reflect(eng::Fields& f) {
   f("pauseMenu", pauseMenu);
   f("cds", cds);
   f("pd", pd);
+  f("p1Label", labels[P1]);
+  f("p2Label", labels[P2]);
+  f("sideMarker", sideMarker);
+  f("countdown", countdown);
   f("gameOverSceneName", gameOverSceneName);
   f.State("buttons", buttons);
   f.State("ninja1", sides[P1].ninja);
@@ -375,6 +409,8 @@ void GameControl::Reflect(eng::Fields& f) {
   f.State("p2Won", sides[P2].won);
   f.State("p1IsAI", sides[P1].isAI);
   f.State("p2IsAI", sides[P2].isAI);
+  f.State("p1Marker", markers[P1]);
+  f.State("p2Marker", markers[P2]);
   f.Action("PauseGame", &GameControl::PauseGame);
   f.Action("ResumeGame", &GameControl::ResumeGame);
 }

@@ -155,6 +155,13 @@ def star():
     return svg
 
 
+def side_pointer():
+    """A rounded arrow head pointing down at a fighter; white so the game can tint it."""
+    svg = Svg(64, 48)
+    svg.path("M10,8 Q6,8 9,12 L29,40 Q32,44 35,40 L55,12 Q58,8 54,8 Z", "#ffffff", stroke=INK, width=UI_OUTLINE)
+    return svg
+
+
 def check():
     svg = Svg(96, 96)
     svg.circle(48, 48, 42, P["green"], stroke=INK, width=UI_OUTLINE)
@@ -243,6 +250,7 @@ def build(root):
     lock().save(root, "ui/lock")
     star().save(root, "ui/star")
     check().save(root, "ui/check")
+    side_pointer().save(root, "ui/side_pointer")
     for name, (colour, emblem) in PERKS.items():
         perk_badge(colour, emblem).save(root, "ui/perks/" + name)
     for name, colour in RARITIES.items():
