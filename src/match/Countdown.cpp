@@ -6,19 +6,31 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "match/GameState.h"
+#include "match/TimeController.h"
 
 TB_REGISTER_COMPONENT(Countdown);
 
 void Countdown::Start() {
-  eng::Time::SetTimeScale(0);
+  if (TimeController* tc = Clock()) tc->StartCountdown();
+  else eng::Time::SetTimeScale(0);
   RunStep();
 }
 
 // One pass per frame: real-time waits of half a frame resume at the next frame at any rate.
+// The pause menu stops the countdown where it is, label and all.
 void Countdown::RunStep() {
   if (countdownNumber < 0) return;
-  Process(STEP);
+  TimeController* tc = Clock();
+  if (!tc || !tc->GamePaused()) Process(STEP);
   Invoke([this] { RunStep(); }, STEP_WAIT, eng::TimeBase::real);
+}
+
+// Without a time controller (a scene run without the boot scene) the countdown sets the time
+// scale itself.
+TimeController* Countdown::Clock() {
+  GameState* state = GameState::Instance();
+  return state ? state->tc.Get() : nullptr;
 }
 
 void Countdown::Process(float t) {
@@ -29,7 +41,8 @@ void Countdown::Process(float t) {
   }
   ShowLabel(eng::Clamp(timer / growTime, MIN_LABEL_SCALE, 1));
   if (countdownNumber < 0) {
-    eng::Time::SetTimeScale(1);
+    if (TimeController* tc = Clock()) tc->EndCountdown();
+    else eng::Time::SetTimeScale(1);
     eng::Destroy(&gameObject());
     return;
   }

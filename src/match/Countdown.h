@@ -8,6 +8,7 @@
 namespace eng {
 class Text;
 }
+class TimeController;
 
 /// Opens a fight: freezes time and counts "3", "2", "1", "FIGHT!" with a growing label, one
 /// interval each, then lets time run and removes itself.
@@ -36,6 +37,7 @@ class Countdown : public eng::Component {
   void Reflect(eng::Fields& f) override;
 
  private:
+  static TimeController* Clock();
   void RunStep();
   void ShowLabel(float scale);
   void ShowText(const std::string& label);

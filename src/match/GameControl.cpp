@@ -262,17 +262,19 @@ void GameControl::SilenceMusicIfOff() {
 
 // ---- pause ---------------------------------------------------------------------------------
 
+// A pending return from a hit pause is dropped, and the countdown waits too.
 void GameControl::PauseGame() {
-  if (tc) tc->CancelInvoke();  // a pending return from a hit pause is dropped
-  eng::Time::SetTimeScale(0);
+  if (tc) tc->PauseGame();
+  else eng::Time::SetTimeScale(0);
   eng::Instantiate(pauseMenu);
   if (canvas) canvas->gameObject().SetActive(false);
 }
 
-// Full speed comes back with the normal physics step, even when the pause cut a hit pause short.
+// Full speed comes back with the normal physics step, even when the pause cut a hit pause short,
+// but not before the countdown has ended.
 void GameControl::ResumeGame() {
   if (canvas) canvas->gameObject().SetActive(true);
-  if (tc) tc->UnfreezeTime();
+  if (tc) tc->ResumeGame();
   else eng::Time::SetTimeScale(1);
 }
 

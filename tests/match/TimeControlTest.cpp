@@ -12,6 +12,29 @@ class TimeControlTest : public test::DuelFixture {
  protected:
   TimeController& Time() { return *State().tc; }
   static float Scale() { return eng::Time::TimeScale(); }
+  static Countdown& TheCountdown() { return *eng::FindObjectOfType<Countdown>(); }
+  static const std::string& Label() { return TheCountdown().text->text; }
+
+  struct CountdownRun {
+    std::vector<std::string> texts;  // each text the label showed, in order
+    int frames = 0;
+  };
+  /// Frames until the countdown has gone, checking after each that time stayed frozen; stops at
+  /// the first frame that ran.
+  CountdownRun RunCountdown() {
+    CountdownRun run;
+    const float frozenY = P1().transform().Position().y;
+    while (eng::FindObjectOfType<Countdown>() && run.frames < 20 * FPS) {
+      if (run.texts.empty() || run.texts.back() != Label()) run.texts.push_back(Label());
+      if (Scale() != 0 || P1().transform().Position().y != frozenY) {
+        ADD_FAILURE() << "time ran while " << Label() << " showed: scale " << Scale();
+        break;
+      }
+      Frames(1);
+      ++run.frames;
+    }
+    return run;
+  }
 };
 
 TEST_F(TimeControlTest, APauseShrinksThePhysicsStepWithTheScaleAndRestoresBoth) {
@@ -44,26 +67,64 @@ TEST_F(TimeControlTest, OverlappingHitPausesEndWithTheFirstAndADeathCancelsThem)
 
 TEST_F(TimeControlTest, TheFightOpensWithThreeTwoOneFightInFrozenTime) {
   StartFight();
-  auto* countdown = eng::FindObjectOfType<Countdown>();
-  ASSERT_NE(countdown, nullptr);
-  eng::Text* label = countdown->text.Get();
-  std::vector<std::string> shown, signalled;
-  countdown->shown.Connect(*Create("Listener"), [&](const std::string& text) { signalled.push_back(text); });
-  int frames = 0;
-  float frozenY = 0;
-  while (eng::FindObjectOfType<Countdown>() && frames < 600) {
-    Frames(1);
-    ++frames;
-    if (!eng::FindObjectOfType<Countdown>()) break;
-    if (shown.empty() || shown.back() != label->text) shown.push_back(label->text);
-    EXPECT_EQ(Scale(), 0) << "frozen while " << label->text;
-    if (frames == 1) frozenY = P1().transform().Position().y;  // the scene's first frame was already under way
-    EXPECT_EQ(P1().transform().Position().y, frozenY) << "no physics";
-  }
-  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "FIGHT!"}));
-  EXPECT_EQ(signalled, shown) << "one signal per new text";
-  EXPECT_NEAR(frames, 4 * FPS, 2);
+  std::vector<std::string> signalled;
+  TheCountdown().shown.Connect(*Create("Listener"), [&](const std::string& text) { signalled.push_back(text); });
+  Frames(1);  // the countdown starts in the scene's first frame
+  CountdownRun run = RunCountdown();
+  EXPECT_EQ(run.texts, (std::vector<std::string>{"3", "2", "1", "FIGHT!"}));
+  EXPECT_EQ(signalled, run.texts) << "one signal per new text";
+  EXPECT_NEAR(run.frames + 1, 4 * FPS, 2);
   EXPECT_EQ(Scale(), 1) << "time runs in the pass that ends the countdown";
+}
+
+// The pause menu stops the countdown where it is; resuming lets the countdown, not the fight, go on.
+TEST_F(TimeControlTest, APauseDuringTheCountdownHoldsItAndTheFightStartsOnlyAfterFight) {
+  struct Case {
+    const char* pausedAt;
+    float pausedSeconds;
+    std::vector<std::string> after;
+  } cases[] = {
+      {"3", 5, {"3", "2", "1", "FIGHT!"}},  // longer than the whole countdown
+      {"2", 0.5f, {"2", "1", "FIGHT!"}},
+  };
+  for (const Case& c : cases) {
+    StartFight();
+    ASSERT_TRUE(RunUntil([&] { return Label() == c.pausedAt && TheCountdown().countdownNumber >= 0; }, 5));
+    Frames(10);
+    const int left = TheCountdown().countdownNumber;
+    Match().PauseGame();
+    Seconds(c.pausedSeconds);
+    if (!eng::FindObjectOfType<Countdown>()) {
+      ADD_FAILURE() << "the countdown ran on behind the pause at " << c.pausedAt;
+      continue;
+    }
+    EXPECT_EQ(TheCountdown().countdownNumber, left) << "paused at " << c.pausedAt;
+    EXPECT_EQ(Scale(), 0) << "paused at " << c.pausedAt;
+    Match().ResumeGame();
+    CountdownRun run = RunCountdown();
+    EXPECT_EQ(run.texts, c.after) << "paused at " << c.pausedAt;
+    EXPECT_NEAR(run.frames, (left + 1) * FPS - 10, 2) << "the paused frames do not count";
+    EXPECT_EQ(Scale(), 1) << "the fight runs once \"FIGHT!\" has gone";
+  }
+}
+
+// The death's restore, still waiting, must not reach into the next fight's countdown.
+TEST_F(TimeControlTest, TheBackKeyDuringADeathsSlowMotionLeavesTheNextCountdownFrozen) {
+  StartFight();
+  SkipCountdown();
+  P2().TakeDamage(1000);
+  Frames(2);
+  ASSERT_FLOAT_EQ(Scale(), Time().timeScale) << "the death's slow motion";
+  Press("Escape");
+  Frames(2);
+  Release("Escape");
+  ASSERT_EQ(engine->ActiveSceneName(), "Home");
+  StartFight();
+  Frames(1);
+  CountdownRun run = RunCountdown();
+  EXPECT_EQ(run.texts, (std::vector<std::string>{"3", "2", "1", "FIGHT!"}));
+  EXPECT_EQ(Scale(), 1);
+  EXPECT_FLOAT_EQ(eng::Time::FixedDeltaTime(), 0.02f);
 }
 
 TEST_F(TimeControlTest, TheCountdownTakesTwiceAsLongInRealTimeAtThirtyFrames) {

@@ -98,6 +98,7 @@ void Engine::LoadSceneNow(const std::string& name) {
   physicsAccumulator_ = 0;  // time left from the old scene must not step the new one before it starts
   activeScene_ = name;
   time_.levelLoadGameTime = time_.gameTime;
+  sceneLoaded.Emit();
   builder.Awaken();
 }
 

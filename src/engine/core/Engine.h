@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 
@@ -73,6 +74,8 @@ class Engine {
   /// Loads a scene at the end of the current frame.
   void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
   const std::string& ActiveSceneName() const { return activeScene_; }
+  /// A scene replaced the last one: sent after the old objects are gone, before the new ones wake.
+  Signal<> sceneLoaded;
 
   /// One frame, in the fixed order described in Frame's definition.
   void Frame();
