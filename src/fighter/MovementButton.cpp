@@ -18,7 +18,14 @@ void MovementButton::OnPointerDown(int, eng::Vec2) {
   if (otherButton) otherButton->ChangeToUpImage();
 }
 
-void MovementButton::OnPointerUp(int, eng::Vec2) {
+void MovementButton::OnPointerUp(int, eng::Vec2) { Release(); }
+
+// The partner's look goes back with the release, or it would stay "up" after the pause.
+void MovementButton::OnDisable() {
+  if (pressed) Release();
+}
+
+void MovementButton::Release() {
   pressed = false;
   if (otherButton) otherButton->ChangeBack();
 }

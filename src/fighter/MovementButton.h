@@ -24,10 +24,11 @@ class MovementButton : public eng::Component, public eng::PointerHandler {
   void OnPointerDown(int pointerId, eng::Vec2 position) override;
   void OnPointerUp(int pointerId, eng::Vec2 position) override;
   /// A hidden button (the paused HUD) never hears its finger lift, so it lets go now.
-  void OnDisable() override { pressed = false; }
+  void OnDisable() override;
   void Reflect(eng::Fields& f) override;
 
  private:
+  void Release();
   void ShowLook(const eng::ButtonLook& look);
 
   eng::Ref<eng::Button> button;

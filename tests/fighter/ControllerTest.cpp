@@ -85,18 +85,35 @@ TEST_F(ControllerTest, AFingerThatSlidesOffKeepsTheButtonPressedUntilItLifts) {
   EXPECT_EQ(P1().moveState, M::none);
 }
 
-TEST_F(ControllerTest, HoldingOneButtonShowsThePartnersUpLook) {
-  StartFight(K::p1NinjaController, K::basicAIController);
-  SkipCountdown();
-  MovementButton& left = Button(&ButtonsData::p1Button1);
-  MovementButton& right = Button(&ButtonsData::p1Button2);
-  eng::ButtonLook own = right.GetComponent<eng::Button>()->look;
-  Touch(1, left);
-  Frames(1);
-  EXPECT_EQ(right.GetComponent<eng::Button>()->look, right.upState);
-  Lift(1, Centre(left));
-  Frames(1);
-  EXPECT_EQ(right.GetComponent<eng::Button>()->look, own);
+// Letting go gives the partner its own look back, also when a pause lets go: the paused HUD hides
+// the held button, so it never hears its finger lift.
+TEST_F(ControllerTest, HoldingOneButtonShowsThePartnersUpLookUntilLetGoOrPaused) {
+  struct Case {
+    const char* letGoBy;
+    bool pause;
+  } cases[] = {{"lifting the finger", false}, {"a pause", true}};
+  for (const Case& c : cases) {
+    StartFight(K::p1NinjaController, K::basicAIController);
+    SkipCountdown();
+    MovementButton& left = Button(&ButtonsData::p1Button1);
+    MovementButton& right = Button(&ButtonsData::p1Button2);
+    const auto look = [&] { return right.GetComponent<eng::Button>()->look; };
+    eng::ButtonLook own = look();
+    Touch(1, left);
+    Frames(1);
+    EXPECT_EQ(look(), right.upState) << c.letGoBy;
+    if (c.pause) Match().PauseGame();
+    else Lift(1, Centre(left));
+    Frames(1);
+    EXPECT_FALSE(left.Pressed()) << c.letGoBy;
+    EXPECT_EQ(look(), own) << c.letGoBy;
+    if (!c.pause) continue;
+    Lift(1, Centre(left));
+    Match().ResumeGame();
+    Frames(2);
+    EXPECT_EQ(look(), own) << "after resuming";
+    EXPECT_EQ(P1().moveState, M::none) << "after resuming";
+  }
 }
 
 TEST_F(ControllerTest, PlayerTwoIgnoresPlayerOnesKeys) {
