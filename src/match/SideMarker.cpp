@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -54,7 +55,12 @@ void SideMarker::PlaceOverFighter() {
   eng::Vec2 centre = fighter->transform().Position().XY();
   if (auto* body = fighter->GetComponent<eng::Rigidbody2D>())
     body->InterpolatedPose(eng::Engine::Current().InterpolationAlpha(), &centre, nullptr);
-  tag->anchoredPosition = camera->WorldToScreen(centre + eng::Vec2(0, heightAbove));
+  tag->anchoredPosition = camera->WorldToScreen(centre + eng::Vec2(0, FighterTop() + gapAbove));
+}
+
+float SideMarker::FighterTop() const {
+  const auto* picture = fighter->GetComponent<eng::SpriteRenderer>();
+  return picture ? picture->Bounds().Max().y - fighter->transform().Position().y : 0;
 }
 
 void SideMarker::Reflect(eng::Fields& f) {
@@ -62,7 +68,7 @@ void SideMarker::Reflect(eng::Fields& f) {
   f("text", text);
   f("pointer", pointer);
   f("showDistance", showDistance);
-  f("heightAbove", heightAbove);
+  f("gapAbove", gapAbove);
   f.State("fighter", fighter);
   f.State("opponent", opponent);
   f.State("countdown", countdown);

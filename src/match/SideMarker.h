@@ -15,15 +15,16 @@ class Ninja;
 
 /// A small tag over a fighter with its side's label and colour. It shows while the countdown
 /// runs, so players see who they are, and whenever the fighters come close, where they may
-/// pass each other and swap sides. It hangs straight up over the fighter whatever its lean.
+/// pass each other and swap sides. It sits just over the top of the fighter's picture whatever
+/// its lean, so it stays with its own fighter when the other one is right above.
 class SideMarker : public eng::Component {
   TB_COMPONENT(SideMarker)
  public:
   eng::Ref<eng::RectTransform> tag;  ///< the part that is placed and shown
   eng::Ref<eng::Text> text;
   eng::Ref<eng::Image> pointer;
-  float showDistance = 5;    ///< m between the fighters' centres at or below which the tag shows
-  float heightAbove = 3.2f;  ///< m from the fighter's centre up to the tip of the pointer
+  float showDistance = 6;  ///< m between the fighters' centres at or below which the tag shows
+  float gapAbove = 0.7f;   ///< m from the top of the fighter's picture up to the tip of the pointer
 
   /// Follows fighter; shows while countdown lives (none: never for that reason) or opponent is near.
   void Follow(Ninja& fighter, Ninja& opponent, Countdown* countdown);
@@ -36,6 +37,8 @@ class SideMarker : public eng::Component {
  private:
   bool Wanted() const;
   void PlaceOverFighter();
+  /// m from the fighter's centre up to the top of its picture as it lies now.
+  float FighterTop() const;
 
   eng::Ref<Ninja> fighter;
   eng::Ref<Ninja> opponent;
