@@ -105,6 +105,7 @@ void Ninja::Animate() {
 
 void Ninja::FixedUpdate() {
   if (health <= 0) return;
+  FollowGroundContact();
   MoveHorizontally();
   Flip();
   ClampYVelocity();
@@ -113,6 +114,13 @@ void Ninja::FixedUpdate() {
   ChooseAngularDrag();
   Act();
   touchingGround = false;  // this step's contacts set it again
+}
+
+// touchingGround still holds the contacts of the last step here.
+void Ninja::FollowGroundContact() {
+  if (touchingGround && !wasTouchingGround) landed.Emit();
+  if (!touchingGround) takingOff = false;
+  wasTouchingGround = touchingGround;
 }
 
 float Ninja::ConvertToWorkingAngle(float originalAngle) {
@@ -206,6 +214,8 @@ void Ninja::Turn(float turnModifier) {
 void Ninja::Jump() {
   if (!rb2d) return;
   if (touchingGround || touchingGroundTrigger) {
+    if (!takingOff) jumped.Emit();
+    takingOff = true;
     eng::Vec2 v = rb2d->Velocity();
     rb2d->SetVelocity({v.x, v.y * TAKE_OFF_KEEPS_VERTICAL_SPEED});
     jumpTimer = jumpTime;
@@ -463,6 +473,8 @@ void Ninja::Reflect(eng::Fields& f) {
   f.State("jumpTimer", jumpTimer);
   f.State("touchingGround", touchingGround);
   f.State("touchingGroundTrigger", touchingGroundTrigger);
+  f.State("wasTouchingGround", wasTouchingGround);
+  f.State("takingOff", takingOff);
   f.State("topSpeed", topSpeed);
   f.State("flipInterpolationRate", flipInterpolationRate);
   f.State("animTimer", animTimer);

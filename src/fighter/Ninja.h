@@ -48,6 +48,10 @@ class Ninja : public eng::Component {
   eng::Signal<> died;
   /// Every frame tick: health as a fraction of startingHealth, for the health bar.
   eng::Signal<float> healthUpdated;
+  /// A take-off from the ground began (the steps of one take-off count once).
+  eng::Signal<> jumped;
+  /// A ground contact began after a physics step without one.
+  eng::Signal<> landed;
 
   eng::Ref<eng::GameObject> weaponData;  ///< the weapon rig object, set at spawn
   eng::Ref<eng::GameObject> otherNinja;  ///< the opponent's object, set at spawn
@@ -134,6 +138,7 @@ class Ninja : public eng::Component {
   float GetVelocityModifier() const;
   void MoveHorizontally();
   bool DesiredFlip() const;
+  void FollowGroundContact();
   void ClampYVelocity();
   void ClampAngularVelocity();
   void RightItself();
@@ -164,6 +169,8 @@ class Ninja : public eng::Component {
   float jumpTimer = 0;  // seconds left of the held-jump push
   bool touchingGround = false;
   bool touchingGroundTrigger = false;
+  bool wasTouchingGround = false;   // touchingGround one physics step earlier
+  bool takingOff = false;           // a take-off ran and the ground has not yet been left
   float topSpeed = 25;              // m/s, originalTopSpeed times the speed buffs
   float flipInterpolationRate = 0;  // horizontal scale units per second
   float animTimer = 0;              // seconds into the body animation loop
