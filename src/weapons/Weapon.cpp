@@ -1,5 +1,6 @@
 #include "weapons/Weapon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -20,6 +21,13 @@
 #include "weapons/WeaponPerk.h"
 
 TB_REGISTER_COMPONENT(Weapon);
+
+namespace {
+
+/// Positive when c lies to the left of the line from a through b.
+float Side(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+}  // namespace
 
 void Weapon::Start() {
   SetUp();
@@ -52,6 +60,45 @@ void Weapon::Init(eng::GameObject& owner) {
 void Weapon::Update() {
   if (!disabled) eng::frame_loop::Play(animTimer, animFrameRate, animSequenceLength, textures, spriteRenderer.Get());
   if (disableNextFrame) SwitchOff();
+}
+
+// ---- physics tick: swings and clashes, for the sounds -------------------------------------
+
+void Weapon::FixedUpdate() {
+  if (disabled) return;
+  FollowSwing();
+  FollowClash();
+}
+
+void Weapon::FollowSwing() {
+  float speed = rb2d->Velocity().Length();
+  bool fast = speed > swingSpeed;
+  if (fast && !swinging) swung.Emit(speed);
+  swinging = fast;
+}
+
+void Weapon::FollowClash() {
+  const Ninja* other = ninjaScript ? ninjaScript->otherNinjaScript.Get() : nullptr;
+  const WeaponData* rig = other && other->weaponData ? other->weaponData->GetComponent<WeaponData>() : nullptr;
+  bool across = false;
+  if (rig)
+    for (const auto& piece : rig->weaponScripts)
+      across = across || (piece && piece->rb2d && !piece->disabled && Crosses(*piece));
+  if (across && !crossing) clashed.Emit();
+  crossing = across;
+}
+
+bool Weapon::Crosses(const Weapon& other) const {
+  auto [a, b] = Axis();
+  auto [c, d] = other.Axis();
+  return Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0;
+}
+
+// A piece is long along its own up direction, centred on its object.
+std::pair<eng::Vec2, eng::Vec2> Weapon::Axis() const {
+  float angle = rb2d->Rotation() * eng::DEG_TO_RAD;
+  eng::Vec2 half = eng::Vec2{-std::sin(angle), std::cos(angle)} * (std::max(length, 0.0f) / 2);
+  return {rb2d->Position() - half, rb2d->Position() + half};
 }
 
 // A switched-off piece keeps its last sprite, so hurt images stay until it is enabled again.
@@ -153,6 +200,7 @@ void Weapon::Reflect(eng::Fields& f) {
   f("cutAnimation", cutAnimation);
   f("shockwave", shockwave);
   f("wallTag", wallTag);
+  f("swingSpeed", swingSpeed);
   f.State("ninjaScript", ninjaScript);
   f.State("rb2d", rb2d);
   f("length", length);
@@ -165,4 +213,6 @@ void Weapon::Reflect(eng::Fields& f) {
   f.State("touchingWall", touchingWall);
   f.State("started", started);
   f.State("lastHitNinja", lastHitNinja);
+  f.State("swinging", swinging);
+  f.State("crossing", crossing);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AssetRefs.h"
@@ -32,6 +33,11 @@ class Weapon : public eng::Component {
   /// Sent on a hit before anything else happens to the struck fighter: the match counts the
   /// combo, shakes the camera and slows time here, then the piece shows the cut and deals damage.
   eng::Signal<const WeaponHit&> hit;
+  /// The piece's speed rose past swingSpeed; carries the speed, m/s.
+  eng::Signal<float> swung;
+  /// The piece began to cross a piece of the opposing fighter's weapon (weapons pass through
+  /// each other, so this is told from the pieces' long axes, not from a contact).
+  eng::Signal<> clashed;
 
   eng::Ref<eng::GameObject> ninja;  ///< the owning fighter, set by Init
   float damage = 10;                ///< health points one hit takes, before the factors
@@ -42,6 +48,7 @@ class Weapon : public eng::Component {
   eng::TemplateRef cutAnimation;
   eng::TemplateRef shockwave;
   std::string wallTag = "Wall";
+  float swingSpeed = 16;         ///< m/s from which the piece counts as swung
   float length = -1;             ///< m; negative: the height of the sprite, measured at Init
   float animTimer = 0;           ///< seconds into the animation loop
   float animSequenceLength = 0;  ///< seconds one loop lasts
@@ -61,6 +68,7 @@ class Weapon : public eng::Component {
 
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
   void OnCollisionEnter(const eng::Collision& collision) override;
   void OnCollisionStay(const eng::Collision& collision) override;
   void OnCollisionExit(const eng::Collision& collision) override;
@@ -77,6 +85,14 @@ class Weapon : public eng::Component {
   bool IsHit(const Ninja* struck) const;
   void Hit(Ninja& struck, const eng::Collision& collision);
   void SwitchOff();
+  void FollowSwing();
+  void FollowClash();
+  bool Crosses(const Weapon& other) const;
+  /// The piece's long axis in the world, its two ends.
+  std::pair<eng::Vec2, eng::Vec2> Axis() const;
   float GetDamageMultiplier() const;
   static bool TriggerIsWall(const eng::Collision& collision, const std::string& tag);
+
+  bool swinging = false;  // faster than swingSpeed at the last step
+  bool crossing = false;  // across an opposing piece at the last step
 };
