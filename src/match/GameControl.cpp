@@ -235,6 +235,7 @@ void GameControl::ListenTo(MatchSide& side) {
   if (WeaponData* rig = RigOf(fighter))
     for (auto& piece : rig->weaponScripts)
       if (piece) piece->hit.Connect(*this, [this](const WeaponHit& hit) { OnWeaponHit(hit); });
+  fighterLinked.Emit(fighter);
 }
 
 // The match's part of a hit, before the weapon shows the cut and deals the damage: the combo
@@ -337,6 +338,7 @@ void GameControl::DisplayGameOverText() {
   auto* bannerText = banner ? banner->GetComponent<GameOverText>() : nullptr;
   std::string text =
       bannerText ? bannerText->SetText(sides[P1].won, sides[P2].won, sides[P1].isAI, sides[P2].isAI) : std::string();
+  bannerShown.Emit();
   Invoke([this, text] { LoadGameOverScene(text); }, gameOverTime - displayGameOverTextTime);
 }
 

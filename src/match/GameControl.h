@@ -5,6 +5,7 @@
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/core/SingleInstance.h"
 #include "match/ControllerKind.h"
 #include "match/MatchSide.h"
@@ -42,6 +43,11 @@ class GameControl : public eng::Component {
   static constexpr char16_t DAMAGE_MULTIPLIER_ID = u'G';
 
   static GameControl* Instance() { return instance.Get(); }
+
+  /// A fighter was linked into the match (each fighter once, a replacing one too).
+  eng::Signal<Ninja&> fighterLinked;
+  /// The result banner appeared.
+  eng::Signal<> bannerShown;
 
   float playerSpawnX = 7.5f;          ///< m either side of the middle
   float playerSpawnY = 5;             ///< m above the ground
