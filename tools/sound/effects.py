@@ -65,6 +65,15 @@ def fight():
     return S.reverb(out, wet=0.35, tail=0.6)
 
 
+def result():
+    """The result banner: the opening's drum and gong without the shout, left to ring."""
+    length = 3.2
+    out = S.silence(length)
+    S.place(out, ins.taiko(S, 55, 1.0), 0.0, 1.0)
+    S.place(out, ins.gong(S, 3.0, 82), 0.03, 0.7)
+    return S.reverb(out, wet=0.4, tail=0.8)
+
+
 def death():
     fall = S.lowpass(S.osc("saw", lambda t: 420 * math.exp(-t * 2.2), 1.1), 1800)
     fall = S.adsr(fall, 0.01, 0.2, 0.6, 0.5)
@@ -112,7 +121,7 @@ def powerup():
 
 SOUNDS = {
     "hit": hit, "hit_heavy": hit_heavy, "swing": swing, "clash": clash, "jump": jump, "land": land,
-    "countdown_beep": countdown_beep, "fight": fight, "death": death, "click": click, "buy": buy,
+    "countdown_beep": countdown_beep, "fight": fight, "result": result, "death": death, "click": click, "buy": buy,
     "crate_open": crate_open, "explosion": explosion, "powerup": powerup,
 }
 
