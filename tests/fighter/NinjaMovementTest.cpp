@@ -19,14 +19,16 @@ TEST_F(NinjaMovementTest, DummiesSpawnApartSettleUprightAndFaceEachOther) {
   EXPECT_EQ(P2().transform().Position(), eng::Vec3(7.5f, 5, 0));
   SkipCountdown();
   Seconds(3);
-  EXPECT_LT(Tilt(P1()), 2);
-  EXPECT_LT(Tilt(P2()), 2);
+  EXPECT_LT(Tilt(P1()), 0.5f);
+  EXPECT_LT(Tilt(P2()), 0.5f);
   EXPECT_TRUE(P1().TouchingGround());
   EXPECT_EQ(P1().transform().LocalScale().x, 1) << "the left fighter faces right";
   EXPECT_EQ(P2().transform().LocalScale().x, -1) << "the right fighter faces left";
 }
 
-TEST_F(NinjaMovementTest, HoldingDTurnsPlayerOneClockwiseAndDrivesItRight) {
+// The turning torque stays below gravity's largest righting torque, so a held key finds a lean
+// to walk at instead of rolling the fighter onto its head.
+TEST_F(NinjaMovementTest, HoldingDLeansPlayerOneClockwiseWalksItRightAndLettingGoRightsIt) {
   StartFight(ControllerKind::p1NinjaController);
   SkipCountdown();
   Seconds(2);
@@ -34,10 +36,17 @@ TEST_F(NinjaMovementTest, HoldingDTurnsPlayerOneClockwiseAndDrivesItRight) {
   Press("D");
   Seconds(1);
   EXPECT_EQ(P1().moveState, Ninja::MoveState::turnRight);
-  float lean = Ninja::ConvertToWorkingAngle(P1().transform().Rotation());
-  EXPECT_GT(lean, 30) << "clockwise lean in degrees";
   EXPECT_GT(P1().transform().Position().x, startX + 2);
+  for (int frame = 0; frame < 2 * FPS; ++frame) {
+    float lean = Ninja::ConvertToWorkingAngle(P1().transform().Rotation());
+    ASSERT_GT(lean, 30) << "clockwise lean in degrees, frame " << frame << " of the held lean";
+    ASSERT_LT(lean, 80) << "clockwise lean in degrees, frame " << frame << " of the held lean";
+    Frames(1);
+  }
+  EXPECT_GT(P1().transform().Position().x, startX + 5) << "it walks the way it leans";
   Release("D");
+  Seconds(2);
+  EXPECT_LT(Tilt(P1()), 5);
 }
 
 TEST_F(NinjaMovementTest, BothKeysLiftTheFighterAndLettingGoOfOneEndsThePushAtOnce) {
