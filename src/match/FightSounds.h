@@ -30,7 +30,7 @@ class FightSounds : public eng::Component {
   /// One source per cue, by cue; data names them as the cues. An unset source leaves its cue silent.
   std::array<eng::Ref<eng::AudioSource>, CUE_COUNT> sources;
   float heavyHitDamage = 10;  ///< health points a hit deals (with the attacker's factors) to sound heavy
-  float swingFullSpeed = 24;  ///< m/s from which a swing plays at its source's full volume
+  float swingFullSpeed = 22;  ///< m/s from which a swing plays at its source's full volume
   float softestSwing = 0.5f;  ///< volume share of a swing just past its piece's swing speed
   float repeatTime = 0.1f;    ///< real seconds in which a cue does not start again
 
