@@ -1,21 +1,22 @@
 #!/usr/bin/env python3
 """Measure how the fighter and the weapon rigs feel, and sweep their template values.
 
-Everything is measured with the real game binary, headless and seeded, so a figure printed
-here can be reproduced with the command it names.
+Everything is measured with the real game binary, headless and seeded, so the same binary,
+templates and seed give the same figures.
 
-  scripts/tune.py measure [--matches N]
+  scripts/tune.py [options] measure
       Prints the feel figures for the templates in data/: the held lean (hold D for 3 s on Hills,
       then let go), the tactical AI against a dummy on either side, advanced against basic, the
       mean fight lengths, and the time-outs of every pairing of basic, advanced and base.
 
-  scripts/tune.py sweep --vary FILE:COMPONENT.FIELD=V1,V2,... [--vary ...] [--matches N]
+  scripts/tune.py [options] sweep --vary FILE:COMPONENT.FIELD=V1,V2,... [--vary ...]
       Plays every combination of the given values and prints one row of figures per combination.
       FILE is a template under data/templates without ".json" and may be a glob
-      ("weapons/*"); COMPONENT is a component type on the template's root object.
+      ("weapons/*"); COMPONENT is a component type on the template's root object. Values are
+      JSON; list values are separated by ';' instead ("size=[0.26,3.3];[0.26,3.0]").
       Example: --vary fighters/ninja:Ninja.strength=8,10,12 --vary fighters/ninja:Rigidbody2D.gravityScale=1.5,2
 
-Common options: --build DIR (the build folder holding bin/tiltblade, default build),
+Options: --build DIR (the build folder holding bin/tiltblade, default build),
 --jobs N (processes at once, default 10), --weapon ID (both fighters' weapon, default 0),
 --seed S (default 1), --matches N (per pairing), --trials NAME,... (only these trials: lean,
 advanced-empty, empty-advanced, basic-basic, advanced-basic, ...), --data-rev REV (data/ from
