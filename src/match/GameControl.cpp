@@ -203,15 +203,16 @@ void GameControl::Link(MatchSide& side) {
 void GameControl::ShowSide(int side) {
   const int other = side == P1 ? P2 : P1;
   const eng::Color colour = SuitColour(side);
+  MatchSide& shown = sides[side];
   std::string label;
-  if (labels[side]) label = labels[side]->Show(!sides[side].isAI, !sides[other].isAI, colour);
-  if (!markers[side]) {
+  if (shown.label) label = shown.label->Show(!shown.isAI, !sides[other].isAI, colour);
+  if (!shown.marker) {
     eng::GameObject* marker = eng::Instantiate(sideMarker);
-    markers[side] = marker ? marker->GetComponent<SideMarker>() : nullptr;
+    shown.marker = marker ? marker->GetComponent<SideMarker>() : nullptr;
   }
-  if (!markers[side]) return;
-  markers[side]->Follow(*Fighter(side), *Fighter(other), countdown.Get());
-  markers[side]->Show(label, colour);
+  if (!shown.marker) return;
+  shown.marker->Follow(*Fighter(side), *Fighter(other), countdown.Get());
+  shown.marker->Show(label, colour);
 }
 
 eng::Color GameControl::SuitColour(int side) const {
@@ -397,8 +398,8 @@ void GameControl::Reflect(eng::Fields& f) {
   f("pauseMenu", pauseMenu);
   f("cds", cds);
   f("pd", pd);
-  f("p1Label", labels[P1]);
-  f("p2Label", labels[P2]);
+  f("p1Label", sides[P1].label);
+  f("p2Label", sides[P2].label);
   f("sideMarker", sideMarker);
   f("countdown", countdown);
   f("gameOverSceneName", gameOverSceneName);
@@ -413,8 +414,8 @@ void GameControl::Reflect(eng::Fields& f) {
   f.State("p2Won", sides[P2].won);
   f.State("p1IsAI", sides[P1].isAI);
   f.State("p2IsAI", sides[P2].isAI);
-  f.State("p1Marker", markers[P1]);
-  f.State("p2Marker", markers[P2]);
+  f.State("p1Marker", sides[P1].marker);
+  f.State("p2Marker", sides[P2].marker);
   f.Action("PauseGame", &GameControl::PauseGame);
   f.Action("ResumeGame", &GameControl::ResumeGame);
 }

@@ -21,9 +21,7 @@ class CameraTracker;
 class Countdown;
 class CrateSpawner;
 class Ninja;
-class PlayerLabel;
 class Shaker;
-class SideMarker;
 class TimeController;
 struct WeaponHit;
 
@@ -69,12 +67,10 @@ class GameControl : public eng::Component {
   eng::Ref<ButtonsData> buttons;
   /// Player 1 and player 2; data and dumps name their fields p1Health, ninja1, p1Won and so on.
   std::array<MatchSide, 2> sides;
-  std::array<eng::Ref<PlayerLabel>, 2> labels;  ///< the name on each side's health bar (p1Label, p2Label)
-  eng::TemplateRef sideMarker;                  ///< the tag that shows each fighter's side over it
-  eng::Ref<Countdown> countdown;                ///< the opening countdown, while it runs
+  eng::TemplateRef sideMarker;    ///< the tag that shows each fighter's side over it
+  eng::Ref<Countdown> countdown;  ///< the opening countdown, while it runs
 
   Ninja* Fighter(int side) const { return sides[side].fighter.Get(); }
-  SideMarker* Marker(int side) const { return markers[side].Get(); }
 
   void PauseGame();
   void ResumeGame();
@@ -114,6 +110,5 @@ class GameControl : public eng::Component {
   void GrantRewards() const;
 
   bool over = false;
-  std::array<eng::Ref<SideMarker>, 2> markers;
   static inline eng::SingleInstance<GameControl> instance;
 };

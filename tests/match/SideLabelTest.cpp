@@ -22,10 +22,10 @@ class SideLabelTest : public test::DuelFixture {
     Frames(1);  // the match links the HUD on its first frame
   }
   static eng::Color SuitColour(int suit) { return SuitManager::Instance()->GetSuit(suit)->colour; }
-  PlayerLabel& Label(int side) { return *Match().labels[side]; }
+  PlayerLabel& Label(int side) { return *Match().sides[side].label; }
   std::string BarText(int side) { return Label(side).text->text; }
   eng::Color BarColour(int side) { return Label(side).fill->color; }
-  SideMarker& Marker(int side) { return *Match().Marker(side); }
+  SideMarker& Marker(int side) { return *Match().sides[side].marker; }
   void Place(Ninja& fighter, float x) { fighter.transform().SetPosition({x, 2, 0}); }
 };
 
