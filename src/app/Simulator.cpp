@@ -13,7 +13,6 @@
 #include "fighter/Ninja.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"
-#include "match/TimeController.h"
 #include "progression/WeaponManager.h"
 
 namespace {
@@ -142,11 +141,6 @@ void Simulator::SetUpGameState() const {
   if (p2_.weapon) state->p2WeaponId = *p2_.weapon;
   if (p1_.health) state->p1Health = *p1_.health;
   if (p2_.health) state->p2Health = *p2_.health;
-  // A slow-down left over from the last match's death must not reach into this one.
-  if (state->tc) {
-    state->tc->CancelInvoke();
-    state->tc->UnfreezeTime();
-  }
 }
 
 Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
