@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/ProgressBar.h"
+#include "fighter/CameraShake.h"
 #include "fighter/DamageMultiplier.h"
 #include "fighter/DefenceMultiplier.h"
 #include "fighter/SpeedMultiplier.h"
@@ -52,6 +53,8 @@ class Ninja : public eng::Component {
   eng::Signal<> jumped;
   /// A ground contact began after a physics step without one.
   eng::Signal<> landed;
+  /// Something of this fighter's (a boss move, its switch) asks the match's camera for a shake.
+  eng::Signal<const CameraShake&> shakeRequested;
 
   eng::Ref<eng::GameObject> weaponData;  ///< the weapon rig object, set at spawn
   eng::Ref<eng::GameObject> otherNinja;  ///< the opponent's object, set at spawn

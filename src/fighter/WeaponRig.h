@@ -28,6 +28,9 @@ class WeaponRig : public eng::Component {
   /// The pieces stop (or resume) colliding with that fighter's body collider.
   virtual void DisableCollision(const Ninja& other) = 0;
   virtual void EnableCollision(const Ninja& other) = 0;
+  /// Every collider of every piece off (or on).
+  virtual void DisableCollision() = 0;
+  virtual void EnableCollision() = 0;
   /// Switches the perks' own work off (false) or on.
   virtual void PausePerks(bool playing) = 0;
   /// Removes every perk of the rig (its fighter has died).

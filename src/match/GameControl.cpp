@@ -19,6 +19,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "fighter/ButtonsData.h"
+#include "fighter/FighterSwitch.h"
 #include "fighter/Ninja.h"
 #include "fighter/P1NinjaController.h"
 #include "fighter/P2NinjaController.h"
@@ -233,10 +234,21 @@ void GameControl::ListenTo(MatchSide& side) {
     if (bar) bar->SetPlayerHealth(fraction);
   });
   fighter.died.Connect(*this, [this, &fighter] { OnFighterDied(fighter); });
+  fighter.shakeRequested.Connect(*this, [this](const CameraShake& shake) {
+    if (cs) cs->Shake(shake);
+  });
+  if (auto* fighterSwitch = fighter.GetComponent<FighterSwitch>()) ListenTo(*fighterSwitch);
   if (WeaponData* rig = RigOf(fighter))
     for (auto& piece : rig->weaponScripts)
       if (piece) piece->hit.Connect(*this, [this](const WeaponHit& hit) { OnWeaponHit(hit); });
   fighterLinked.Emit(fighter);
+}
+
+void GameControl::ListenTo(FighterSwitch& fighterSwitch) {
+  fighterSwitch.replacing.Connect(*this, [this](Ninja& fallen, Ninja& newcomer) { ReplaceNinja(fallen, newcomer); });
+  fighterSwitch.bossFraming.Connect(*this, [this](bool on) {
+    if (ct) ct->eclipseCamera = on;
+  });
 }
 
 // The match's part of a hit, before the weapon shows the cut and deals the damage: the combo

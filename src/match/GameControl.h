@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/core/SingleInstance.h"
+#include "fighter/DamageMultiplier.h"
 #include "match/ControllerKind.h"
 #include "match/MatchSide.h"
 
@@ -20,6 +21,7 @@ class ButtonsData;
 class CameraTracker;
 class Countdown;
 class CrateSpawner;
+class FighterSwitch;
 class Ninja;
 class Shaker;
 class TimeController;
@@ -38,7 +40,7 @@ class GameControl : public eng::Component {
   static constexpr int weaponAttachmentLayerID = 10;
   static constexpr int crateLayerID = 11;
   static constexpr int projectileLayerID = 12;
-  static constexpr char16_t DAMAGE_MULTIPLIER_ID = u'G';
+  static constexpr char16_t DAMAGE_MULTIPLIER_ID = DamageMultiplier::MATCH_ID;
 
   static GameControl* Instance() { return instance.Get(); }
 
@@ -99,6 +101,7 @@ class GameControl : public eng::Component {
   void ShowSide(int side);
   eng::Color SuitColour(int side) const;
   void ListenTo(MatchSide& side);
+  void ListenTo(FighterSwitch& fighterSwitch);
   void OnWeaponHit(const WeaponHit& hit);
   void OnFighterDied(const Ninja& fallen);
   void SilenceMusicIfOff();

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "fighter/CameraShake.h"
 
 /// Short screen shakes: moves its own object around its parent, so placed under the object the
 /// camera tracker moves, the shake adds to the framing. Shakes that overlap merge into the
@@ -12,13 +13,7 @@ class Shaker : public eng::Component {
  public:
   static constexpr float DEFAULT_EASE_OUT_TIME = 0.001f;  ///< s
 
-  /// The arguments of one kind of shake.
-  struct Preset {
-    float x, y;         ///< largest offset on each axis, m
-    float speed;        ///< m/s
-    float duration;     ///< s
-    float easeOutTime;  ///< s of fading at the end
-  };
+  using Preset = CameraShake;
   /// A blow: a weapon hit, and the explosion perk's small bomb.
   static constexpr Preset HIT{1.5f, 1, 60, 0.25f, 0.1f};
   /// A bomb crate going off.

@@ -31,9 +31,8 @@ class WeaponData : public WeaponRig {
   void ChangeToHurt2() override;
   void DisableCollision(const Ninja& other) override;
   void EnableCollision(const Ninja& other) override;
-  /// Every collider of every piece off (or on).
-  void DisableCollision();
-  void EnableCollision();
+  void DisableCollision() override;
+  void EnableCollision() override;
   void HideWeapons() override;
   void ShowWeapons() override;
   void PausePerks(bool playing) override;
