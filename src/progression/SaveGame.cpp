@@ -9,6 +9,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "progression/SaveNotice.h"
 #include "progression/TickCountField.h"
 #include "progression/Wallet.h"
 
@@ -31,6 +32,7 @@ Record& FindOrLoad(std::deque<Record>& records, int id) {
 }  // namespace
 
 void SaveGame::Reflect(eng::Fields& f) {
+  f("problemNotice", problemNotice);
   f.State("currentLevel", currentLevel);
   f.State("currentHardcoreLevel", currentHardcoreLevel);
   f.State("maxLevel", maxLevel);
@@ -50,7 +52,16 @@ SaveGame* SaveGame::RequireInstance(const std::string& purpose) {
   return save;
 }
 
-void SaveGame::Awake() { instance.Claim(this, true); }
+void SaveGame::Awake() {
+  if (instance.Claim(this, true)) Store().problemFound.Connect(*this, [this](std::string m) { ShowProblem(m); });
+}
+
+// The player hears of every store problem on screen, not only in the log; the game plays on.
+void SaveGame::ShowProblem(const std::string& message) {
+  if (problemNotice.Empty()) return;
+  eng::GameObject* card = eng::Instantiate(problemNotice);
+  if (auto* notice = card ? card->GetComponent<SaveNotice>() : nullptr) notice->Show(message);
+}
 
 void SaveGame::Start() {
   Load();

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/prefs/PrefsStatus.h"
@@ -52,6 +53,7 @@ class SaveGame : public eng::Component {
   std::int64_t lastRewardTime = 0;  // tick count of the last free gift
   bool tutorial = true;
   DailyBattleSave dailyBattleSave;
+  eng::TemplateRef problemNotice;  ///< a SaveNotice card that tells the player the store failed
 
   static SaveGame* Instance() { return instance.Get(); }
   /// The instance, or null with a message naming what could not be done without it.
@@ -84,5 +86,7 @@ class SaveGame : public eng::Component {
   void Start() override;
 
  private:
+  void ShowProblem(const std::string& message);
+
   static inline eng::SingleInstance<SaveGame> instance;
 };

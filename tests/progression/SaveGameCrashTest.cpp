@@ -37,6 +37,7 @@ class SaveGameCrashTest : public ProgressionFixture {
       Save().dailyBattleSave.streak = generation;
       Save().dailyBattleSave.p1NextWeapon = generation;
       Save().Save();
+      Store().WaitUntilWritten();  // kills then land in the worker thread's writes
       if (saved == 0) (void)!write(readyPipe, "r", 1);
     }
     _exit(0);

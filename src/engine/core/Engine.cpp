@@ -141,6 +141,7 @@ void Engine::StepPhysics() {
 void Engine::Frame() {
   AdvanceClocks();
   if (renderer_ && !renderer_->PumpEvents(*input_)) quitRequested_ = true;
+  prefs_->ReportProblems();
   scene_->RunStarts();
   scene_->RunUpdates();
   StepPhysics();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/UtcClock.h"
@@ -78,7 +79,7 @@ Prefs::Prefs(Prefs&&) noexcept = default;
 Prefs& Prefs::operator=(Prefs&&) noexcept = default;
 
 PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
-  database_.reset();
+  writer_.reset();
   filePath_.clear();
   values_.clear();
   changedKeys_.clear();
@@ -99,12 +100,12 @@ PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
     }
     notice = "The preferences file " + file.string() + " was damaged (" + opening.message + "); moved it to " +
              movedTo->string() + " and started a fresh store";
-    LogError(notice);
+    Problem(notice);
     opening = PrefsDatabase::Open(file);
   }
   if (opening.outcome != PrefsDatabase::Outcome::opened) return RunInMemory(opening.message);
 
-  database_ = std::move(opening.database);
+  writer_ = std::make_unique<PrefsWriter>(std::move(opening.database));
   values_ = std::move(opening.values);
   filePath_ = file;
   return PrefsStatus{true, notice};
@@ -112,8 +113,12 @@ PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
 
 PrefsStatus Prefs::RunInMemory(const std::string& reason) {
   inMemoryReason_ = reason;
-  const std::string message = "Preferences are kept in memory only and will not be saved: " + reason;
+  return Problem("Preferences are kept in memory only and will not be saved: " + reason);
+}
+
+PrefsStatus Prefs::Problem(const std::string& message) {
   LogError(message);
+  problems_.push_back(message);
   return PrefsStatus{false, message};
 }
 
@@ -157,25 +162,34 @@ void Prefs::DeleteAll() {
 }
 
 PrefsStatus Prefs::Flush() {
-  if (!database_) {
-    if (memoryByChoice_) {
-      changedKeys_.clear();
-      deleteAllPending_ = false;
-      return PrefsStatus{};
-    }
+  PrefsWriter::Batch batch;
+  batch.deleteAll = std::exchange(deleteAllPending_, false);
+  batch.changedKeys = std::exchange(changedKeys_, {});
+  if (!writer_) {
+    if (memoryByChoice_) return PrefsStatus{};
     const std::string message = "Preferences not saved: " + inMemoryReason_;
     LogWarning(message);
     return PrefsStatus{false, message};
   }
-  if (changedKeys_.empty() && !deleteAllPending_) return PrefsStatus{};
-  PrefsStatus status = database_->Write(values_, changedKeys_, deleteAllPending_);
-  if (!status) {
-    LogError(status.message);
-    return status;
+  for (const std::string& key : batch.changedKeys) {
+    const auto value = values_.find(key);
+    if (value != values_.end()) batch.values.insert(*value);
   }
-  changedKeys_.clear();
-  deleteAllPending_ = false;
-  return status;
+  writer_->Submit(std::move(batch));
+  return PrefsStatus{};
+}
+
+PrefsStatus Prefs::WaitUntilWritten() {
+  if (!writer_)
+    return memoryByChoice_ ? PrefsStatus{} : PrefsStatus{false, "Preferences not saved: " + inMemoryReason_};
+  return writer_->WaitUntilWritten();
+}
+
+void Prefs::ReportProblems() {
+  if (writer_) {
+    if (std::optional<PrefsStatus> failure = writer_->TakeFailure()) Problem(failure->message);
+  }
+  for (std::string& message : std::exchange(problems_, {})) problemFound.Emit(std::move(message));
 }
 
 std::vector<std::string> Prefs::Keys() const {

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/PrefsStatus.h"
+#include "engine/prefs/PrefsWriter.h"
 
 namespace eng {
 
 /// The player's preferences: int, float and string values by key, held in memory and written to
-/// prefs.sqlite3 in the data folder by Flush. A value is typed as stored: reading it as another
-/// type gives the default. Only Flush writes; closing the store does not. Main thread only.
+/// prefs.sqlite3 in the data folder by Flush, on a worker thread. A value is typed as stored:
+/// reading it as another type gives the default. Only Flush writes; closing the store finishes
+/// the writes already flushed and starts none of its own. Main thread only.
 class Prefs {
  public:
   static constexpr const char* FILE_NAME = "prefs.sqlite3";
@@ -33,7 +36,7 @@ class Prefs {
   /// For tests and tools that want no file: flushes then succeed and write nothing.
   void KeepInMemory() { memoryByChoice_ = true; }
   /// True when values reach a file on Flush.
-  bool IsPersistent() const { return database_ != nullptr; }
+  bool IsPersistent() const { return writer_ != nullptr; }
   /// The store's file, or empty while in memory.
   const std::filesystem::path& FilePath() const { return filePath_; }
 
@@ -48,24 +51,34 @@ class Prefs {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  /// Writes every key changed or deleted since the last successful flush, in one transaction.
-  /// On failure nothing is written, the message is logged and returned, and the changes wait for
-  /// the next flush.
+  /// Hands every key changed or deleted since the last flush to the worker thread, which writes
+  /// them in one transaction, and returns at once. A write that fails writes nothing; its changes
+  /// wait for the next flush and the failure is told through problemFound. Not ok only when the
+  /// store runs in memory against the player's wish.
   PrefsStatus Flush();
+  /// Blocks until every flushed change was written or failed: the outcome of the last write.
+  PrefsStatus WaitUntilWritten();
+
+  /// Sends problemFound for each problem the player should hear of since the last call: a
+  /// damaged file moved aside, a store kept in memory, a failed write. Called once a frame.
+  void ReportProblems();
+  Signal<std::string> problemFound;
 
   /// Every key, sorted.
   std::vector<std::string> Keys() const;
 
  private:
   PrefsStatus RunInMemory(const std::string& reason);
-  bool memoryByChoice_ = false;
   void Store(const std::string& key, PrefsValue value);
+  PrefsStatus Problem(const std::string& message);
 
+  bool memoryByChoice_ = false;
   PrefsValues values_;
   std::set<std::string, std::less<>> changedKeys_;
   bool deleteAllPending_ = false;
-  std::unique_ptr<PrefsDatabase> database_;
+  std::unique_ptr<PrefsWriter> writer_;
   std::filesystem::path filePath_;
+  std::vector<std::string> problems_;  // not yet reported
   std::string inMemoryReason_ = "the preferences store was never opened";
 };
 

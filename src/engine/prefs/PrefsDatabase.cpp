@@ -57,10 +57,11 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
 }
 
-Check Configure(sqlite3* connection) {
-  sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
-  // A rollback journal synced in full: a crash at any moment leaves the old or the new state.
-  for (const char* pragma : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL"}) {
+// Only after the file passed its checks: switching the journal writes to a damaged file's header.
+Check UseWriteAheadLog(sqlite3* connection) {
+  // A write-ahead log synced only at checkpoints: a killed process keeps every commit, and a
+  // power loss may lose the last commits but leaves the old or the new state, never a mix.
+  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
     const int status = sqlite3_exec(connection, pragma, nullptr, nullptr, nullptr);
     if (status != SQLITE_OK) return FromSqlite(status, connection);
   }
@@ -166,9 +167,10 @@ PrefsDatabase::Opening PrefsDatabase::Open(const std::filesystem::path& file) {
   // The connection is closed with the database object on every path, also when opening failed.
   std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(connection, file));
   Opening opening;
-  Check problem = opened != SQLITE_OK ? FromSqlite(opened, connection) : Configure(connection);
-  if (!problem) problem = CheckSchema(connection);
+  if (opened == SQLITE_OK) sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+  Check problem = opened != SQLITE_OK ? FromSqlite(opened, connection) : CheckSchema(connection);
   if (!problem) problem = CheckIntegrity(connection);
+  if (!problem) problem = UseWriteAheadLog(connection);
   if (!problem) problem = ReadValues(connection, opening.values);
   if (!problem) {
     const int prepared = database->PrepareStatements();

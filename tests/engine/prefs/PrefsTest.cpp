@@ -60,6 +60,12 @@ std::string ReadFile(const fs::path& file) {
 
 void WriteFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
+/// Flushes and waits for the worker thread to write: the outcome of that write.
+PrefsStatus FlushAndWait(Prefs& prefs) {
+  prefs.Flush();
+  return prefs.WaitUntilWritten();
+}
+
 class PrefsTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -103,7 +109,7 @@ TEST_F(PrefsTest, TypedValuesSurviveAReopen) {
     prefs.SetString("Rt", "638448068967890000");
     prefs.SetString("empty", "");
     prefs.SetString("name", "Kenji \xe5\x8d\x83 'quoted'; DROP TABLE prefs;--");
-    ASSERT_TRUE(prefs.Flush());
+    ASSERT_TRUE(FlushAndWait(prefs));
     prefs.SetInt("unsaved", 7);  // never flushed: closing the store must not save it
   }
   Prefs prefs = OpenStore();
@@ -135,11 +141,11 @@ TEST_F(PrefsTest, ChangingTypeAndDeletingReachTheFile) {
   {
     Prefs prefs = OpenStore();
     for (const char* key : {"a", "b", "c"}) prefs.SetInt(key, 1);
-    ASSERT_TRUE(prefs.Flush());
+    ASSERT_TRUE(FlushAndWait(prefs));
     prefs.SetString("a", "text");
     prefs.DeleteKey("b");
     EXPECT_FALSE(prefs.HasKey("b"));
-    ASSERT_TRUE(prefs.Flush());
+    ASSERT_TRUE(FlushAndWait(prefs));
   }
   {
     Prefs prefs = OpenStore();
@@ -147,7 +153,7 @@ TEST_F(PrefsTest, ChangingTypeAndDeletingReachTheFile) {
     EXPECT_EQ(prefs.Keys(), (std::vector<std::string>{"a", "c"}));
     prefs.DeleteAll();
     prefs.SetFloat("d", 2.5f);
-    ASSERT_TRUE(prefs.Flush());
+    ASSERT_TRUE(FlushAndWait(prefs));
   }
   EXPECT_EQ(OpenStore().Keys(), std::vector<std::string>{"d"});
 }
@@ -164,7 +170,7 @@ TEST_F(PrefsTest, FailedFlushWritesNothingAndKeepsTheChangesForARetry) {
   Prefs prefs = OpenStore();
   prefs.SetInt("a", 1);
   prefs.SetInt("b", 1);
-  ASSERT_TRUE(prefs.Flush());
+  ASSERT_TRUE(FlushAndWait(prefs));
 
   // Rows are written in key order, so "m" fails after "a" and "b" were already written.
   RawDatabase raw(File());
@@ -173,13 +179,13 @@ TEST_F(PrefsTest, FailedFlushWritesNothingAndKeepsTheChangesForARetry) {
   prefs.SetInt("a", 2);
   prefs.SetInt("b", 2);
   prefs.SetInt("m", 2);
-  const PrefsStatus failed = prefs.Flush();
+  const PrefsStatus failed = FlushAndWait(prefs);
   EXPECT_FALSE(failed);
   EXPECT_NE(failed.message.find("refused"), std::string::npos) << failed.message;
   EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), (std::vector<std::string>{"a|1", "b|1"}));
 
   raw.Execute("DROP TRIGGER refuse");
-  EXPECT_TRUE(prefs.Flush());
+  EXPECT_TRUE(FlushAndWait(prefs));
   EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), (std::vector<std::string>{"a|2", "b|2", "m|2"}));
 }
 
@@ -187,7 +193,7 @@ TEST_F(PrefsTest, HandEditedRowsThatDoNotFitTheirTypeAreSkipped) {
   {
     Prefs prefs = OpenStore();
     prefs.SetInt("g", 10);
-    ASSERT_TRUE(prefs.Flush());
+    ASSERT_TRUE(FlushAndWait(prefs));
   }
   RawDatabase(File()).Execute(
       "INSERT INTO prefs VALUES ('text', 'int', 'abc'), ('huge', 'int', 9999999999), ('blob', 'string', x'00'), "
@@ -240,7 +246,7 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_NE(status.message.find(copies[0].string()), std::string::npos) << status.message;
 
     prefs.SetInt("g", 5);
-    ASSERT_TRUE(prefs.Flush());
+    ASSERT_TRUE(FlushAndWait(prefs));
     EXPECT_EQ(OpenStore().GetInt("g"), 5);
   }
 }
@@ -285,6 +291,36 @@ TEST_F(PrefsTest, KilledMidFlushLeavesTheOldOrTheNewState) {
     }
   }
   EXPECT_TRUE(DamagedCopies().empty());
+}
+
+TEST_F(PrefsTest, FlushReturnsWhileTheFileIsBusyAndTheWriteLandsAfterwards) {
+  Prefs prefs = OpenStore();
+  prefs.SetInt("g", 1);
+  ASSERT_TRUE(FlushAndWait(prefs));
+  RawDatabase raw(File());
+  raw.Execute("BEGIN EXCLUSIVE");
+  prefs.SetInt("g", 2);
+  EXPECT_TRUE(prefs.Flush());  // the worker thread waits for the lock, not the caller
+  EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'g'"), std::vector<std::string>{"1"});
+  raw.Execute("COMMIT");
+  EXPECT_TRUE(prefs.WaitUntilWritten());
+  EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'g'"), std::vector<std::string>{"2"});
+}
+
+TEST_F(PrefsTest, AFailedWriteIsReportedOnceThroughTheSignal) {
+  Prefs prefs = OpenStore();
+  prefs.SetInt("a", 1);
+  ASSERT_TRUE(FlushAndWait(prefs));
+  RawDatabase(File()).Execute("CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  Object listener;
+  std::vector<std::string> heard;
+  prefs.problemFound.Connect(listener, [&](std::string message) { heard.push_back(message); });
+  prefs.SetInt("a", 2);
+  EXPECT_FALSE(FlushAndWait(prefs));
+  prefs.ReportProblems();
+  prefs.ReportProblems();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_NE(heard[0].find("refused"), std::string::npos) << heard[0];
 }
 
 /// Sets an environment variable for one scope and puts the old value back afterwards.
