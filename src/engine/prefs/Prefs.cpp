@@ -1,6 +1,7 @@
 #include "engine/prefs/Prefs.h"
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -79,6 +80,8 @@ Prefs::Prefs(Prefs&&) noexcept = default;
 Prefs& Prefs::operator=(Prefs&&) noexcept = default;
 
 PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
+  // Past a file-size limit a write then fails as on a full disk, instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   writer_.reset();
   filePath_.clear();
   values_.clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -321,6 +322,34 @@ TEST_F(PrefsTest, AFailedWriteIsReportedOnceThroughTheSignal) {
   prefs.ReportProblems();
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_NE(heard[0].find("refused"), std::string::npos) << heard[0];
+}
+
+TEST_F(PrefsTest, AFileSizeLimitFailsLikeAFullDiskAndKeepsTheSave) {
+  {
+    Prefs prefs = OpenStore();
+    prefs.SetInt("g", 7);
+    ASSERT_TRUE(FlushAndWait(prefs));
+  }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const auto size = static_cast<rlim_t>(fs::file_size(File()));
+    const rlimit limit{size, size};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Prefs prefs;
+    prefs.Open(folder_);
+    for (int key = 0; key < 500; ++key) prefs.SetString("big" + std::to_string(key), std::string(1000, 'x'));
+    prefs.SetInt("g", 8);
+    _exit(FlushAndWait(prefs) ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed";
+  Prefs prefs = OpenStore();
+  EXPECT_EQ(prefs.Keys(), std::vector<std::string>{"g"});
+  EXPECT_EQ(prefs.GetInt("g"), 7);
+  EXPECT_TRUE(DamagedCopies().empty());
 }
 
 /// Sets an environment variable for one scope and puts the old value back afterwards.
