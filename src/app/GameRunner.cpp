@@ -12,6 +12,7 @@
 #include "engine/core/SceneDump.h"
 #include "engine/platform/InputScript.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -100,7 +101,14 @@ ExitCode RunGame(const CommandLine& cl) {
   } else {
     int64_t frames = cl.frames.value_or(screenshot ? DEFAULT_SCREENSHOT_FRAMES : DEFAULT_HEADLESS_FRAMES);
     for (int64_t f = 0; f < frames && !engine.QuitRequested(); ++f) {
-      if (script) script->Feed(eng::Time::FrameCount(), engine.input());
+      std::string clickError;
+      auto locate = [&engine](const std::string& label) {
+        return engine.ui().LabelledButtonCentre(engine.scene(), label);
+      };
+      if (script && !script->Feed(eng::Time::FrameCount(), engine.input(), locate, clickError)) {
+        eng::LogError(clickError);
+        return ExitCode::usage;
+      }
       engine.Frame();
       if (cl.dumpEvery > 0 && (f + 1) % cl.dumpEvery == 0) dump.Write(engine);
     }

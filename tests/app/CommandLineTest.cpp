@@ -166,7 +166,7 @@ TEST(InputScriptTest, EventsArriveOnTheirFrameAndTapsReleaseOnTheNext) {
   eng::Input input;
   std::vector<std::string> seen;
   for (int frame = 0; frame < 7; ++frame) {
-    script->Feed(frame, input);
+    ASSERT_TRUE(script->Feed(frame, input, {}, error)) << error;
     std::string state = std::to_string(frame) + (input.Held("D") ? " D" : "") + (input.Pressed("D") ? "+" : "");
     for (auto& [id, p] : input.Pointers())
       state += " p" + std::to_string(id) + (p.down ? "down" : "up") + (p.pressedThisFrame ? "!" : "");
@@ -177,8 +177,34 @@ TEST(InputScriptTest, EventsArriveOnTheirFrameAndTapsReleaseOnTheNext) {
   EXPECT_EQ(seen, expected);
 }
 
+TEST(InputScriptTest, AClickTapsTheCentreOfTheLabelledButtonAndNamesAMissingOne) {
+  std::string error;
+  auto script = eng::InputScript::Parse("1 click   quick Match \n4 click Armory\n", "s", error);
+  ASSERT_TRUE(script) << error;
+  std::vector<std::string> asked;
+  auto locate = [&asked](const std::string& label) -> std::optional<eng::Vec2> {
+    asked.push_back(label);
+    if (label == "quick Match") return eng::Vec2{300, 400};
+    return std::nullopt;
+  };
+  eng::Input input;
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 4; ++frame) {
+    ASSERT_TRUE(script->Feed(frame, input, locate, error)) << error;
+    for (auto& [id, p] : input.Pointers())
+      if (p.pressedThisFrame || p.releasedThisFrame)
+        seen.push_back(std::to_string(frame) + (p.down ? " down " : " up ") + std::to_string(int(p.position.x)) + "," +
+                       std::to_string(int(p.position.y)));
+    input.EndFrame();
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"1 down 300,400", "2 up 300,400"}));
+  EXPECT_FALSE(script->Feed(4, input, locate, error));
+  EXPECT_NE(error.find("\"Armory\""), std::string::npos) << error;
+  EXPECT_EQ(asked, (std::vector<std::string>{"quick Match", "Armory"}));
+}
+
 TEST(InputScriptTest, BadLinesAreNamed) {
-  for (const char* text : {"x D down", "1 D sideways", "1 tap 5", "1 touch 0 down 1 1", "-1 A up", "1"}) {
+  for (const char* text : {"x D down", "1 D sideways", "1 tap 5", "1 touch 0 down 1 1", "-1 A up", "1", "1 click  "}) {
     std::string error;
     EXPECT_FALSE(eng::InputScript::Parse(text, "script.txt", error)) << text;
     EXPECT_EQ(error.rfind("script.txt:1: ", 0), 0u) << error;

@@ -222,6 +222,9 @@ void DontDestroyOnLoad(GameObject* object) { Engine::Current().scene().MarkPersi
 GameObject* FindWithTag(const std::string& tag) { return Engine::Current().scene().FindWithTag(tag); }
 GameObject* Find(const std::string& name) { return Engine::Current().scene().Find(name); }
 void LoadScene(const std::string& name) { Engine::Current().RequestSceneLoad(name); }
+bool SceneExists(const std::string& name) {
+  return !name.empty() && std::filesystem::is_regular_file(Engine::Current().content().ScenePath(name));
+}
 const std::string& ActiveSceneName() { return Engine::Current().ActiveSceneName(); }
 void QuitApplication() { Engine::Current().Quit(); }
 

@@ -139,6 +139,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   return Engine::Current().scene().FindObjectsOfType<T>(includeInactive);
 }
 void LoadScene(const std::string& name);
+/// True when the content holds data/scenes/NAME.json.
+bool SceneExists(const std::string& name);
 const std::string& ActiveSceneName();
 void QuitApplication();
 

@@ -10,7 +10,14 @@ namespace eng {
 
 namespace {
 constexpr int TAP_POINTER = 0;  // taps come from the mouse pointer
+
+std::string Trimmed(const std::string& text) {
+  const char* space = " \t\r";
+  size_t first = text.find_first_not_of(space);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
+}  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
   std::ifstream in(file);
@@ -52,6 +59,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       if (!(words >> x >> y) || (words >> extra)) return fail("expected: FRAME tap X Y");
       script.events_.push_back({frame, Event::Kind::pointer, "", TAP_POINTER, true, {x, y}});
       script.events_.push_back({frame + 1, Event::Kind::pointer, "", TAP_POINTER, false, {x, y}});
+    } else if (what == "click") {
+      std::getline(words, rest);
+      std::string label = Trimmed(rest);
+      if (label.empty()) return fail("expected: FRAME click LABEL");
+      script.events_.push_back({frame, Event::Kind::click, label, TAP_POINTER, true, {}});
     } else if (what == "touch") {
       int id;
       std::string state;
@@ -73,15 +85,35 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
   return script;
 }
 
-void InputScript::Feed(int64_t frame, Input& input) const {
+bool InputScript::Feed(int64_t frame, Input& input, const ButtonLocator& locate, std::string& error) {
+  if (auto release = clickReleases_.find(frame); release != clickReleases_.end()) {
+    input.PointerEvent(TAP_POINTER, release->second, false);
+    clickReleases_.erase(release);
+  }
   auto first =
       std::lower_bound(events_.begin(), events_.end(), frame, [](const Event& e, int64_t f) { return e.frame < f; });
   for (auto it = first; it != events_.end() && it->frame == frame; ++it) {
-    if (it->kind == Event::Kind::key) input.KeyEvent(it->key, it->down);
-    else input.PointerEvent(it->pointer, it->position, it->down);
+    if (it->kind == Event::Kind::key) {
+      input.KeyEvent(it->key, it->down);
+    } else if (it->kind == Event::Kind::pointer) {
+      input.PointerEvent(it->pointer, it->position, it->down);
+    } else {
+      std::optional<Vec2> centre = locate ? locate(it->key) : std::nullopt;
+      if (!centre) {
+        error = "frame " + std::to_string(frame) + ": no button labelled \"" + it->key + "\" on screen to click";
+        return false;
+      }
+      input.PointerEvent(TAP_POINTER, *centre, true);
+      clickReleases_[frame + 1] = *centre;
+    }
   }
+  return true;
 }
 
-int64_t InputScript::LastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
+// A click's release comes one frame after its press.
+int64_t InputScript::LastFrame() const {
+  if (events_.empty()) return -1;
+  return events_.back().frame + (events_.back().kind == Event::Kind::click ? 1 : 0);
+}
 
 }  // namespace eng

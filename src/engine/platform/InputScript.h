@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ class Input;
 ///   F KEY down|up            e.g. "30 D down"
 ///   F tap X Y                a pointer press at F and release at F+1, in layout units
 ///   F touch ID down|up X Y   a touch finger held or lifted (ID 1 or more)
+///   F click LABEL            a tap at the centre of the button that reads LABEL (case ignored)
 /// Blank lines and lines starting with '#' are skipped.
 class InputScript {
  public:
@@ -22,20 +25,25 @@ class InputScript {
   static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
   static std::optional<InputScript> Parse(const std::string& text, const std::string& shownName, std::string& error);
 
-  /// Feeds every event of this frame into the input.
-  void Feed(int64_t frame, Input& input) const;
+  /// Where the visible, usable button with this label sits now (layout units), if one does.
+  using ButtonLocator = std::function<std::optional<Vec2>(const std::string& label)>;
+
+  /// Feeds every event of this frame into the input. False, with error naming the label, when
+  /// a click finds no such button on screen.
+  bool Feed(int64_t frame, Input& input, const ButtonLocator& locate, std::string& error);
   int64_t LastFrame() const;
 
  private:
   struct Event {
     int64_t frame;
-    enum class Kind { key, pointer } kind;
-    std::string key;
+    enum class Kind { key, pointer, click } kind;
+    std::string key;  // the label of a click
     int pointer = 0;
     bool down = false;
     Vec2 position;
   };
   std::vector<Event> events_;
+  std::map<int64_t, Vec2> clickReleases_;  // frame of a click's release, where it was pressed
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 
 namespace eng {
@@ -19,6 +21,24 @@ int Depth(const GameObject& object) {
   int depth = 0;
   for (const GameObject* o = object.transform().Parent(); o; o = o->transform().Parent()) ++depth;
   return depth;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool Labelled(const GameObject& object, const std::string& label) {
+  for (const Text* text : object.GetComponentsInChildren<Text>())
+    if (text->IsActiveAndEnabled() && SameIgnoringCase(text->text, label)) return true;
+  return false;
+}
+
+bool IsWithin(const GameObject* object, const GameObject& ancestor) {
+  for (; object; object = object->transform().Parent())
+    if (object == &ancestor) return true;
+  return false;
 }
 
 Rect ToPixels(const Rect& layout, const LayoutSpace& space) {
@@ -68,5 +88,19 @@ void UiSystem::Draw(Scene& scene, Painter& painter) {
 }
 
 GameObject* UiSystem::ElementAt(const Scene& scene, Vec2 layoutPoint) const { return UiTree(scene).Hit(layoutPoint); }
+
+std::optional<Vec2> UiSystem::LabelledButtonCentre(Scene& scene, const std::string& label) {
+  UpdateLayout(scene);
+  UiTree tree(scene);
+  for (const UiTree::Element& element : tree.Elements()) {
+    const auto* selectable = element.object->GetComponent<Selectable>();
+    if (!selectable || !selectable->interactable || !selectable->IsActiveAndEnabled()) continue;
+    if (!Labelled(*element.object, label)) continue;
+    const Rect& rect = element.frame.rect;
+    Vec2 centre = element.frame.toLayout.Apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    if (IsWithin(tree.Hit(centre), *element.object)) return centre;
+  }
+  return std::nullopt;
+}
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 
@@ -31,6 +33,10 @@ class UiSystem {
   void Draw(Scene& scene, Painter& painter);
   /// The topmost element that catches pointers at a layout point, or null.
   GameObject* ElementAt(const Scene& scene, Vec2 layoutPoint) const;
+  /// The centre, in layout units, of the first interactable button or switch on screen whose
+  /// label (a text on it or below it) reads `label`, case ignored, and that a press at its
+  /// centre would reach (not covered, not clipped away).
+  std::optional<Vec2> LabelledButtonCentre(Scene& scene, const std::string& label);
 
  private:
   std::unique_ptr<PointerRouter> router_;

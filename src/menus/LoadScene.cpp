@@ -1,0 +1,31 @@
+#include "menus/LoadScene.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "match/GameControl.h"
+#include "match/TimeController.h"
+
+TB_REGISTER_COMPONENT(LoadScene);
+
+void LoadScene::Start() {
+  SetEnabled(false);
+  if (eng::SceneExists(sceneName)) return;
+  if (auto* button = GetComponent<eng::Button>()) button->interactable = false;
+}
+
+void LoadScene::Load() {
+  if (!eng::SceneExists(sceneName)) {
+    eng::LogWarning("there is no scene \"" + sceneName + "\" to load");
+    return;
+  }
+  if (GameControl* match = GameControl::Instance(); match && match->tc) match->tc->UnfreezeTime();
+  eng::LoadScene(sceneName);
+}
+
+void LoadScene::Reflect(eng::Fields& f) {
+  f("sceneName", sceneName);
+  f.Action("Load", &LoadScene::Load);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+/// A button that loads a scene. Leaving a fight through it restores normal time first, so a
+/// paused fight never leaves time frozen. When the scene is not in the content (a screen not
+/// built yet) the button on the same object is shown disabled instead of leading nowhere.
+class LoadScene : public eng::Component {
+  TB_COMPONENT(LoadScene)
+ public:
+  std::string sceneName = "Home";
+
+  void Load();
+
+  void Start() override;
+  void Reflect(eng::Fields& f) override;
+};

@@ -1,0 +1,63 @@
+#include "menus/TopBar.h"
+
+#include <string>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "progression/Wallet.h"
+
+TB_REGISTER_COMPONENT(TopBar);
+
+namespace {
+int CountedUp(int from, int to, double t) { return static_cast<int>(from + (to - from) * t); }
+}  // namespace
+
+void TopBar::Start() {
+  SetEnabled(false);
+  Refresh();
+}
+
+void TopBar::Show(int gold, int silver) {
+  if (goldText) goldText->text = std::to_string(gold);
+  if (silverText) silverText->text = std::to_string(silver);
+}
+
+void TopBar::Refresh() {
+  const Wallet* wallet = Wallet::Current();
+  if (wallet) Show(wallet->gold, wallet->silver);
+}
+
+void TopBar::Animate(int fromGold, int fromSilver) {
+  originalGold = fromGold;
+  originalSilver = fromSilver;
+  animationStart = eng::Time::GameTime() - timer;
+  SetEnabled(true);
+}
+
+// The timer restarts from 0 at the end, so a later count-up runs its full length again. It is
+// read off the game clock, which keeps sixty frames of a sixtieth adding up to a whole second.
+void TopBar::Update() {
+  double elapsed = eng::Time::GameTime() - animationStart;
+  timer = static_cast<float>(elapsed);
+  const Wallet* wallet = Wallet::Current();
+  if (wallet && animationTime > elapsed) {
+    double t = elapsed / animationTime;
+    Show(CountedUp(originalGold, wallet->gold, t), CountedUp(originalSilver, wallet->silver, t));
+    return;
+  }
+  timer = 0;
+  Refresh();
+  SetEnabled(false);
+}
+
+void TopBar::Reflect(eng::Fields& f) {
+  f("goldText", goldText);
+  f("silverText", silverText);
+  f("animationTime", animationTime);
+  f.State("originalGold", originalGold);
+  f.State("originalSilver", originalSilver);
+  f.State("timer", timer);
+  f.Action("Refresh", &TopBar::Refresh);
+}
