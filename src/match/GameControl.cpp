@@ -171,6 +171,7 @@ void GameControl::Start() {
   ConfigureLayers();
   if (tc) tc->UnfreezeTime();
   LinkObjects();
+  if (crateSpawner) ListenTo(*crateSpawner);
   SilenceMusicIfOff();
 }
 
@@ -248,6 +249,26 @@ void GameControl::ListenTo(FighterSwitch& fighterSwitch) {
   fighterSwitch.replacing.Connect(*this, [this](Ninja& fallen, Ninja& newcomer) { ReplaceNinja(fallen, newcomer); });
   fighterSwitch.bossFraming.Connect(*this, [this](bool on) {
     if (ct) ct->eclipseCamera = on;
+  });
+}
+
+void GameControl::ListenTo(CrateSpawner& spawner) {
+  spawner.dropped.Connect(*this, [this](Crate& crate) { ListenTo(crate); });
+}
+
+// A falling crate and a bomb's blast stay in view; pickups shake the camera, a bomb slows time.
+void GameControl::ListenTo(Crate& crate) {
+  crate.trackRequested.Connect(*this, [this](eng::GameObject& object) {
+    if (ct) ct->objectsToTrack.emplace_back(&object);
+  });
+  crate.untrackRequested.Connect(*this, [this](eng::GameObject& object) {
+    if (ct) std::erase_if(ct->objectsToTrack, [&object](const auto& tracked) { return tracked == &object; });
+  });
+  crate.shakeRequested.Connect(*this, [this](const CameraShake& shake) {
+    if (cs) cs->Shake(shake);
+  });
+  crate.timePauseRequested.Connect(*this, [this](float seconds) {
+    if (tc) tc->PauseTime(seconds);
   });
 }
 

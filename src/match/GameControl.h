@@ -20,6 +20,7 @@ class RectTransform;
 class ButtonsData;
 class CameraTracker;
 class Countdown;
+class Crate;
 class CrateSpawner;
 class FighterSwitch;
 class Ninja;
@@ -101,6 +102,8 @@ class GameControl : public eng::Component {
   void ShowSide(int side);
   eng::Color SuitColour(int side) const;
   void ListenTo(MatchSide& side);
+  void ListenTo(CrateSpawner& spawner);
+  void ListenTo(Crate& crate);
   void ListenTo(FighterSwitch& fighterSwitch);
   void OnWeaponHit(const WeaponHit& hit);
   void OnFighterDied(const Ninja& fallen);

@@ -3,12 +3,14 @@
 import math
 import random
 
-from svgkit import INK, OUTLINE, DETAIL, PALETTE, Svg, mix, star_points
+from svgkit import INK, OUTLINE, DETAIL, PALETTE, Svg, mix, star_points, tint
 from scenery import crate
 from emblems import sword_emblem, shield_emblem, bolt_emblem, cross_emblem, bomb_emblem
 
 P = PALETTE
 EXPLOSION_FRAMES = 6
+BUFF_FRAMES = 4
+BUFFS = ("attack", "defence", "speed")
 
 
 # ---------------------------------------------------------------- crates
@@ -22,10 +24,11 @@ CRATES = {
 
 
 def crate_with(colour, emblem):
+    """A crate stained in its payload's colour, so each kind reads at a glance as it falls."""
     svg = Svg(100, 100)
-    crate(svg, 0, 0, 100, wood=mix(P["wood"], colour, 0.35))
-    svg.circle(50, 50, 27, colour, stroke=INK, width=DETAIL + 1)
-    emblem(svg, 50, 50, 20)
+    crate(svg, 0, 0, 100, wood=mix(P["wood"], colour, 0.6))
+    svg.circle(50, 50, 31, colour, stroke=INK, width=DETAIL + 1)
+    emblem(svg, 50, 50, 24)
     return svg
 
 
@@ -37,7 +40,7 @@ def bomb_crate(lit):
     return svg
 
 
-def parachute():
+def parachute(colour=P["red"], stripe=P["snow"]):
     """Canopy on top, strings meeting at the bottom centre where the crate hangs."""
     svg = Svg(240, 200)
     cx, rim, rx, ry = 120, 92, 112, 80
@@ -49,13 +52,29 @@ def parachute():
         return [(cx + f * rx * math.sqrt(max(0.0, 1 - (k / steps) ** 2)), rim - ry * k / steps)
                 for k in range(steps + 1)]
     for i, (f0, f1) in enumerate(zip(gores, gores[1:])):
-        colour = P["red"] if i % 2 == 0 else P["snow"]
-        svg.polygon(seam(f0) + seam(f1)[::-1], colour, stroke=None)
+        svg.polygon(seam(f0) + seam(f1)[::-1], colour if i % 2 == 0 else stripe, stroke=None)
     svg.path("M%g,%g Q%g,%g %g,%g L%g,%g Z" % (cx - rx, rim, cx, rim - 26, cx + rx, rim, cx - rx, rim),
              INK, stroke=None, opacity=0.18)
     svg.path("M%g,%g A%g,%g 0 0 1 %g,%g Z" % (cx - rx, rim, rx, ry, cx + rx, rim), "none", stroke=INK,
              width=OUTLINE)
     svg.rect(cx - 8, 184, 16, 12, P["brown"], rx=3, stroke=INK, width=DETAIL)
+    return svg
+
+
+def buff_aura(colour, emblem, frame):
+    """The glow around a fighter that holds a buff, with the buff's badge over its head; the
+    sparks turn from frame to frame."""
+    svg = Svg(260, 420)
+    cx, cy = 130, 250
+    for width, opacity in ((36, 0.16), (20, 0.24), (8, 0.5)):
+        svg.ellipse(cx, cy, 106, 148, "none", stroke=colour, width=width, opacity=opacity)
+    svg.ellipse(cx, cy, 106, 148, "none", stroke=tint(colour, 0.4), width=3, opacity=0.9)
+    for k in range(6):
+        a = math.radians(k * 60 + frame * 15)
+        x, y = cx + 112 * math.cos(a), cy + 154 * math.sin(a)
+        svg.polygon(star_points(x, y, 4, 13, 5, frame * 20), mix(colour, "#ffffff", 0.5), stroke=INK, width=2)
+    svg.circle(cx, 46, 34, colour, stroke=INK, width=DETAIL + 1)
+    emblem(svg, cx, 46, 24)
     return svg
 
 
@@ -87,5 +106,12 @@ def build(root):
     bomb_crate(False).save(root, "crates/bomb_off")
     bomb_crate(True).save(root, "crates/bomb_on")
     parachute().save(root, "crates/parachute")
+    for name, (colour, _) in CRATES.items():
+        parachute(colour).save(root, "crates/parachute_%s" % name)
+    parachute(P["night"], P["yellow"]).save(root, "crates/parachute_bomb")
+    for name in BUFFS:
+        colour, emblem = CRATES[name]
+        for frame in range(BUFF_FRAMES):
+            buff_aura(colour, emblem, frame).save(root, "effects/buff_%s_%d" % (name, frame))
     for frame in range(EXPLOSION_FRAMES):
         explosion(frame).save(root, "effects/explosion_%d" % frame)

@@ -103,6 +103,16 @@ def crate_open():
     return out
 
 
+def parachute_fold():
+    """Cloth flapping shut: two soft whooshes of falling pitch, then a light thud."""
+    out = S.silence(0.5)
+    for at, top, seed in ((0.0, 2400, 30), (0.09, 1600, 31)):
+        flap = S.decay(S.bandpass(S.noise(0.2, seed), lambda t, top=top: top - 5000 * t, q=1.8), 0.05)
+        S.place(out, flap, at, 0.6)
+    S.place(out, thump(180, 0.18, 1.2), 0.2, 0.5)
+    return out
+
+
 def explosion():
     length = 1.6
     rumble = S.lowpass(S.noise(length, 28), lambda t: 3000 * math.exp(-t * 4) + 120)
@@ -123,6 +133,7 @@ SOUNDS = {
     "hit": hit, "hit_heavy": hit_heavy, "swing": swing, "clash": clash, "jump": jump, "land": land,
     "countdown_beep": countdown_beep, "fight": fight, "result": result, "death": death, "click": click, "buy": buy,
     "crate_open": crate_open, "explosion": explosion, "powerup": powerup,
+    "parachute_fold": parachute_fold,
 }
 
 PEAKS = {"click": 0.6, "countdown_beep": 0.7, "swing": 0.7, "jump": 0.6}
