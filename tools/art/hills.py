@@ -65,5 +65,6 @@ def build(root):
     mid_layer().save(root, "arenas/hills/mid_hills")
     near_layer().save(root, "arenas/hills/near_hills")
     render(root, "arenas/hills/ground", (5200, 400), earth_strip, 0, 0, 5200, 400, 26, 44)
-    render(root, "arenas/hills/wall", (150, 2000), stone_wall, 0, 0, 150, 2000, 27)
-    render(root, "arenas/hills/wall_bamboo", (150, 2000), bamboo_wall, 0, 0, 150, 2000, 28)
+    # As tall as the wall's collider, so its top never shows in the widest view.
+    render(root, "arenas/hills/wall", (150, 6000), stone_wall, 0, 0, 150, 6000, 27)
+    render(root, "arenas/hills/wall_bamboo", (150, 6000), bamboo_wall, 0, 0, 150, 6000, 28)

@@ -15,11 +15,12 @@ import fighters     # noqa: E402
 import weapons      # noqa: E402
 import effects      # noqa: E402
 import hills        # noqa: E402
+import arenas       # noqa: E402
 import ui           # noqa: E402
 import pickups      # noqa: E402
 import boss         # noqa: E402
 
-SETS = [sandbox, fighters, weapons, effects, hills, ui, pickups, boss]
+SETS = [sandbox, fighters, weapons, effects, hills, arenas, ui, pickups, boss]
 
 
 def main():

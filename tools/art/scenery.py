@@ -18,10 +18,11 @@ def grass_edge(width, top, depth, rng, blade=26):
     return points
 
 
-def earth_strip(svg, x, y, width, height, seed, grass_depth=34):
-    """Earth with a grass crown; the top edge of the grass is the ground line y."""
+def earth_strip(svg, x, y, width, height, seed, grass_depth=34, earth=PALETTE["earth"],
+                earth_dark=PALETTE["earth_dark"], crown=(PALETTE["grass"], PALETTE["grass_dark"])):
+    """Earth with a grass crown; the top edge of the grass is the ground line y. Other soils
+    and crowns (snow, ash) come from the colour arguments."""
     rng = random.Random(seed)
-    earth, earth_dark = PALETTE["earth"], PALETTE["earth_dark"]
     svg.rect(x, y + grass_depth * 0.5, width, height - grass_depth * 0.5, earth, stroke=None)
     # darker lower half, soft two-tone
     svg.rect(x, y + height * 0.55, width, height * 0.45, earth_dark, stroke=None)
@@ -35,10 +36,10 @@ def earth_strip(svg, x, y, width, height, seed, grass_depth=34):
     # grass crown: light band over a darker band
     edge = [(px + x, py) for px, py in grass_edge(width, y, grass_depth, rng)]
     svg.polygon([(x, y + grass_depth + 10)] + edge[1:-1] + [(x + width, y + grass_depth + 10)],
-                PALETTE["grass_dark"], stroke=None)
+                crown[1], stroke=None)
     light = [(px, py - 2) for px, py in edge]
     svg.polygon([(x, y + grass_depth * 0.7)] + light[1:-1] + [(x + width, y + grass_depth * 0.7)],
-                PALETTE["grass"], stroke=None)
+                crown[0], stroke=None)
     svg.polyline(light[1:-1], stroke=INK, width=OUTLINE)
     svg.line(x, y + height - OUTLINE / 2, x + width, y + height - OUTLINE / 2, INK, OUTLINE)
 
@@ -147,8 +148,9 @@ def hill_layer(svg, width, height, line_y, amplitude, colour, seed, bumps=7, tre
         x = width * (i + (rng.uniform(-0.2, 0.2) if 0 < i < count else 0)) / count
         lift = rng.uniform(0.45, 1.0) if i % 2 else rng.uniform(0.08, 0.4)
         points.append((x, line_y - amplitude * lift))
+    # The ends share one height so copies laid side by side meet without a step.
     points[0] = (-40, points[0][1])
-    points[-1] = (width + 40, points[-1][1])
+    points[-1] = (width + 40, points[0][1])
     crest = smooth_path(points)
     d = crest + " L%d,%d L%d,%d Z" % (width + 40, height + 10, -40, height + 10)
     svg.path(d, colour, stroke=None)

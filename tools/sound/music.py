@@ -117,7 +117,55 @@ def menu_loop():
     return seamless(track, wet=0.4, room=0.82)
 
 
+# ------------------------------------------------------------------ arenas
+
+# Each arena has its own loop: tempo, chord roots, drum pattern, lead voice and melody.
+ARENAS = {
+    "dojo_loop": dict(bpm=132, roots=["E2", "E2", "G2", "D2"], don=[0, 3, 8, 10], lead="koto",
+                      melody=[(0, 2, "E5"), (2, 2, "G5"), (4, 2, "A5"), (6, 2, "B5"), (8, 4, "A5"),
+                              (12, 4, "G5"), (16, 2, "E5"), (18, 2, "D5"), (20, 4, "E5"), (24, 8, "B4")]),
+    "bamboo_loop": dict(bpm=104, roots=["A2", "F2", "G2", "E2"], don=[0, 8], lead="flute",
+                        melody=[(0, 8, "A4"), (8, 4, "C5"), (12, 4, "D5"), (16, 12, "E5"), (28, 4, "D5"),
+                                (32, 8, "C5"), (40, 8, "A4"), (48, 16, "G4")]),
+    "snow_loop": dict(bpm=96, roots=["D2", "B1", "G2", "A2"], don=[0, 10], lead="bell",
+                      melody=[(0, 4, "F#5"), (4, 4, "A5"), (8, 4, "D6"), (12, 4, "A5"), (16, 4, "B5"),
+                              (20, 4, "A5"), (24, 8, "F#5"), (32, 4, "E5"), (36, 4, "F#5"), (40, 8, "A5"),
+                              (48, 16, "D5")]),
+    "volcano_loop": dict(bpm=144, roots=["C2", "C2", "C#2", "G1"], don=[0, 2, 6, 8, 11, 14], lead="koto",
+                         melody=[(0, 2, "C5"), (2, 2, "C#5"), (4, 2, "G5"), (6, 2, "F5"), (8, 4, "D#5"),
+                                 (12, 2, "C#5"), (14, 2, "C5"), (16, 8, "G4"), (24, 4, "C5"), (28, 4, "D#5")]),
+}
+ARENA_BARS = 8
+
+
+def arena_loop(bpm, roots, don, lead, melody):
+    sixteenth, bar = bar_grid(bpm)
+    track = S.silence(bar * ARENA_BARS)
+    drum = ins.taiko(S, 70, 0.6, seed=10)
+    big = ins.taiko(S, 52, 1.2, seed=11)
+    ka = ins.rim(S, seed=12)
+    voice = {"koto": lambda f, d: ins.koto(S, f, max(0.9, d * 2)),
+             "flute": lambda f, d: ins.flute(S, f, d),
+             "bell": lambda f, d: ins.koto(S, f, max(1.6, d * 3), brightness=0.9, seed=14)}[lead]
+    span = max(step + length for step, length, _ in melody)
+    for b in range(ARENA_BARS):
+        start = b * bar
+        S.place(track, big if b % 4 == 0 else drum, start, 0.8, wrap=True)
+        for step in don[1:]:
+            S.place(track, drum, start + step * sixteenth, 0.5, wrap=True)
+        for step in (4, 12):
+            S.place(track, ka, start + step * sixteenth, 0.25, wrap=True)
+        root = note(roots[b % len(roots)])
+        for step in range(0, 16, 4):
+            S.place(track, ins.bass(S, root * (1.5 if step == 8 else 1.0), sixteenth * 3.5), start + step * sixteenth,
+                    0.24, wrap=True)
+    for at in range(2 * 16, ARENA_BARS * 16, max(32, span)):
+        play_phrase(track, melody, at * sixteenth, sixteenth, voice, 0.4)
+    return seamless(track, wet=0.3, room=0.75)
+
+
 LOOPS = {"fight_loop": fight_loop, "menu_loop": menu_loop}
+LOOPS.update({name: (lambda settings=settings: arena_loop(**settings)) for name, settings in ARENAS.items()})
 
 
 def finish(signal):
