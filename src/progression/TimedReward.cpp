@@ -3,10 +3,20 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/net/HostNameResolver.h"
 #include "engine/net/UdpSocket.h"
 #include "engine/platform/UtcClock.h"
+#include "engine/ui/Text.h"
+#include "progression/RewardManager.h"
+#include "progression/SaveGame.h"
+#include "progression/TickCountField.h"
 #include "progression/TimeServerSettings.h"
+
+TB_REGISTER_COMPONENT(TimedReward);
 
 namespace {
 
@@ -77,4 +87,129 @@ eng::NetResult<std::int64_t> TimedReward::GetNetworkTime(const TimeServer& serve
   const std::uint32_t seconds = SwapEndianness(LittleEndianWord(bytes, SECONDS_OFFSET));
   const std::uint32_t fraction = SwapEndianness(LittleEndianWord(bytes, FRACTION_OFFSET));
   return eng::UtcClock::FromNtpTimestamp(seconds, fraction);
+}
+
+// ---- the free gift ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::int64_t REWARD_TICKS = TimedReward::rewardHours * eng::UtcClock::TICKS_PER_HOUR;
+
+std::int64_t LastRewardTime() {
+  const SaveGame* save = SaveGame::Instance();
+  return save != nullptr ? save->lastRewardTime : 0;
+}
+
+/// Two digits: "0" before the number, cut to its last two characters.
+std::string TwoDigits(std::int64_t n) {
+  const std::string padded = "0" + std::to_string(n);
+  return padded.substr(padded.size() - 2);
+}
+
+}  // namespace
+
+void TimedReward::Reflect(eng::Fields& f) {
+  f("errStr", errStr);
+  f("openStr", openStr);
+  f("processStr", processStr);
+  f("goldReward", goldReward);
+  f("silverReward", silverReward);
+  f("manager", manager);
+  f("text", text);
+  f("errorTime", errorTime);
+  f("notReadyStr", notReadyStr);
+  f("noNetworkStr", noNetworkStr);
+  f("tooSlowStr", tooSlowStr);
+  f.State("startTime", startTime);
+  f.State("processing", processing);
+  f.State("processingFinished", processingFinished);
+  f.State("success", success);
+  f.Action("Open", &TimedReward::Open);
+}
+
+bool TimedReward::IsReady() { return LastRewardTime() + REWARD_TICKS - eng::UtcClock::NowTicks() <= 0; }
+
+std::string TimedReward::HoursMinutesSeconds(std::int64_t ticks) {
+  using eng::UtcClock;
+  return std::to_string(ticks / UtcClock::TICKS_PER_HOUR) + ":" + TwoDigits(ticks / UtcClock::TICKS_PER_MINUTE % 60) +
+         ":" + TwoDigits(ticks / UtcClock::TICKS_PER_SECOND % 60);
+}
+
+std::string TimedReward::DisplayText(std::int64_t remaining) const {
+  if (remaining < 0) return openStr;
+  if (remaining >= REWARD_TICKS) return errStr;
+  return HoursMinutesSeconds(remaining);
+}
+
+void TimedReward::Start() {
+  startRealTime = eng::Time::RealtimeSinceStartup();
+  startRequest.Start(TimeServerSettings::Current());
+}
+
+std::int64_t TimedReward::Now() const {
+  const double seconds = eng::Time::RealtimeSinceStartup() - startRealTime;
+  return startTime + static_cast<std::int64_t>(seconds * eng::UtcClock::TICKS_PER_SECOND);
+}
+
+void TimedReward::Update() {
+  CollectStartTime();
+  if (processing) {
+    CollectOpening();
+    return;
+  }
+  if (processingFinished) Grant();
+  // Without a start time there is nothing to count from (on a fresh install the gift time is 0
+  // too, and the difference would read as a countdown).
+  if (text) text->text = startTime == 0 ? errStr : DisplayText(LastRewardTime() + REWARD_TICKS - Now());
+}
+
+void TimedReward::CollectStartTime() {
+  auto answer = startRequest.Take();
+  if (!answer) return;
+  if (answer->Ok()) startTime = answer->Value();
+  else eng::LogWarning("No network time for the free gift: " + answer->Error().message);
+}
+
+void TimedReward::Open() {
+  if (processing || processingFinished) return;  // one opening at a time
+  processing = true;
+  success = false;
+  if (text) text->text = processStr;
+  openRequest.Start(TimeServerSettings::Current());
+  Invoke([this] { GiveUpOpening(); }, errorTime, eng::TimeBase::real);
+}
+
+void TimedReward::CollectOpening() {
+  auto answer = openRequest.Take();
+  if (!answer) return;
+  CancelInvoke();
+  if (answer->Ok()) {
+    openedAt = answer->Value();
+    success = openedAt - LastRewardTime() >= REWARD_TICKS;
+    failureReason = success ? "" : notReadyStr;
+  } else {
+    eng::LogWarning("The free gift could not be checked: " + answer->Error().message);
+    failureReason = noNetworkStr;
+  }
+  processing = false;
+  processingFinished = true;
+}
+
+void TimedReward::GiveUpOpening() {
+  if (!processing) return;
+  // The worker may still answer; its answer goes nowhere and writes nothing.
+  openRequest.Abandon();
+  success = false;
+  failureReason = tooSlowStr;
+  processing = false;
+  processingFinished = true;
+}
+
+void TimedReward::Grant() {
+  processingFinished = false;
+  // The gift's time is written here on the main thread, in the frame that grants it.
+  SaveGame* save = SaveGame::Instance();
+  if (success && save != nullptr) save->lastRewardTime = openedAt;
+  if (manager) manager->AddMoney(goldReward, silverReward, success, failureReason);
+  success = false;
 }

@@ -33,6 +33,8 @@ class FakeNtpServer {
     fraction_ = fraction;
     reply_ = reply;
   }
+  /// Holds every reply back for this long, as a slow server would.
+  void SetDelay(std::chrono::milliseconds delay) { delayMs_ = static_cast<int>(delay.count()); }
   /// Keeps the timestamp but answers in another way.
   void SetReply(Reply reply) { reply_ = reply; }
   /// Answers with the NTP timestamp of a tick count (whole milliseconds).
@@ -65,6 +67,7 @@ class FakeNtpServer {
         case Reply::strangerFirst: SendFromStranger(from); break;
         case Reply::timestamp: break;
       }
+      if (delayMs_.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_.load()));
       socket_->SendTo(from.sender, from.senderPort, reply);
     }
   }
@@ -81,6 +84,7 @@ class FakeNtpServer {
   std::atomic<std::uint32_t> fraction_{0};
   std::atomic<Reply> reply_{Reply::timestamp};
   std::atomic<int> requests_{0};
+  std::atomic<int> delayMs_{0};
   std::jthread thread_;  // last: stops before the socket goes
 };
 

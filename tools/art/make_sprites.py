@@ -19,8 +19,9 @@ import arenas       # noqa: E402
 import ui           # noqa: E402
 import pickups      # noqa: E402
 import boss         # noqa: E402
+import rewards      # noqa: E402
 
-SETS = [sandbox, fighters, weapons, effects, hills, arenas, ui, pickups, boss]
+SETS = [sandbox, fighters, weapons, effects, hills, arenas, ui, pickups, boss, rewards]
 
 
 def main():

@@ -1,0 +1,32 @@
+#include "menus/BoxTile.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/ui/Text.h"
+#include "match/GameState.h"
+
+TB_REGISTER_COMPONENT(BoxTile);
+
+void BoxTile::Reflect(eng::Fields& f) {
+  f("BoxOpenerName", BoxOpenerName);
+  f.Enum("rarity", rarity, {"regular", "rare", "epic", "legendary"});
+  f("goldText", goldText);
+  f.State("cost", cost);
+  f.Action("ButtonPress", &BoxTile::ButtonPress);
+}
+
+void BoxTile::Start() {
+  SetEnabled(false);
+  const int kind = static_cast<int>(rarity);
+  cost = kind >= 0 && kind < BoxOpener::BOX_KINDS ? static_cast<float>(BoxOpener::costs[static_cast<std::size_t>(kind)])
+                                                  : 0.0f;
+  if (goldText) goldText->text = std::to_string(static_cast<int>(cost));
+}
+
+void BoxTile::ButtonPress() {
+  GameState* state = GameState::Instance();
+  if (state == nullptr || rarity == BoxOpener::BoxRarity::none || cost > static_cast<float>(state->gold)) return;
+  state->boxRarity = static_cast<int>(rarity);
+  eng::LoadScene(BoxOpenerName);
+}

@@ -1,0 +1,45 @@
+#include "progression/RewardManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/ui/Text.h"
+#include "progression/SaveGame.h"
+#include "progression/SuccessDialogueBox.h"
+#include "progression/Wallet.h"
+
+TB_REGISTER_COMPONENT(RewardManager);
+
+void RewardManager::Reflect(eng::Fields& f) {
+  f("parentTransform", parentTransform);
+  f("success", success);
+  f("failure", failure);
+  f("coinsSound", coinsSound);
+}
+
+eng::GameObject* RewardManager::ShowPopup(const eng::TemplateRef& popup) {
+  return eng::Instantiate(popup, parentTransform ? parentTransform.Get() : &gameObject());
+}
+
+void RewardManager::AddMoney(int gold, int silver, bool succeeded, const std::string& reason) {
+  Wallet* wallet = Wallet::Current();
+  if (!succeeded || wallet == nullptr) {
+    eng::GameObject* popup = ShowPopup(failure);
+    if (popup == nullptr || reason.empty()) return;
+    for (eng::Text* label : popup->GetComponentsInChildren<eng::Text>(true)) {
+      if (label->gameObject().name == FAILURE_MESSAGE_CHILD) label->text = reason;
+    }
+    return;
+  }
+  const int originalGold = wallet->gold;
+  const int originalSilver = wallet->silver;
+  wallet->gold += gold;
+  wallet->silver += silver;
+  if (SaveGame* save = SaveGame::RequireInstance("saving a currency grant")) save->Save();
+  if (eng::GameObject* dialogue = ShowPopup(success)) {
+    if (auto* box = dialogue->GetComponentInChildren<SuccessDialogueBox>(true)) box->SetText(gold, silver);
+  }
+  if (coinsSound) coinsSound->Play();
+  granted.Emit(originalGold, originalSilver);
+}
