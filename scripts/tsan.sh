@@ -14,6 +14,7 @@ SUITES=(
   PrefsTest
   SaveGameTest
   SaveProblemTest
+  FreeGiftTest
 )
 FILTER=$(IFS=:; echo "${SUITES[*]/%/.*}")
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILTBLADE_TSAN=ON \

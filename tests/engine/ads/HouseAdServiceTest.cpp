@@ -4,6 +4,7 @@
 #include "engine/ads/HouseAdOverlay.h"
 #include "engine/ads/HouseAdService.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -51,12 +52,18 @@ TEST_F(HouseAdServiceTest, SkippingEndsAsSkippedAndAnUninitialisedServiceFails) 
                                                      eng::AdShowResult::skipped}));
 }
 
-TEST_F(HouseAdServiceTest, AnInterstitialClosesAtOnceAndSurvivesASceneChange) {
+TEST_F(HouseAdServiceTest, AnInterstitialClosesAfterItsCountAndSurvivesASceneChange) {
   ads().Initialize("house", true);
   ads().ShowInterstitial();
   engine->scene().Clear();
   Frames(1);
   ASSERT_TRUE(ads().IsShowing());
+  auto* overlay = eng::FindObjectOfType<eng::HouseAdOverlay>();
+  EXPECT_EQ(overlay->countdownText->text, "Close in 3");
+  Tap(closeButton);
+  EXPECT_TRUE(ads().IsShowing()) << "no close button during the count";
+  Frames(3 * 60);
+  EXPECT_EQ(overlay->countdownText->text, "");
   Tap(closeButton);
   EXPECT_FALSE(ads().IsShowing());
 }

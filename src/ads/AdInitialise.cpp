@@ -1,0 +1,25 @@
+#include "ads/AdInitialise.h"
+
+#include "engine/ads/AdService.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+
+TB_REGISTER_COMPONENT(AdInitialise);
+
+void AdInitialise::Reflect(eng::Fields& f) {
+  f("androidGameId", androidGameId);
+  f("iosGameId", iosGameId);
+  f("testMode", testMode);
+}
+
+void AdInitialise::Start() {
+  SetEnabled(false);
+  eng::AdService& ads = eng::Engine::Current().ads();
+  if (!ads.IsSupported() || ads.IsInitialized()) return;
+#if defined(__APPLE__)
+  ads.Initialize(iosGameId, testMode);
+#else
+  ads.Initialize(androidGameId, testMode);
+#endif
+}
