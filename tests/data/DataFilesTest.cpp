@@ -67,9 +67,13 @@ TEST(DataFolders, HoldScenesAndTemplates) {
   EXPECT_FALSE(DataNames("templates").empty());
 }
 
+/// Where a scene opened without its set-up sends the player at once: the box opening with no box
+/// chosen goes back to the box menu.
+std::string SceneAfterOpening(const std::string& scene) { return scene == "OpenBox" ? "BoxMenu" : scene; }
+
 TEST_P(SceneFileTest, LoadsAfterBootAndRuns) {
   EXPECT_EQ(Problems([&] { engine->LoadSceneNow(GetParam()); }), "");
-  EXPECT_EQ(engine->ActiveSceneName(), GetParam());
+  EXPECT_EQ(engine->ActiveSceneName(), SceneAfterOpening(GetParam()));
 }
 
 TEST_P(TemplateFileTest, PassesItsCheckAndInstantiates) {

@@ -1,0 +1,21 @@
+#include "menus/RewardCountUp.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "menus/TopBar.h"
+#include "progression/RewardManager.h"
+
+TB_REGISTER_COMPONENT(RewardCountUp);
+
+void RewardCountUp::Reflect(eng::Fields& f) {
+  f("manager", manager);
+  f("topBar", topBar);
+}
+
+void RewardCountUp::Start() {
+  SetEnabled(false);
+  if (!manager) return;
+  manager->granted.Connect(*this, [this](int originalGold, int originalSilver) {
+    if (topBar) topBar->Animate(originalGold, originalSilver);
+  });
+}
