@@ -27,7 +27,12 @@ void Switcher::Begin(Ninja& originalNinja) {
 }
 
 void Switcher::Begin(Ninja& originalNinja, eng::Vec3 position, float rotation) {
-  eng::GameObject* spawned = eng::Instantiate(ninjaToSpawn, position, rotation);
+  SwapIn(originalNinja, eng::Instantiate(ninjaToSpawn, position, rotation));
+}
+
+void Switcher::BeginWhereTemplateStands(Ninja& originalNinja) { SwapIn(originalNinja, eng::Instantiate(ninjaToSpawn)); }
+
+void Switcher::SwapIn(Ninja& originalNinja, eng::GameObject* spawned) {
   Ninja* newcomer = spawned ? spawned->GetComponent<Ninja>() : nullptr;
   if (!newcomer) {
     eng::LogError("Switcher on \"" + gameObject().name + "\": ninjaToSpawn is no fighter; the fight goes on");

@@ -31,6 +31,8 @@ class Switcher : public FighterSwitch {
   Ninja* NewNinja() const { return newNinja.Get(); }
 
  protected:
+  /// The two-argument Begin with the replacement placed where its template stands.
+  void BeginWhereTemplateStands(Ninja& originalNinja);
   virtual void Finish();
   /// The health fill; true once the newcomer has been let go.
   bool FillHealth();
@@ -39,6 +41,7 @@ class Switcher : public FighterSwitch {
   eng::Ref<eng::GameObject> transitionEffectInstance;
 
  private:
+  void SwapIn(Ninja& originalNinja, eng::GameObject* spawned);
   static void DisableNinja(Ninja& ninja);
   static void EnableNinja(Ninja& ninja);
   static void SetNinjaOn(Ninja& ninja, bool on);

@@ -5,6 +5,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Template.h"
 
 namespace catalogue_io {
@@ -13,40 +14,6 @@ namespace {
 
 constexpr const char* CATALOGUE_PREFIX = "catalogue:";
 constexpr const char* IDENTIFIER = "identifier";
-
-/// Sets each field the row's JSON names and remembers which names it used.
-class RowReader final : public eng::Fields {
- public:
-  RowReader(const eng::Json& row, eng::FieldContext& context) : row_(row), context_(context) {}
-  void Field(const char* name, eng::FieldAccess& access, bool tunable) override {
-    if (!tunable) return;
-    const auto value = row_.find(name);
-    if (value == row_.end()) return;
-    used_.insert(name);
-    try {
-      access.Set(*value, context_);
-    } catch (const eng::FieldError& e) {
-      throw eng::FieldError("/" + std::string(name) + ": " + e.what());
-    }
-  }
-  void CheckEveryKeyUsed() const {
-    for (const auto& [key, value] : row_.items())
-      if (!used_.contains(key)) throw eng::FieldError("/" + key + ": unknown field \"" + key + "\"");
-  }
-
- private:
-  const eng::Json& row_;
-  eng::FieldContext& context_;
-  std::set<std::string> used_;
-};
-
-class RowWriter final : public eng::Fields {
- public:
-  void Field(const char* name, eng::FieldAccess& access, bool tunable) override {
-    if (tunable) out[name] = access.Get();
-  }
-  eng::Json out = eng::Json::object();
-};
 
 /// The rows of data/catalogue/NAME.json.
 eng::Json LoadCatalogueFile(const std::string& name, std::string& shownFile) {
@@ -81,19 +48,12 @@ void ReadRows(const eng::Json& rows, const std::function<void(const eng::Json&)>
 }  // namespace
 
 void ReadRow(const eng::Json& json, const Reflector& reflect, eng::FieldContext& context) {
-  if (!json.is_object()) throw eng::FieldError(": expected an object, got " + json.dump());
-  if (!json.contains(IDENTIFIER) || !json[IDENTIFIER].is_number_integer())
+  if (json.is_object() && (!json.contains(IDENTIFIER) || !json[IDENTIFIER].is_number_integer()))
     throw eng::FieldError(std::string(": every row needs a whole-number \"") + IDENTIFIER + "\"");
-  RowReader reader(json, context);
-  reflect(reader);
-  reader.CheckEveryKeyUsed();
+  record_io::Read(json, reflect, context);
 }
 
-eng::Json WriteRow(const Reflector& reflect) {
-  RowWriter writer;
-  reflect(writer);
-  return writer.out;
-}
+eng::Json WriteRow(const Reflector& reflect) { return record_io::Write(reflect); }
 
 void ForEachRow(const eng::Json& list, const std::function<void(const eng::Json&)>& readRow) {
   const std::string prefix = CATALOGUE_PREFIX;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "boss/EclipseSwitcher.h"
 #include "boss/Switcher.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "match/CameraTracker.h"
 #include "match/DuelFixture.h"
+#include "match/Parallax.h"
 
 namespace {
 
@@ -84,6 +88,53 @@ TEST_F(SwitcherTest, TheFightEndsWhenTheNewcomerFalls) {
   EXPECT_FALSE(Match().sides[1].won);
   newcomer.TakeDamage(newcomer.Health());
   EXPECT_TRUE(Match().sides[1].won);
+}
+
+/// Player 1 carries the boss's switch, and the sky holds an eclipse held in place by parallax.
+class EclipseSwitcherTest : public test::DuelFixture {
+ protected:
+  void SetUp() override {
+    DuelFixture::SetUp();
+    StartFight();
+    switcher = P1().gameObject().AddComponent<EclipseSwitcher>();
+    switcher->ninjaToSpawn = eng::LoadTemplate("fighters/ninja");
+    eclipse = engine->scene().CreateObject("EclipseBackground");
+    eclipse->transform().SetPosition({4, 14, 0});
+    eclipse->transform().SetLocalScale({6, 6, 1});
+    eclipse->AddComponent<Parallax>();
+    SkipCountdown();
+  }
+  CameraTracker& Tracker() { return *eng::FindObjectOfType<CameraTracker>(); }
+  float BossScale() { return switcher->NewNinja()->transform().LocalScale().x; }
+
+  EclipseSwitcher* switcher = nullptr;
+  eng::GameObject* eclipse = nullptr;
+};
+
+TEST_F(EclipseSwitcherTest, TheBossStaysSmallForEightSecondsWhileTheEclipseMergesIntoIt) {
+  const eng::Vec3 fallenAt = P1().transform().Position();
+  P1().TakeDamage(P1().Health());
+  Ninja& boss = *switcher->NewNinja();
+  const eng::Vec3 bossAt = boss.transform().Position();
+  EXPECT_TRUE(Tracker().eclipseCamera);
+  EXPECT_FLOAT_EQ(BossScale(), 0.05f);
+  Frames(1);
+  EXPECT_EQ(eclipse->GetComponent<Parallax>(), nullptr) << "freed from the sky";
+
+  Seconds(2);  // the camera's second, then half the merge
+  EXPECT_NEAR(eclipse->transform().Position().x, (4 + bossAt.x) / 2, 0.1f);
+  EXPECT_NEAR(eclipse->transform().LocalScale().x, (6 + 0.375f) / 2, 0.1f);
+  EXPECT_NEAR(switcher->transform().Position().x, (fallenAt.x + bossAt.x) / 2, 0.1f);
+  EXPECT_LT(boss.Health(), 0.1f) << "the health fill waits for the merge";
+
+  Seconds(5.8f);
+  EXPECT_FLOAT_EQ(BossScale(), 0.05f);
+  EXPECT_TRUE(Tracker().eclipseCamera);
+  Seconds(0.4f);
+  EXPECT_FLOAT_EQ(BossScale(), 1);
+  EXPECT_FALSE(Tracker().eclipseCamera);
+  EXPECT_FLOAT_EQ(boss.Health(), boss.startingHealth);
+  EXPECT_EQ(eng::Find("EclipseBackground"), nullptr);
 }
 
 }  // namespace

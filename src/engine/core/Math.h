@@ -70,6 +70,10 @@ inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
   t = Clamp01(t);
   return a + (b - a) * t;
 }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  t = Clamp01(t);
+  return a + (b - a) * t;
+}
 inline float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
 
 /// Wraps an angle in degrees into [0, 360).
