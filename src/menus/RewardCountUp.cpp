@@ -1,6 +1,7 @@
 #include "menus/RewardCountUp.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "menus/TopBar.h"
 #include "progression/RewardManager.h"
@@ -15,6 +16,7 @@ void RewardCountUp::Reflect(eng::Fields& f) {
 void RewardCountUp::Start() {
   SetEnabled(false);
   if (!manager) return;
+  if (!topBar) topBar = eng::FindObjectOfType<TopBar>();  // the scene's own bar
   manager->granted.Connect(*this, [this](int originalGold, int originalSilver) {
     if (topBar) topBar->Animate(originalGold, originalSilver);
   });

@@ -11,7 +11,7 @@ class RewardCountUp : public eng::Component {
 
  public:
   eng::Ref<RewardManager> manager;
-  eng::Ref<TopBar> topBar;
+  eng::Ref<TopBar> topBar;  ///< empty: the scene's currency bar
 
   void Reflect(eng::Fields& f) override;
   void Start() override;
