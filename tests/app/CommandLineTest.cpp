@@ -211,4 +211,44 @@ TEST(InputScriptTest, BadLinesAreNamed) {
   }
 }
 
+/// The shipped game bought from through its own screens, as a player would.
+class ShippedRunTest : public ::testing::Test {
+ protected:
+  RunResult Run(const std::string& script, const std::string& rest) {
+    content.Write("script.txt", script);
+    return RunGame("--headless --data-dir " + (content.Root() / "save").string() + " --input-script " +
+                   (content.Root() / "script.txt").string() + " " + rest + " --dump -");
+  }
+  static nlohmann::json Dump(const RunResult& run) {
+    return nlohmann::json::parse(run.output.substr(run.output.find('{')));
+  }
+  /// The fields of the first component of a type in the dump.
+  static nlohmann::json FieldsOf(const nlohmann::json& objects, const std::string& type) {
+    for (const auto& object : objects) {
+      for (const auto& component : object["components"])
+        if (component["type"] == type) return component["fields"];
+      if (auto found = FieldsOf(object["children"], type); !found.is_null()) return found;
+    }
+    return nullptr;
+  }
+  test::TempContent content;
+};
+
+TEST_F(ShippedRunTest, ABoxBoughtWithGoldShowsItsCardAndReturnsToTheBoxMenu) {
+  const std::string buy = "5 click Rare Box\n";
+  const auto opened = Run(buy, "--scene BoxMenu --set DevBalance.gold=450 --frames 200");
+  ASSERT_EQ(opened.exitCode, 0) << opened.output;
+  const auto atCard = Dump(opened);
+  EXPECT_EQ(atCard["scene"], "OpenBox");
+  const auto opener = FieldsOf(atCard["objects"], "BoxOpener");
+  EXPECT_FALSE(opener["isSuit"].get<bool>()) << "a rare box holds weapons only";
+  EXPECT_EQ(FieldsOf(atCard["objects"], "GameState")["gold"], 50);
+
+  std::filesystem::remove_all(content.Root() / "save");
+  const auto back = Run(buy, "--scene BoxMenu --set DevBalance.gold=450 --frames 420");
+  ASSERT_EQ(back.exitCode, 0) << back.output;
+  EXPECT_EQ(Dump(back)["scene"], "BoxMenu");
+  EXPECT_EQ(FieldsOf(Dump(back)["objects"], "GameState")["boxRarity"], -1);
+}
+
 }  // namespace
