@@ -19,7 +19,8 @@ void RewardManager::Reflect(eng::Fields& f) {
 }
 
 eng::GameObject* RewardManager::ShowPopup(const eng::TemplateRef& popup) {
-  return eng::Instantiate(popup, parentTransform ? parentTransform.Get() : &gameObject());
+  // Without a container the popup stands on its own at the scene's root (it carries its canvas).
+  return eng::Instantiate(popup, parentTransform ? parentTransform.Get() : nullptr);
 }
 
 void RewardManager::AddMoney(int gold, int silver, bool succeeded, const std::string& reason) {

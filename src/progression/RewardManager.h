@@ -20,7 +20,7 @@ class RewardManager : public eng::Component {
   /// Name of the text child of the failure popup that a refusal may fill with its reason.
   static constexpr const char* FAILURE_MESSAGE_CHILD = "Message";
 
-  eng::Ref<eng::GameObject> parentTransform;  ///< the interface container popups are cloned into
+  eng::Ref<eng::GameObject> parentTransform;  ///< the interface container popups are cloned into; empty: the scene
   eng::TemplateRef success;                   ///< the dialogue shown after a grant
   eng::TemplateRef failure;                   ///< the popup shown after a refusal
   eng::Ref<eng::AudioSource> coinsSound;
