@@ -54,11 +54,11 @@ class FreeGiftTest : public ProgressionFixture {
     });
   }
 
-  /// Frames paced like a real run (about 60 a second) until the condition holds.
-  bool FramesUntil(const std::function<bool()>& condition, int limit = 400) {
+  /// Frames paced like a real run (about 60 a second, or as fast as they go) until the condition holds.
+  bool FramesUntil(const std::function<bool()>& condition, int limit = 400, std::chrono::milliseconds pace = 16ms) {
     for (int i = 0; i < limit; ++i) {
       if (condition()) return true;
-      std::this_thread::sleep_for(16ms);
+      std::this_thread::sleep_for(pace);
       Frames(1);
     }
     return condition();
@@ -144,10 +144,13 @@ TEST_F(FreeGiftTest, ACheckThatTakesTooLongFailsAndItsLateAnswerWritesNothing) {
   ASSERT_TRUE(LabelReads("Open"));
   server.SetDelay(2500ms);
   gift->Open();
-  ASSERT_TRUE(FramesUntil([&] { return FailureMessage().has_value(); }));
+  // Headless frames count their real time themselves: unpaced, the 2 s limit comes long before
+  // the server's answer does.
+  const double opened = eng::Time::RealtimeSinceStartup();
+  ASSERT_TRUE(FramesUntil([&] { return FailureMessage().has_value(); }, 400, 0ms));
   EXPECT_EQ(*FailureMessage(), gift->tooSlowStr);
-  EXPECT_GE(eng::Time::RealtimeSinceStartup(), 2.0) << "the limit is 2 s of real time";
-  std::this_thread::sleep_for(1s);  // the answer arrives, and nobody listens
+  EXPECT_GE(eng::Time::RealtimeSinceStartup() - opened, 2.0) << "the limit is 2 s of real time";
+  std::this_thread::sleep_for(3s);  // the answer arrives, and nobody listens
   Frames(5);
   EXPECT_EQ(Save().lastRewardTime, 0);
   EXPECT_EQ(State().gold, 10);
