@@ -322,7 +322,9 @@ void Ninja::ShowHurt2() {
 
 // ---- stun ----------------------------------------------------------------------------------
 
+// A fighter already dead is not stunned: the stun would hang it in the air.
 void Ninja::Stun(float time) {
+  if (health <= 0) return;
   stunTimer = time;
   stunTime = time;
   EndHurt();  // closes a running hurt state; its upward kick is undone by the freeze below
@@ -391,25 +393,37 @@ void Ninja::EndStunnedPrematurely() {
 // ---- death ---------------------------------------------------------------------------------
 
 void Ninja::Die() {
+  StopFighting();
+  if (auto* fighterSwitch = GetComponent<FighterSwitch>()) {
+    fighterSwitch->Begin(*this);
+    return;
+  }
+  DropWeapon();
+  if (rb2d) rb2d->AddImpulse({0, hurtJumpVelocity});
+  died.Emit();
+}
+
+// A fighter killed while stunned would hang kinematic in the air: the stun ends with the fight.
+void Ninja::StopFighting() {
   if (weaponDataScript) {
     if (otherNinjaScript) weaponDataScript->DisableCollision(*otherNinjaScript);
     weaponDataScript->PausePerks(false);
   }
   if (auto* controller = GetComponent<NinjaController>()) controller->SetEnabled(false);
-  if (auto* fighterSwitch = GetComponent<FighterSwitch>()) {
-    fighterSwitch->Begin(*this);
-    return;
-  }
+  if (stunTime <= 0 && stunInvincibleTimer <= 0) return;
+  EndStunnedPrematurely();
+  eng::Collider2D::SetAllEnabled(gameObject(), true);
+  if (rb2d) rb2d->SetKinematic(false);
+  if (weaponDataScript) weaponDataScript->EnableWeapons();
+}
+
+// The rig falls free and tumbles away with a kick of its own.
+void Ninja::DropWeapon() {
   if (weaponDataScript) weaponDataScript->RemovePerks();
-  if (rb2d) {
-    rb2d->SetCentreOfMass({0, 0});
-    rb2d->AddImpulse({0, hurtJumpVelocity});
-  }
-  // The rig falls free and tumbles away with a kick of its own.
+  if (rb2d) rb2d->SetCentreOfMass({0, 0});
   if (auto* hinge = GetComponent<eng::HingeJoint2D>()) eng::Destroy(hinge);
   if (auto* rigBody = weaponData ? weaponData->GetComponent<eng::Rigidbody2D>() : nullptr)
     rigBody->AddImpulse({0, hurtJumpVelocity * rigBody->Mass()});
-  died.Emit();
 }
 
 // ---- buffs ---------------------------------------------------------------------------------

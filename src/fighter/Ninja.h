@@ -55,6 +55,9 @@ class Ninja : public eng::Component {
   eng::Signal<> landed;
   /// Something of this fighter's (a boss move, its switch) asks the match's camera for a shake.
   eng::Signal<const CameraShake&> shakeRequested;
+  /// A summoned fighter (a shadow) came into the fight on this fighter's side; the match keeps
+  /// it in view and hears its hits.
+  eng::Signal<Ninja&> summoned;
 
   eng::Ref<eng::GameObject> weaponData;  ///< the weapon rig object, set at spawn
   eng::Ref<eng::GameObject> otherNinja;  ///< the opponent's object, set at spawn
@@ -131,6 +134,11 @@ class Ninja : public eng::Component {
   void BeginInvincible();
   virtual void EndHurt();
   virtual void Die();
+  /// Out of the fight: the rig passes through the opponent, the perks and the controller stop,
+  /// and a running stun ends so the body falls.
+  void StopFighting();
+  /// The perks go and the rig comes off its hinge with an upward kick.
+  void DropWeapon();
   void Animate();
 
   eng::Ref<eng::SpriteRenderer> spriteRenderer;

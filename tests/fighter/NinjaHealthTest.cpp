@@ -157,13 +157,23 @@ TEST_F(NinjaHealthTest, AHitDuringTheStunEndsItAndHurts) {
   EXPECT_FALSE(Kinematic(P1()));
 }
 
-TEST_F(NinjaHealthTest, AStunOnADeadFighterLeavesItFrozen) {
-  P1().TakeDamage(P1().Health());
-  P1().Stun(0.5f);
-  Seconds(1);
-  EXPECT_TRUE(Kinematic(P1()));
-  EXPECT_FALSE(CollidersOn(P1()));
-  EXPECT_EQ(Shown(P1()), P1().hurt2Tex.name);
+// A dead fighter falls: neither a stun that the killing blow brings (the stun perk stuns after
+// the damage) nor one that was running when it died may leave it hanging in the air.
+TEST_F(NinjaHealthTest, AFighterKilledWhileOrBeforeAStunFallsInsteadOfHanging) {
+  for (bool stunFirst : {true, false}) {
+    SetUp();
+    if (stunFirst) {
+      P1().Stun(2);
+      Seconds(0.3f);
+      ASSERT_TRUE(Kinematic(P1()));
+    }
+    P1().TakeDamage(P1().Health());
+    if (!stunFirst) P1().Stun(0.5f);
+    Seconds(1);
+    EXPECT_FALSE(Kinematic(P1())) << (stunFirst ? "stunned, then killed" : "killed, then stunned");
+    EXPECT_TRUE(CollidersOn(P1()));
+    EXPECT_EQ(P1().gameObject().FindChild("StunStars"), nullptr);
+  }
 }
 
 }  // namespace
