@@ -105,3 +105,5 @@ def build(root):
     for name, outline in BOSS_PIECES.items():
         weapons.build_piece(root, name, outline)
     sky_beam().save(root, "effects/sky_beam")
+    weapons.CARD_ONLY["eclipse_sword"] = BOSS_PIECES["eclipse_sword"][:2]
+    weapons.card("eclipse_blade", [("eclipse_sword", 45, (0, 0))]).save(root, "weapons/eclipse_blade/card")

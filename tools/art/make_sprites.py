@@ -20,8 +20,9 @@ import ui           # noqa: E402
 import pickups      # noqa: E402
 import boss         # noqa: E402
 import rewards      # noqa: E402
+import perks        # noqa: E402
 
-SETS = [sandbox, fighters, weapons, effects, hills, arenas, ui, pickups, boss, rewards]
+SETS = [sandbox, fighters, weapons, effects, hills, arenas, ui, pickups, boss, rewards, perks]
 
 
 def main():

@@ -7,7 +7,7 @@ image centre. Piece ends are listed in PIECE_ENDS for the rig templates.
 
 import math
 
-from svgkit import (INK, OUTLINE, DETAIL, PALETTE, Svg, shade, tint, star_points, ribbon, flash_white,
+from svgkit import (INK, OUTLINE, DETAIL, PALETTE, Svg, shade, tint, mix, star_points, ribbon, flash_white,
                     flash_red)
 
 P = PALETTE
@@ -201,6 +201,154 @@ def shuriken(svg):
 
 
 # name, size, drawing, glint path (the line the sparkle runs along)
+def recoloured(draw, colour_map):
+    """The same drawing in other colours: colour_map(colour) gives the new fill or ink, and a
+    hurt flash still applies on top."""
+    def drawn(svg):
+        outer = svg.paint
+        svg.paint = lambda c, role: (outer(colour_map(c, role), role) if outer else colour_map(c, role))
+        draw(svg)
+        svg.paint = outer
+    return drawn
+
+
+def shadowed(colour, role):
+    return colour if role == "ink" else mix(colour, "#2a2140", 0.62)
+
+
+def gilded(colour, role):
+    return colour if role == "ink" else mix(colour, GOLD, 0.55)
+
+
+def voided(colour, role):
+    return colour if role == "ink" else mix(colour, "#3a1050", 0.7)
+
+
+def tanto(svg):
+    blade = "M14,118 L14,20 Q16,6 26,4 Q28,40 26,118 Z"
+    svg.path(blade, STEEL, stroke=None)
+    svg.path("M14,118 L14,20 Q16,6 26,4 Q20,30 20,118 Z", STEEL_DARK, stroke=None)
+    svg.path(blade, "none", stroke=INK, width=OUTLINE)
+    svg.rect(10, 116, 20, 10, GOLD, rx=3, stroke=INK, width=DETAIL)
+    wrapped_grip(svg, 13, 126, 14, 56, colour=WRAP, under=P["navy"])
+    svg.rect(11, 180, 18, 8, "#3b3b4c", rx=3, stroke=INK, width=DETAIL)
+
+
+def sickle(svg):
+    wooden_pole(svg, 13, 40, 14, 108, wood="#8a5a34")
+    blade = "M18,42 Q18,4 62,8 Q82,12 88,30 Q62,18 30,40 Z"
+    svg.path(blade, STEEL, stroke=None)
+    svg.path("M22,38 Q40,20 88,30 Q62,18 30,40 Z", STEEL_DARK, stroke=None)
+    svg.path(blade, "none", stroke=INK, width=OUTLINE)
+    band(svg, 12, 34, 16, 12, "#3b3b4c")
+    svg.circle(20, 142, 6, "none", stroke=INK, width=7)
+    svg.circle(20, 142, 6, "none", stroke=STEEL_DARK, width=3)
+
+
+def weight(svg):
+    svg.circle(30, 34, 24, "#4a4a5c", stroke=None)
+    svg.circle(26, 30, 10, tint("#4a4a5c", 0.3), stroke=None)
+    svg.circle(30, 34, 24, "none", stroke=INK, width=OUTLINE)
+    svg.circle(30, 7, 6, "none", stroke=INK, width=7)
+    svg.circle(30, 7, 6, "none", stroke=STEEL_DARK, width=3)
+
+
+def sai(svg):
+    svg.path("M21,4 L25,120 L17,120 Z", STEEL, stroke=INK, width=OUTLINE - 1)
+    svg.line(21, 12, 21, 112, tint(STEEL, 0.55), 2)
+    for dx in (-1, 1):
+        svg.path("M21,122 Q%g,116 %g,84" % (21 + dx * 17, 21 + dx * 15), "none", stroke=INK, width=9)
+        svg.path("M21,122 Q%g,116 %g,84" % (21 + dx * 17, 21 + dx * 15), "none", stroke=STEEL, width=4)
+    svg.rect(15, 118, 12, 10, GOLD, rx=3, stroke=INK, width=DETAIL)
+    wrapped_grip(svg, 15, 128, 12, 56, colour=WRAP, under=P["red"])
+    svg.circle(21, 188, 5, GOLD, stroke=INK, width=DETAIL)
+
+
+def naginata(svg):
+    wooden_pole(svg, 16, 110, 12, 326, wood="#6b3f26")
+    wrapped_grip(svg, 16, 360, 12, 70, colour=WRAP, under=P["crimson"])
+    blade = "M16,112 L16,40 Q20,10 42,4 Q34,40 30,112 Z"
+    svg.path(blade, STEEL, stroke=None)
+    svg.path("M16,112 L16,40 Q20,10 42,4 Q26,40 23,112 Z", STEEL_DARK, stroke=None)
+    svg.path(blade, "none", stroke=INK, width=OUTLINE)
+    svg.rect(12, 108, 20, 12, GOLD, rx=3, stroke=INK, width=DETAIL)
+    band(svg, 14, 200, 16, 12, "#3b3b4c")
+
+
+def boomerang(svg):
+    shape = "M10,78 Q8,10 62,8 Q80,10 82,22 Q40,28 34,84 Q22,92 10,78 Z"
+    svg.path(shape, "#c08a4a", stroke=None)
+    svg.path("M16,76 Q18,22 62,14 Q40,28 34,84 Q24,88 16,76 Z", shade("#c08a4a", 0.25), stroke=None)
+    svg.path(shape, "none", stroke=INK, width=OUTLINE)
+    for x, y in ((20, 60), (30, 34), (52, 18)):
+        svg.circle(x, y, 4, P["red"], stroke=INK, width=2)
+
+
+def flail_handle(svg):
+    wooden_pole(svg, 11, 10, 18, 106, wood="#7a4a2a")
+    band(svg, 10, 10, 20, 12, STEEL_DARK)
+    wrapped_grip(svg, 11, 60, 18, 50, colour=WRAP, under=P["orange"])
+
+
+def meteor(svg):
+    svg.circle(40, 44, 32, "#5a5a6c", stroke=None)
+    svg.circle(34, 38, 13, tint("#5a5a6c", 0.3), stroke=None)
+    for a in range(0, 360, 45):
+        x, y = 40 + math.cos(math.radians(a)) * 33, 44 + math.sin(math.radians(a)) * 33
+        svg.polygon(star_points(x, y, 3, 9, 4, a + 90)[:3] if False else
+                    [(40 + math.cos(math.radians(a - 9)) * 30, 44 + math.sin(math.radians(a - 9)) * 30),
+                     (40 + math.cos(math.radians(a)) * 40, 44 + math.sin(math.radians(a)) * 40),
+                     (40 + math.cos(math.radians(a + 9)) * 30, 44 + math.sin(math.radians(a + 9)) * 30)],
+                    STEEL, stroke=INK, width=DETAIL)
+    svg.circle(40, 44, 32, "none", stroke=INK, width=OUTLINE)
+    svg.circle(40, 8, 6, "none", stroke=INK, width=7)
+    svg.circle(40, 8, 6, "none", stroke=STEEL_DARK, width=3)
+
+
+def nodachi(svg):
+    svg.path("M14,322 L14,40 Q15,14 26,5 Q32,24 32,48 L32,322 Z", STEEL, stroke=None)
+    svg.path("M14,322 L14,40 Q15,14 26,5 Q20,26 20,46 L20,322 Z", STEEL_DARK, stroke=None)
+    svg.path("M26,312 L26,70 Q26,44 28,34", "none", stroke=tint(STEEL, 0.6), width=2)
+    svg.path("M14,322 L14,40 Q15,14 26,5 Q32,24 32,48 L32,322 Z", "none", stroke=INK, width=OUTLINE)
+    svg.ellipse(23, 328, 18, 6, GOLD, stroke=INK, width=DETAIL + 1)
+    wrapped_grip(svg, 15, 334, 16, 80, colour=WRAP, under=P["purple"])
+    svg.rect(13, 412, 20, 10, "#3b3b4c", rx=4, stroke=INK, width=DETAIL)
+
+
+def spirit_staff(svg):
+    wooden_pole(svg, 14, 60, 14, 300, wood="#5e4636")
+    svg.path("M21,62 Q-2,40 10,14 Q21,0 32,14 Q44,40 21,62 Z", "none", stroke=INK, width=9)
+    svg.path("M21,62 Q-2,40 10,14 Q21,0 32,14 Q44,40 21,62 Z", "none", stroke=GOLD, width=4)
+    svg.circle(21, 34, 11, P["sky"], stroke=INK, width=DETAIL)
+    svg.circle(18, 31, 4, "#ffffff", stroke=None)
+    for y in (110, 300):
+        band(svg, 13, y, 16, 12, "#3b3b4c")
+    for i, y in enumerate((74, 88)):
+        svg.polygon(ribbon([(21, y), (10 - i * 3, y + 20), (6 - i * 4, y + 40)], 6, 2), P["sky"], stroke=INK,
+                    width=2)
+
+
+def spirit_wisp(svg):
+    svg.circle(20, 20, 17, P["sky"], stroke=None, opacity=0.45)
+    svg.circle(20, 20, 11, tint(P["sky"], 0.5), stroke=INK, width=DETAIL)
+    svg.circle(17, 17, 4, "#ffffff", stroke=None)
+
+
+def master_shuriken(svg):
+    svg.polygon(star_points(45, 45, 6, 42, 14, -90), STEEL, stroke=INK, width=OUTLINE - 1)
+    svg.polygon(star_points(45, 45, 6, 26, 10, -60), STEEL_DARK, stroke=None)
+    svg.circle(45, 45, 10, GOLD, stroke=INK, width=DETAIL)
+    svg.circle(45, 45, 4, "#3b3b4c", stroke=None)
+
+
+def bamboo_rod(svg):
+    svg.rect(11, 4, 18, 392, "#9cc25a", rx=9, stroke=None)
+    svg.rect(21, 8, 6, 384, shade("#9cc25a", 0.22), rx=3, stroke=None)
+    svg.rect(11, 4, 18, 392, "none", rx=9, stroke=INK, width=OUTLINE)
+    for y in range(44, 396, 58):
+        svg.line(11, y, 29, y, shade("#9cc25a", 0.45), 4)
+
+
 PIECES = {
     "katana": ((40, 340), katana, [(22, 228), (22, 60), (24, 24)]),
     "nunchaku/stick": ((40, 160), nunchaku_stick, [(16, 140), (16, 34)]),
@@ -214,6 +362,22 @@ PIECES = {
     "bow": ((120, 300), bow, [(58, 30), (92, 150), (58, 270)]),
     "bow/arrow": ((24, 140), arrow, [(12, 120), (12, 8)]),
     "shuriken": ((64, 64), shuriken, [(12, 32), (52, 32)]),
+    "tanto": ((40, 190), tanto, [(20, 110), (22, 10)]),
+    "kusarigama/sickle": ((90, 150), sickle, [(24, 36), (60, 12), (86, 28)]),
+    "kusarigama/weight": ((60, 60), weight, [(16, 34), (44, 34)]),
+    "sai": ((42, 192), sai, [(21, 110), (21, 10)]),
+    "naginata": ((44, 440), naginata, [(22, 104), (38, 8)]),
+    "boomerang": ((90, 90), boomerang, [(14, 74), (22, 24), (70, 14)]),
+    "meteor_hammer/handle": ((40, 120), flail_handle, [(20, 110), (20, 14)]),
+    "meteor_hammer/ball": ((80, 80), meteor, [(16, 44), (64, 44)]),
+    "nodachi": ((46, 424), nodachi, [(23, 316), (23, 60), (26, 24)]),
+    "spirit_staff": ((42, 364), spirit_staff, [(21, 340), (21, 40)]),
+    "spirit_wisp": ((40, 40), spirit_wisp, [(10, 20), (30, 20)]),
+    "master_shuriken": ((90, 90), master_shuriken, [(12, 45), (78, 45)]),
+    "shadow_katana": ((40, 340), recoloured(katana, shadowed), [(22, 228), (22, 60), (24, 24)]),
+    "golden_katana": ((40, 340), recoloured(katana, gilded), [(22, 228), (22, 60), (24, 24)]),
+    "void_scythe": ((160, 340), recoloured(scythe, voided), [(92, 34), (130, 44), (150, 100)]),
+    "bamboo_rod": ((40, 400), bamboo_rod, [(20, 380), (20, 20)]),
 }
 
 # Drawings that only appear on cards.
@@ -268,6 +432,20 @@ CARDS = {
     "scythe": [("scythe", 30, (0, 0))],
     "bow": [("bow", 25, (-10, 0)), ("bow/arrow", 45, (20, 0), 1.3)],
     "shuriken": [("shuriken", 0, (-40, -32), 1.5), ("shuriken", 20, (40, 32), 1.5)],
+    "tanto": [("tanto", 40, (0, 0))],
+    "kusarigama": [("kusarigama/sickle", 20, (-30, -10), 1.3), ("kusarigama/weight", 0, (60, 60), 1.2),
+                   ("nunchaku/chain", 45, (20, 25), 0.9)],
+    "sai": [("sai", 35, (-26, 0), 1.1), ("sai", -35, (26, 0), 1.1)],
+    "naginata": [("naginata", 45, (0, 0))],
+    "boomerang": [("boomerang", 0, (0, 0), 2.2)],
+    "meteor_hammer": [("meteor_hammer/handle", 30, (-50, 30), 1.3), ("meteor_hammer/ball", 0, (40, -30), 1.4)],
+    "nodachi": [("nodachi", 45, (0, 0))],
+    "spirit_staff": [("spirit_staff", 40, (0, 0)), ("spirit_wisp", 0, (60, -60), 1.4)],
+    "master_shuriken": [("master_shuriken", 10, (0, 0), 2.2)],
+    "shadow_twins": [("shadow_katana", 40, (-20, 0), 0.7), ("shadow_katana", -40, (20, 0), 0.7)],
+    "void_scythe": [("void_scythe", 30, (0, 0))],
+    "bamboo_rod": [("bamboo_rod", 45, (0, 0))],
+    "golden_katana": [("golden_katana", 45, (0, 0))],
 }
 
 

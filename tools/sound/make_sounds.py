@@ -12,11 +12,13 @@ sys.dont_write_bytecode = True
 
 import effects  # noqa: E402
 import music    # noqa: E402
+import perk_sounds  # noqa: E402
 
 
 def main(only):
     assets = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-    jobs = [(name, make, effects.finish, effects.S, "sounds") for name, make in effects.SOUNDS.items()]
+    sounds = dict(effects.SOUNDS, **perk_sounds.SOUNDS)
+    jobs = [(name, make, effects.finish, effects.S, "sounds") for name, make in sounds.items()]
     jobs += [(name, make, lambda sig, _n: music.finish(sig), music.S, "music") for name, make in music.LOOPS.items()]
     for name, make, finish, synth, folder in jobs:
         if only and name not in only:
