@@ -238,11 +238,24 @@ void GameControl::ListenTo(MatchSide& side) {
   fighter.shakeRequested.Connect(*this, [this](const CameraShake& shake) {
     if (cs) cs->Shake(shake);
   });
+  fighter.summoned.Connect(*this, [this](Ninja& shadow) { ListenToSummoned(shadow); });
   if (auto* fighterSwitch = fighter.GetComponent<FighterSwitch>()) ListenTo(*fighterSwitch);
+  ListenToHits(fighter);
+  fighterLinked.Emit(fighter);
+}
+
+void GameControl::ListenToSummoned(Ninja& shadow) {
+  if (ct) ct->objectsToTrack.emplace_back(&shadow.gameObject());
+  shadow.shakeRequested.Connect(*this, [this](const CameraShake& shake) {
+    if (cs) cs->Shake(shake);
+  });
+  ListenToHits(shadow);
+}
+
+void GameControl::ListenToHits(Ninja& fighter) {
   if (WeaponData* rig = RigOf(fighter))
     for (auto& piece : rig->weaponScripts)
       if (piece) piece->hit.Connect(*this, [this](const WeaponHit& hit) { OnWeaponHit(hit); });
-  fighterLinked.Emit(fighter);
 }
 
 void GameControl::ListenTo(FighterSwitch& fighterSwitch) {

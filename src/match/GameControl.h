@@ -105,6 +105,9 @@ class GameControl : public eng::Component {
   void ListenTo(CrateSpawner& spawner);
   void ListenTo(Crate& crate);
   void ListenTo(FighterSwitch& fighterSwitch);
+  /// A shadow on a fighter's side: kept in view, its hits and shakes heard like the fighter's.
+  void ListenToSummoned(Ninja& shadow);
+  void ListenToHits(Ninja& fighter);
   void OnWeaponHit(const WeaponHit& hit);
   void OnFighterDied(const Ninja& fallen);
   void SilenceMusicIfOff();

@@ -37,6 +37,10 @@ class ChargedPerk : public WeaponPerk {
  public:
   float charge = 0;
   float getPercentage() const override { return charge; }
+
+ protected:
+  void Activate() override {}
+  void Deactivate() override {}
 };
 TB_REGISTER_COMPONENT(ChargedPerk);
 
