@@ -74,6 +74,26 @@ def sky_beam():
     return svg
 
 
+def eclipse_sky():
+    """The eclipse that hangs in the boss arena's sky and later merges into the boss."""
+    svg = Svg(640, 640)
+    corona = svg.radial([(0, "#ffffff", 0.0), (0.42, "#ffffff", 0.0), (0.47, P["gold"], 0.95),
+                         (0.62, VIOLET_GLOW, 0.45), (1, P["purple"], 0.0)], 320, 320, 320)
+    svg.circle(320, 320, 320, corona, stroke=None)
+    svg.polygon(star_points(320, 320, 12, 300, 175), P["gold"], stroke=None, opacity=0.2)
+    svg.circle(320, 320, 150, "#120f1c", stroke=P["gold"], width=6)
+    svg.circle(296, 300, 128, "#1d1730", stroke=None, opacity=0.8)
+    return svg
+
+
+def merge_burst():
+    svg = Svg(400, 400)
+    glow = svg.radial([(0, "#ffffff", 1.0), (0.35, VIOLET_GLOW, 0.8), (1, P["purple"], 0.0)], 200, 200, 200)
+    svg.circle(200, 200, 200, glow, stroke=None)
+    svg.polygon(star_points(200, 200, 8, 196, 40), "#ffffff", stroke=None, opacity=0.7)
+    return svg
+
+
 BOSS_PIECES = {
     "eclipse_sword": ((60, 400), eclipse_sword, [(30, 280), (30, 30)]),
     "laser": ((40, 200), laser, [(20, 180), (20, 20)]),
@@ -107,3 +127,5 @@ def build(root):
     sky_beam().save(root, "effects/sky_beam")
     weapons.CARD_ONLY["eclipse_sword"] = BOSS_PIECES["eclipse_sword"][:2]
     weapons.card("eclipse_blade", [("eclipse_sword", 45, (0, 0))]).save(root, "weapons/eclipse_blade/card")
+    eclipse_sky().save(root, "arenas/eclipse/eclipse")
+    merge_burst().save(root, "effects/merge_burst")

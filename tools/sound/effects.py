@@ -136,6 +136,38 @@ SOUNDS = {
     "parachute_fold": parachute_fold,
 }
 
+
+# ------------------------------------------------------------------ the boss
+
+def summon():
+    """Shadows called out of the eclipse: a falling breath of air over a low swell."""
+    air = S.bandpass(S.noise(0.7, 40), lambda t: 2600 * math.exp(-t * 3) + 300, q=1.6)
+    swell = S.adsr(S.osc("saw", lambda t: 110 - 40 * t, 0.7), 0.2, 0.2, 0.5, 0.3)
+    return S.mix(S.adsr(air, 0.05, 0.2, 0.6, 0.3), S.gain(S.lowpass(swell, 700), 0.5))
+
+
+def sky_beam():
+    """A beam of light gathering: a bright hum that rises."""
+    hum = S.mix(S.osc("sine", lambda t: 440 + 500 * t, 1.2), S.gain(S.osc("sine", lambda t: 661 + 750 * t, 1.2), 0.4))
+    shimmer = S.gain(S.highpass(S.noise(1.2, 41), 6000), 0.15)
+    return S.adsr(S.mix(hum, shimmer), 0.3, 0.3, 0.8, 0.3)
+
+
+def laser():
+    zap = S.osc("square", lambda t: 1800 * math.exp(-t * 9) + 220, 0.3)
+    return S.adsr(S.lowpass(zap, 4500), 0.002, 0.08, 0.4, 0.15)
+
+
+def merge():
+    """The eclipse falling into the boss: a long drop into a boom."""
+    fall = S.lowpass(S.osc("saw", lambda t: 90 * math.exp(-t * 0.8), 2.2), 900)
+    fall = S.adsr(fall, 0.4, 0.6, 0.7, 0.8)
+    return S.mix(S.gain(fall, 0.6), S.gain(explosion(), 0.8))
+
+
+SOUNDS.update({"summon": summon, "sky_beam": sky_beam, "laser": laser, "merge": merge})
+
+
 PEAKS = {"click": 0.6, "countdown_beep": 0.7, "swing": 0.7, "jump": 0.6}
 
 
