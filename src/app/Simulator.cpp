@@ -150,28 +150,35 @@ Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
   engine_.LoadSceneNow(FIGHT_SCENE);
   GameControl* control = GameControl::Instance();
   if (!control) throw eng::DataError(FIGHT_SCENE, "", "no GameControl in the fight scene");
-  eng::Ref<Ninja> p1 = control->Fighter(0), p2 = control->Fighter(1);
-  if (!p1 || !p2) throw eng::DataError(FIGHT_SCENE, "", "the fight scene set up no fighters");
-  auto healthOf = [](const eng::Ref<Ninja>& ninja) { return ninja ? ninja->Health() : 0.0f; };
+  if (!control->Fighter(0) || !control->Fighter(1))
+    throw eng::DataError(FIGHT_SCENE, "", "the fight scene set up no fighters");
+  // Each side is read from the match every frame: a fighter switch puts a newcomer in a side.
+  auto healthOf = [control](int side) {
+    const Ninja* fighter = control->Fighter(side);
+    return fighter ? fighter->Health() : 0.0f;
+  };
+  auto decided = [control] { return control->sides[0].won || control->sides[1].won; };
 
   engine_.Frame();  // the fighters take their starting health on their first frame
-  float p1Health = healthOf(p1), p2Health = healthOf(p2);
+  const Ninja* fighters[2] = {control->Fighter(0), control->Fighter(1)};
+  float health[2] = {healthOf(0), healthOf(1)};
   auto frameLimit = static_cast<int64_t>(
       (MATCH_TIME_LIMIT * FRAMES_PER_GAME_SECOND_AT_WORST + COUNTDOWN_SECONDS_AT_MOST) * eng::Time::TargetFrameRate());
   for (int64_t frame = 0; frame < frameLimit && eng::Time::TimeSinceLevelLoad() < MATCH_TIME_LIMIT; ++frame) {
     engine_.Frame();
-    float p1Now = healthOf(p1), p2Now = healthOf(p2);
-    if (p2Now < p2Health) ++result.p1Hits;
-    if (p1Now < p1Health) ++result.p2Hits;
-    p1Health = p1Now;
-    p2Health = p2Now;
-    if (p1Health <= 0 || p2Health <= 0) break;
+    for (int side = 0; side < 2; ++side) {
+      const float now = healthOf(side);
+      if (control->Fighter(side) == fighters[side] && now < health[side]) ++(side == 0 ? result.p2Hits : result.p1Hits);
+      fighters[side] = control->Fighter(side);
+      health[side] = now;
+    }
+    if (decided()) break;
   }
   result.seconds = eng::Time::TimeSinceLevelLoad();
-  result.p1Health = std::max(p1Health, 0.0f);
-  result.p2Health = std::max(p2Health, 0.0f);
-  bool p1Dead = p1Health <= 0, p2Dead = p2Health <= 0;
-  result.winner = p1Dead && p2Dead ? 3 : p2Dead ? 1 : p1Dead ? 2 : 0;
+  result.p1Health = std::max(health[0], 0.0f);
+  result.p2Health = std::max(health[1], 0.0f);
+  const bool p1Won = control->sides[0].won, p2Won = control->sides[1].won;
+  result.winner = p1Won && p2Won ? 3 : p1Won ? 1 : p2Won ? 2 : 0;
   return result;
 }
 
