@@ -4,11 +4,13 @@ and differs only in its look, its music and its crate mix.
 
 Run from anywhere after changing Hills.json or hills_background.json:
     python3 tools/arenas/make_arenas.py
+With --check it writes nothing and fails when a file differs from what it would write.
 """
 
 import json
 import os
 import re
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -28,11 +30,19 @@ def read(relative):
         return f.read()
 
 
-def write(relative, text):
+def write(relative, text, check):
     json.loads(text)  # never write a broken file
-    with open(os.path.join(ROOT, relative), "w") as f:
+    path = os.path.join(ROOT, relative)
+    if check:
+        current = open(path).read() if os.path.exists(path) else None
+        if current != text:
+            print("%s is out of date: run python3 tools/arenas/make_arenas.py" % relative)
+            return False
+        return True
+    with open(path, "w") as f:
         f.write(text)
     print("wrote", relative)
+    return True
 
 
 def crate_list(kinds, indent):
@@ -55,16 +65,18 @@ def arena_scene(hills, name, kinds, passes):
     return text
 
 
-def main():
+def main(check):
     hills = read("data/scenes/Hills.json")
     background = read("data/templates/camera/hills_background.json")
+    same = True
     for name, (kinds, passes) in ARENAS.items():
         key = name.lower()
-        write("data/scenes/%s.json" % name, arena_scene(hills, name, kinds, passes))
+        same &= write("data/scenes/%s.json" % name, arena_scene(hills, name, kinds, passes), check)
         look = background.replace('"HillsBackground"', '"%sBackground"' % name).replace("arenas/hills/",
                                                                                           "arenas/%s/" % key)
-        write("data/templates/camera/%s_background.json" % key, look)
+        same &= write("data/templates/camera/%s_background.json" % key, look, check)
+    return 0 if same else 1
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main("--check" in sys.argv[1:]))

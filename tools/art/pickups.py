@@ -66,15 +66,15 @@ def buff_aura(colour, emblem, frame):
     sparks turn from frame to frame."""
     svg = Svg(260, 420)
     cx, cy = 130, 250
-    for width, opacity in ((36, 0.16), (20, 0.24), (8, 0.5)):
+    for width, opacity in ((40, 0.3), (22, 0.4), (10, 0.75)):
         svg.ellipse(cx, cy, 106, 148, "none", stroke=colour, width=width, opacity=opacity)
     svg.ellipse(cx, cy, 106, 148, "none", stroke=tint(colour, 0.4), width=3, opacity=0.9)
     for k in range(6):
         a = math.radians(k * 60 + frame * 15)
         x, y = cx + 112 * math.cos(a), cy + 154 * math.sin(a)
         svg.polygon(star_points(x, y, 4, 13, 5, frame * 20), mix(colour, "#ffffff", 0.5), stroke=INK, width=2)
-    svg.circle(cx, 46, 34, colour, stroke=INK, width=DETAIL + 1)
-    emblem(svg, cx, 46, 24)
+    svg.circle(cx, 48, 40, colour, stroke=INK, width=DETAIL + 1)
+    emblem(svg, cx, 48, 28)
     return svg
 
 

@@ -142,17 +142,17 @@ def hill_layer(svg, width, height, line_y, amplitude, colour, seed, bumps=7, tre
                outline=OUTLINE):
     """A wide band of rolling hills: transparent above the hill line."""
     rng = random.Random(seed)
-    points = []
-    count = bumps * 2 + 1
-    for i in range(count + 1):
-        x = width * (i + (rng.uniform(-0.2, 0.2) if 0 < i < count else 0)) / count
+    count = bumps * 2
+    base = []
+    for i in range(count):
+        x = width * (i + (rng.uniform(-0.2, 0.2) if i else 0)) / count
         lift = rng.uniform(0.45, 1.0) if i % 2 else rng.uniform(0.08, 0.4)
-        points.append((x, line_y - amplitude * lift))
-    # The ends share one height so copies laid side by side meet without a step.
-    points[0] = (-40, points[0][1])
-    points[-1] = (width + 40, points[0][1])
+        base.append((x, line_y - amplitude * lift))
+    # The crest repeats with the width: the points beyond each end copy the other end's, so
+    # copies laid side by side meet without a step or a kink.
+    points = [(base[-1][0] - width, base[-1][1])] + base + [(width, base[0][1]), (width + base[1][0], base[1][1])]
     crest = smooth_path(points)
-    d = crest + " L%d,%d L%d,%d Z" % (width + 40, height + 10, -40, height + 10)
+    d = crest + " L%g,%d L%g,%d Z" % (points[-1][0], height + 10, points[0][0], height + 10)
     svg.path(d, colour, stroke=None)
     # soft lower tone
     svg.rect(-10, line_y + (height - line_y) * 0.35, width + 20, height, shade(colour, 0.12), stroke=None,
