@@ -171,6 +171,7 @@ TEST_F(CrateTest, TheFlashSpeedsUpFromHalfASecondToAThirtiethAndOpensLit) {
   eng::Ref<eng::GameObject> bomb = Drop("bomb", {0, 10, 0});
   auto* fuse = bomb->GetComponent<BombCrate>();
   auto* look = bomb->GetComponent<eng::SpriteRenderer>();
+  const std::string lit = fuse->flashOnTex.name;
   Frames(1);
   fuse->LightFuse();
   std::vector<int> toggles;
@@ -185,7 +186,7 @@ TEST_F(CrateTest, TheFlashSpeedsUpFromHalfASecondToAThirtiethAndOpensLit) {
     }
   }
   ASSERT_GE(toggles.size(), 10u);
-  EXPECT_EQ(first, fuse->flashOnTex.name);
+  EXPECT_EQ(first, lit);
   // The interval is 0.5 s at lighting and shrinks as the fuse burns: t = 0.5 - (0.5 - 1/30) t / 2.5
   // meets the timer at 0.42 s.
   EXPECT_NEAR(toggles[0], 0.4213f * 60, 1) << "the first toggle";
@@ -206,7 +207,7 @@ TEST_F(CrateTest, TheBlastHurtsATouchedFighterButNotAnInvincibleOne) {
 }
 
 TEST_F(CrateTest, BodyAndWeaponTouchingAnAttackCrateInOneStepGiveOneBuff) {
-  eng::GameObject* crate = Drop("attack", {0, 12, 0});
+  eng::Ref<eng::GameObject> crate = Drop("attack", {0, 12, 0});
   Frames(1);
   auto* payload = crate->GetComponent<AddAttack>();
   eng::GameObject* blade = &Rig(P1()).weaponScripts.front()->gameObject();
@@ -215,7 +216,7 @@ TEST_F(CrateTest, BodyAndWeaponTouchingAnAttackCrateInOneStepGiveOneBuff) {
   Frames(1);
   EXPECT_EQ(BuffsOn(P1()), 1);
   EXPECT_FLOAT_EQ(Factor(P1(), AddAttack::MULTIPLIER_ID), 2);
-  EXPECT_TRUE(crate->DestroyPending() || eng::FindObjectsOfType<AddAttack>().empty());
+  EXPECT_FALSE(crate) << "used up";
 }
 
 TEST_F(CrateTest, ASecondAttackCrateStaysAndOnlyChangesTheFactorNotTheEnd) {
