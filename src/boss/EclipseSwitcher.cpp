@@ -65,10 +65,12 @@ void EclipseSwitcher::Merge() {
   eclipseObject->transform().SetLocalScale(eng::Lerp(originalEclipseScale, bossScale * MERGED_ECLIPSE, f));
 }
 
+// Full size before the base lets the boss go: colliders take their size when they are switched
+// on, and a boss released small would stay a speck that sinks into the ground.
 void EclipseSwitcher::Finish() {
+  newNinja->transform().SetLocalScale({1, 1, 1});
   Switcher::Finish();
   bossFraming.Emit(false);
-  newNinja->transform().SetLocalScale({1, 1, 1});
   if (eclipseObject) eng::Destroy(eclipseObject.Get());
 }
 

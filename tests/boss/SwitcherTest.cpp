@@ -135,6 +135,8 @@ TEST_F(EclipseSwitcherTest, TheBossStaysSmallForEightSecondsWhileTheEclipseMerge
   EXPECT_FALSE(Tracker().eclipseCamera);
   EXPECT_FLOAT_EQ(boss.Health(), boss.startingHealth);
   EXPECT_EQ(eng::Find("EclipseBackground"), nullptr);
+  Seconds(1);
+  EXPECT_NEAR(boss.transform().Position().y, 1.7f, 0.2f) << "a full-size body stands on the ground";
 }
 
 }  // namespace
