@@ -105,7 +105,7 @@ class EclipseSwitcherTest : public test::DuelFixture {
     SkipCountdown();
   }
   CameraTracker& Tracker() { return *eng::FindObjectOfType<CameraTracker>(); }
-  float BossScale() { return switcher->NewNinja()->transform().LocalScale().x; }
+  static float ScaleOf(const Ninja& boss) { return boss.transform().LocalScale().x; }
 
   EclipseSwitcher* switcher = nullptr;
   eng::GameObject* eclipse = nullptr;
@@ -117,7 +117,7 @@ TEST_F(EclipseSwitcherTest, TheBossStaysSmallForEightSecondsWhileTheEclipseMerge
   Ninja& boss = *switcher->NewNinja();
   const eng::Vec3 bossAt = boss.transform().Position();
   EXPECT_TRUE(Tracker().eclipseCamera);
-  EXPECT_FLOAT_EQ(BossScale(), 0.05f);
+  EXPECT_FLOAT_EQ(ScaleOf(boss), 0.05f);
   Frames(1);
   EXPECT_EQ(eclipse->GetComponent<Parallax>(), nullptr) << "freed from the sky";
 
@@ -128,10 +128,10 @@ TEST_F(EclipseSwitcherTest, TheBossStaysSmallForEightSecondsWhileTheEclipseMerge
   EXPECT_LT(boss.Health(), 0.1f) << "the health fill waits for the merge";
 
   Seconds(5.8f);
-  EXPECT_FLOAT_EQ(BossScale(), 0.05f);
+  EXPECT_FLOAT_EQ(ScaleOf(boss), 0.05f);
   EXPECT_TRUE(Tracker().eclipseCamera);
   Seconds(0.4f);
-  EXPECT_FLOAT_EQ(BossScale(), 1);
+  EXPECT_FLOAT_EQ(ScaleOf(boss), 1);
   EXPECT_FALSE(Tracker().eclipseCamera);
   EXPECT_FLOAT_EQ(boss.Health(), boss.startingHealth);
   EXPECT_EQ(eng::Find("EclipseBackground"), nullptr);
