@@ -23,7 +23,9 @@ const char* CommandLine::Usage() {
       "       tiltblade --screenshot FILE [--frames N] [--scene NAME]\n"
       "       tiltblade --simulate N --p1 KIND --p2 KIND [--p1-weapon ID] [--p2-weapon ID]\n"
       "                 [--p1-health H] [--p2-health H] [--seed S]   (KIND: " +
-      Simulator::KindWords() + ")";
+      Simulator::KindWords() +
+      ")\n"
+      "       tiltblade --simulate N --level ID --p1 KIND [--p1-weapon ID] [--seed S]   (ID: 1 to 50, -1 to -50)";
   return usage.c_str();
 }
 
@@ -103,6 +105,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       ok = weapon(cl.p1Weapon);
     } else if (arg == "--p2-weapon") {
       ok = weapon(cl.p2Weapon);
+    } else if (arg == "--level") {
+      std::string text;
+      int parsed = 0;
+      ok = value(text) && ParseNumber(text, parsed) && parsed != 0;
+      if (!ok && error.empty()) error = "--level needs a level id (a whole number other than 0), got \"" + text + "\"";
+      if (ok) cl.level = parsed;
     } else if (arg == "--p1-health") {
       ok = health(cl.p1Health);
     } else if (arg == "--p2-health") {
@@ -130,16 +138,20 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   }
   bool sidesGiven =
       !cl.p1Kind.empty() || !cl.p2Kind.empty() || cl.p1Weapon || cl.p2Weapon || cl.p1Health || cl.p2Health;
-  if (cl.simulate == 0 && sidesGiven) {
-    error = "--p1, --p2 and their weapon and health go with --simulate";
+  if (cl.simulate == 0 && (sidesGiven || cl.level)) {
+    error = "--p1, --p2, their weapon and health, and --level go with --simulate";
     return std::nullopt;
   }
-  if (cl.simulate > 0 && (cl.p1Kind.empty() || cl.p2Kind.empty())) {
-    error = "--simulate needs --p1 KIND and --p2 KIND";
+  if (cl.level && (!cl.p2Kind.empty() || cl.p2Weapon || cl.p2Health)) {
+    error = "--level sets player 2 from the level; leave out --p2, --p2-weapon and --p2-health";
+    return std::nullopt;
+  }
+  if (cl.simulate > 0 && (cl.p1Kind.empty() || (cl.p2Kind.empty() && !cl.level))) {
+    error = "--simulate needs --p1 KIND and either --p2 KIND or --level ID";
     return std::nullopt;
   }
   for (const auto& [option, kind] : {std::pair{"--p1", &cl.p1Kind}, std::pair{"--p2", &cl.p2Kind}}) {
-    if (cl.simulate > 0 && !Simulator::KindOf(*kind)) {
+    if (cl.simulate > 0 && !(option == std::string("--p2") && cl.level) && !Simulator::KindOf(*kind)) {
       error = std::string(option) + " needs a controller kind (" + Simulator::KindWords() + "), got \"" + *kind + "\"";
       return std::nullopt;
     }

@@ -24,6 +24,7 @@ struct CommandLine {
   std::string p1Kind, p2Kind;  // basic, advanced, base or empty
   std::optional<int> p1Weapon, p2Weapon;
   std::optional<float> p1Health, p2Health;
+  std::optional<int> level;  // --level ID: player 2 is that campaign level's enemy
 
   /// Parses argv; on a mistake returns nothing and sets error.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,7 +1,9 @@
 #include "app/Simulator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Content.h"
@@ -13,6 +15,8 @@
 #include "fighter/Ninja.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"
+#include "match/LevelFight.h"
+#include "progression/LevelManager.h"
 #include "progression/WeaponManager.h"
 
 namespace {
@@ -72,22 +76,23 @@ class Tally {
     totalSeconds_ += r.seconds;
     longestSeconds_ = std::max(longestSeconds_, r.seconds);
   }
-  Json Summary(const CommandLine& cl, uint64_t seed) const {
-    return {{"summary", true},
-            {"matches", matches_},
-            {"p1", cl.p1Kind},
-            {"p2", cl.p2Kind},
-            {"seed", seed},
-            {"p1Wins", wins_[1]},
-            {"p2Wins", wins_[2]},
-            {"ties", wins_[3]},
-            {"timeouts", wins_[0]},
-            {"p1WinRate", Rounded(static_cast<double>(wins_[1]) / static_cast<double>(matches_), 4)},
-            {"p1WinRate95", Interval(wins_[1], matches_)},
-            {"p2WinRate", Rounded(static_cast<double>(wins_[2]) / static_cast<double>(matches_), 4)},
-            {"p2WinRate95", Interval(wins_[2], matches_)},
-            {"meanSeconds", Rounded(totalSeconds_ / static_cast<double>(matches_), 3)},
-            {"longestSeconds", Rounded(longestSeconds_, 3)}};
+  Json Summary(const CommandLine& cl, const std::string& p2Kind, uint64_t seed) const {
+    Json summary = {{"summary", true}, {"matches", matches_}};
+    if (cl.level) summary["level"] = *cl.level;
+    summary.update(Json{{"p1", cl.p1Kind},
+                        {"p2", p2Kind},
+                        {"seed", seed},
+                        {"p1Wins", wins_[1]},
+                        {"p2Wins", wins_[2]},
+                        {"ties", wins_[3]},
+                        {"timeouts", wins_[0]},
+                        {"p1WinRate", Rounded(static_cast<double>(wins_[1]) / static_cast<double>(matches_), 4)},
+                        {"p1WinRate95", Interval(wins_[1], matches_)},
+                        {"p2WinRate", Rounded(static_cast<double>(wins_[2]) / static_cast<double>(matches_), 4)},
+                        {"p2WinRate95", Interval(wins_[2], matches_)},
+                        {"meanSeconds", Rounded(totalSeconds_ / static_cast<double>(matches_), 3)},
+                        {"longestSeconds", Rounded(longestSeconds_, 3)}});
+    return summary;
   }
   double TotalSeconds() const { return totalSeconds_; }
 
@@ -119,9 +124,22 @@ const std::string& Simulator::KindWords() {
   return words;
 }
 
-Simulator::Simulator(eng::Engine& engine, Side p1, Side p2) : engine_(engine), p1_(p1), p2_(p2) {}
+const char* Simulator::WordOf(ControllerKind kind) {
+  for (const auto& entry : KIND_WORDS)
+    if (entry.kind == kind) return entry.word ? entry.word : "human";
+  return "human";
+}
 
-std::optional<std::string> Simulator::CheckWeapons() const {
+Simulator::Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> level)
+    : engine_(engine), p1_(p1), p2_(p2), level_(level) {}
+
+std::optional<std::string> Simulator::CheckIds() const {
+  if (level_) {
+    const LevelManager* levels = LevelManager::Instance();
+    const int normal = std::abs(*level_);
+    if (!levels || std::ranges::find(levels->levels, normal, &LevelManager::Level::id) == levels->levels.end())
+      return "--level: no level with id " + std::to_string(normal) + " in the level catalogue";
+  }
   const WeaponManager* catalogue = WeaponManager::Instance();
   for (const auto& [option, weapon] : {std::pair{"--p1-weapon", p1_.weapon}, std::pair{"--p2-weapon", p2_.weapon}}) {
     if (!weapon) continue;
@@ -141,17 +159,30 @@ void Simulator::SetUpGameState() const {
   if (p2_.weapon) state->p2WeaponId = *p2_.weapon;
   if (p1_.health) state->p1Health = *p1_.health;
   if (p2_.health) state->p2Health = *p2_.health;
+  if (!level_) return;
+  // Player 1 fights with a weapon of level 1, as a new player's equipped weapon.
+  state->p1Health = p1_.health.value_or(LEVEL_P1_HEALTH);
+  state->p1WeaponId = p1_.weapon.value_or(0);
+  state->p1AttackPercentage = WeaponManager::AttackBoost(1);
+  state->activeLevel = *level_;
+  LevelFight::SetUpEnemy(*state, LevelManager::Instance()->GetLevelFromID(*level_));
+}
+
+std::string Simulator::Scene() const {
+  if (!level_) return FIGHT_SCENE;
+  return LevelFight::Arena(LevelManager::Instance()->GetLevelFromID(*level_));
 }
 
 Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
   MatchResult result;
   eng::Random::Seed(seed);
   SetUpGameState();
-  engine_.LoadSceneNow(FIGHT_SCENE);
+  const std::string scene = Scene();
+  engine_.LoadSceneNow(scene);
   GameControl* control = GameControl::Instance();
-  if (!control) throw eng::DataError(FIGHT_SCENE, "", "no GameControl in the fight scene");
+  if (!control) throw eng::DataError(scene, "", "no GameControl in the fight scene");
   if (!control->Fighter(0) || !control->Fighter(1))
-    throw eng::DataError(FIGHT_SCENE, "", "the fight scene set up no fighters");
+    throw eng::DataError(scene, "", "the fight scene set up no fighters");
   // Each side is read from the match every frame: a fighter switch puts a newcomer in a side.
   auto healthOf = [control](int side) {
     const Ninja* fighter = control->Fighter(side);
@@ -214,13 +245,14 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
   options.contentRoot = *contentRoot;
   uint64_t seed = cl.seed.value_or(1);
   eng::Engine engine(options);
-  Simulator simulator(engine, {*Simulator::KindOf(cl.p1Kind), cl.p1Weapon, cl.p1Health},
-                      {*Simulator::KindOf(cl.p2Kind), cl.p2Weapon, cl.p2Health});
+  Simulator::Side p2;
+  if (!cl.level) p2 = {*Simulator::KindOf(cl.p2Kind), cl.p2Weapon, cl.p2Health};
+  Simulator simulator(engine, {*Simulator::KindOf(cl.p1Kind), cl.p1Weapon, cl.p1Health}, p2, cl.level);
   Tally tally;
   auto started = std::chrono::steady_clock::now();
   try {
     engine.Boot();
-    if (auto problem = simulator.CheckWeapons()) {
+    if (auto problem = simulator.CheckIds()) {
       err << "tiltblade: " << *problem << "\n";
       return ExitCode::usage;
     }
@@ -233,7 +265,9 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
     eng::LogError(e.Message());
     return ExitCode::data;
   }
-  out << tally.Summary(cl, seed).dump() << "\n" << std::flush;
+  const GameState* state = GameState::Instance();
+  const std::string p2Kind = cl.level && state ? Simulator::WordOf(state->p2Controller) : cl.p2Kind;
+  out << tally.Summary(cl, p2Kind, seed).dump() << "\n" << std::flush;
   // Speed depends on the machine: it goes apart from the lines a seed reproduces.
   double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   Json speed = {{"matchesPerSecond", Rounded(static_cast<double>(cl.simulate) / elapsed, 2)},

@@ -14,7 +14,8 @@ class Engine;
 }
 
 /// Computer opponents fighting each other in the real fight scene, headless, for balance
-/// figures: one JSON line per match and a summary line.
+/// figures: one JSON line per match and a summary line. With a campaign level, player 2 is that
+/// level's enemy in the level's arena, set up as the briefing sets it up.
 class Simulator {
  public:
   struct Side {
@@ -35,16 +36,21 @@ class Simulator {
   /// A match longer than this in game seconds stops without a winner.
   static constexpr double MATCH_TIME_LIMIT = 300;
   static constexpr const char* FIGHT_SCENE = "Hills";
+  /// Player 1's health against a level's enemy when the command line gives none.
+  static constexpr float LEVEL_P1_HEALTH = 100;
 
   /// The controller of a command-line kind word (the computer controllers' words).
   static std::optional<ControllerKind> KindOf(const std::string& word);
   /// The kind words for messages: "empty, base, basic, advanced".
   static const std::string& KindWords();
+  /// The command-line word of a computer controller; "human" for the players' own.
+  static const char* WordOf(ControllerKind kind);
 
-  /// The engine must have booted; matches run one after another in it.
-  Simulator(eng::Engine& engine, Side p1, Side p2);
-  /// A weapon id the catalogue does not know, as a message; nothing when both are known.
-  std::optional<std::string> CheckWeapons() const;
+  /// The engine must have booted; matches run one after another in it. With a level, p2 is
+  /// ignored: the level sets player 2.
+  Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> level = std::nullopt);
+  /// A weapon or level id the catalogues do not know, as a message; nothing when all are known.
+  std::optional<std::string> CheckIds() const;
   /// Plays one match from the fight scene's start to a death or the time limit.
   MatchResult PlayMatch(uint64_t seed);
 
@@ -54,10 +60,13 @@ class Simulator {
 
  private:
   void SetUpGameState() const;
+  /// The fight scene: the level's arena, else FIGHT_SCENE.
+  std::string Scene() const;
 
   eng::Engine& engine_;
   Side p1_;
   Side p2_;
+  std::optional<int> level_;
 };
 
 /// `tiltblade --simulate N ...`: the matches, their lines, the summary. Returns the exit code.

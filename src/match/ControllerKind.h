@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string_view>
 
 /// The one table of controller kinds, one row each: the enumerator, the controller class's name
 /// (data and --set write it) and the simulator's command-line word (null for human players).
@@ -23,3 +25,5 @@ enum class ControllerKind { TB_CONTROLLER_KINDS(TB_CONTROLLER_KIND_ENUMERATOR) }
 
 /// The name of the controller class of that kind, as the component registry knows it.
 const char* ControllerClassName(ControllerKind kind);
+/// The kind whose controller class has that name; none for an unknown name.
+std::optional<ControllerKind> ControllerKindNamed(std::string_view className);

@@ -13,7 +13,6 @@ namespace catalogue_io {
 namespace {
 
 constexpr const char* CATALOGUE_PREFIX = "catalogue:";
-constexpr const char* IDENTIFIER = "identifier";
 
 /// The rows of data/catalogue/NAME.json.
 eng::Json LoadCatalogueFile(const std::string& name, std::string& shownFile) {
@@ -28,7 +27,7 @@ eng::Json LoadCatalogueFile(const std::string& name, std::string& shownFile) {
   }
 }
 
-void ReadRows(const eng::Json& rows, const std::function<void(const eng::Json&)>& readRow) {
+void ReadRows(const eng::Json& rows, const std::function<void(const eng::Json&)>& readRow, const char* identifierKey) {
   if (!rows.is_array()) throw eng::FieldError("/: expected a list of rows");
   std::set<int> identifiers;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -38,28 +37,29 @@ void ReadRows(const eng::Json& rows, const std::function<void(const eng::Json&)>
     } catch (const eng::FieldError& e) {
       throw eng::FieldError(at + e.what());
     }
-    const int identifier = rows[i][IDENTIFIER].get<int>();
+    const int identifier = rows[i][identifierKey].get<int>();
     if (!identifiers.insert(identifier).second)
-      throw eng::FieldError(at + "/" + IDENTIFIER + ": the identifier " + std::to_string(identifier) +
+      throw eng::FieldError(at + "/" + identifierKey + ": the identifier " + std::to_string(identifier) +
                             " is used twice");
   }
 }
 
 }  // namespace
 
-void ReadRow(const eng::Json& json, const Reflector& reflect, eng::FieldContext& context) {
-  if (json.is_object() && (!json.contains(IDENTIFIER) || !json[IDENTIFIER].is_number_integer()))
-    throw eng::FieldError(std::string(": every row needs a whole-number \"") + IDENTIFIER + "\"");
+void ReadRow(const eng::Json& json, const Reflector& reflect, eng::FieldContext& context, const char* identifierKey) {
+  if (json.is_object() && (!json.contains(identifierKey) || !json[identifierKey].is_number_integer()))
+    throw eng::FieldError(std::string(": every row needs a whole-number \"") + identifierKey + "\"");
   record_io::Read(json, reflect, context);
 }
 
 eng::Json WriteRow(const Reflector& reflect) { return record_io::Write(reflect); }
 
-void ForEachRow(const eng::Json& list, const std::function<void(const eng::Json&)>& readRow) {
+void ForEachRow(const eng::Json& list, const std::function<void(const eng::Json&)>& readRow,
+                const char* identifierKey) {
   const std::string prefix = CATALOGUE_PREFIX;
   if (!list.is_string()) {
     if (!list.is_array()) throw eng::FieldError("expected a list of rows or \"catalogue:NAME\", got " + list.dump());
-    ReadRows(list, readRow);
+    ReadRows(list, readRow, identifierKey);
     return;
   }
   const std::string text = list.get<std::string>();
@@ -68,7 +68,7 @@ void ForEachRow(const eng::Json& list, const std::function<void(const eng::Json&
   std::string shownFile;
   const eng::Json rows = LoadCatalogueFile(name, shownFile);
   try {
-    ReadRows(rows, readRow);
+    ReadRows(rows, readRow, identifierKey);
   } catch (const eng::FieldError& e) {
     throw eng::FieldError("in catalogue \"" + name + "\": " + shownFile + ": " + e.what());
   }

@@ -55,6 +55,10 @@ SUITS = [
          glove="#efe8d6", eye=P["red"], tails=2, extras=["skull"], backdrop=P["purple"]),
 ]
 
+# The training dummy of the first fight: straw bound with rope, stitched on a post of the dojo.
+DUMMY = dict(name="dummy", suit=P["sand"], face="#f3e2b8", band=P["brown"], belt=P["brown"], feet=P["wood"],
+             glove=P["wood"], eye=INK, tails=0, extras=["stripes"], stripe=P["wood"], backdrop=P["wood"])
+
 
 def head_edge_x(y):
     """Left and right x of the head cap at height y."""
@@ -212,7 +216,7 @@ def horns(svg, suit):
 
 def stripes(svg, suit):
     for y in (140, 186, 272):
-        svg.polygon(body_band(y, y + 24), "#2b2b3a", stroke=None)
+        svg.polygon(body_band(y, y + 24), suit.get("stripe", "#2b2b3a"), stroke=None)
 
 
 def belly(svg, suit):
@@ -377,8 +381,8 @@ def portrait(suit):
 
 
 def build(root):
-    for index, suit in enumerate(SUITS):
-        folder = "fighters/suit_%02d/" % index
+    folders = [("fighters/suit_%02d/" % index, suit) for index, suit in enumerate(SUITS)]
+    for folder, suit in folders + [("fighters/dummy/", DUMMY)]:
         for frame in range(FRAMES):
             svg = Svg(WIDTH, HEIGHT)
             draw_fighter(svg, suit, frame / FRAMES)

@@ -21,8 +21,9 @@ import pickups      # noqa: E402
 import boss         # noqa: E402
 import rewards      # noqa: E402
 import perks        # noqa: E402
+import portraits    # noqa: E402
 
-SETS = [sandbox, fighters, weapons, effects, hills, arenas, ui, pickups, boss, rewards, perks]
+SETS = [sandbox, fighters, weapons, effects, hills, arenas, ui, pickups, boss, rewards, perks, portraits]
 
 
 def main():

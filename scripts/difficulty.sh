@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Measures the campaign's difficulty curve: player 1 (the advanced AI, health 100, katana) against
+# every normal and hardcore level's enemy, as the briefing sets it up, and writes the table
+# docs/difficulty.md and the plot docs/difficulty.png (gnuplot, installed when missing).
+#
+#   scripts/difficulty.sh [MATCHES]     MATCHES per level, 200 unless given
+# Environment: JOBS (parallel simulations, default 6), TILTBLADE (the binary, default
+# build/bin/tiltblade), SEED (default 1), LEVELS (default "1..50 and -1..-50").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+MATCHES=${1:-200}
+JOBS=${JOBS:-6}
+SEED=${SEED:-1}
+TILTBLADE=${TILTBLADE:-build/bin/tiltblade}
+LEVELS=${LEVELS:-"$(seq 1 50) $(seq -1 -1 -50)"}
+[ -x "$TILTBLADE" ] || { echo "difficulty: no $TILTBLADE; build the game first" >&2; exit 1; }
+if ! command -v gnuplot >/dev/null; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq gnuplot-nox
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TILTBLADE MATCHES SEED work
+# One summary line per level; the match lines are left out.
+printf '%s\n' $LEVELS | xargs -P "$JOBS" -I{} sh -c \
+  '"$TILTBLADE" --simulate "$MATCHES" --level {} --p1 advanced --seed "$SEED" 2>/dev/null | tail -n 1 > "$work/{}.json"'
+python3 scripts/difficulty_report.py "$work" docs/difficulty.md "$work/curve.dat"
+gnuplot -e "data='$work/curve.dat'; out='docs/difficulty.png'" scripts/difficulty.gp
+echo "difficulty: wrote docs/difficulty.md and docs/difficulty.png"

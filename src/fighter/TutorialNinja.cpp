@@ -1,0 +1,126 @@
+#include "fighter/TutorialNinja.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Text.h"
+#include "fighter/ButtonsData.h"
+#include "fighter/MovementButton.h"
+#include "fighter/WeaponRig.h"
+
+TB_REGISTER_COMPONENT(TutorialNinja);
+
+namespace {
+
+/// The touch buttons of the fight; none when no human plays (the simulator), and then the
+/// dummy fights without hints.
+ButtonsData* FightButtons() { return eng::FindObjectOfType<ButtonsData>(); }
+
+}  // namespace
+
+void TutorialNinja::Start() {
+  Ninja::Start();
+  ButtonsData* buttons = FightButtons();
+  if (!buttons) return;
+  eng::GameObject* text = eng::Instantiate(tutorialText, &buttons->gameObject());
+  tutorialTextInst = text ? text->GetComponent<eng::Text>() : nullptr;
+}
+
+void TutorialNinja::Update() {
+  if (!inAir && Health() > 0) {
+    if (Health() < airHealth) StartAir();
+    else PlaceFinger();
+  } else if (Health() > 0) {
+    TrackOtherWeapon();
+  }
+  Ninja::Update();
+}
+
+// The player standing to the dummy's right must turn left to face it.
+void TutorialNinja::PlaceFinger() {
+  if (!otherNinja) return;
+  const bool playerOnRight = otherNinja->transform().Position().x > gameObject().transform().Position().x;
+  if (playerOnRight) {
+    ShowFinger(fingerLInst, fingerL, true);
+    if (fingerRInst) eng::Destroy(fingerRInst.Get());
+    fingerRInst = nullptr;
+    Say(leftText);
+  } else {
+    ShowFinger(fingerRInst, fingerR, false);
+    if (fingerLInst) eng::Destroy(fingerLInst.Get());
+    fingerLInst = nullptr;
+    Say(rightText);
+  }
+}
+
+void TutorialNinja::StartAir() {
+  ShowFinger(fingerLInst, fingerL, true);
+  ShowFinger(fingerRInst, fingerR, false);
+  if (rb2d) rb2d->SetKinematic(true);
+  eng::Transform& transform = gameObject().transform();
+  transform.SetPosition({airPosition.x, airPosition.y, 0});
+  // z stays 1: a flat scale would leave the object without a depth axis to invert.
+  transform.SetLocalScale({airScale, airScale, 1});
+  Say(jumpText);
+  inAir = true;
+}
+
+// Hovering over the player's weapon, the dummy can only be reached with a jump.
+void TutorialNinja::TrackOtherWeapon() {
+  if (!otherNinjaScript || !otherNinjaScript->weaponData) return;
+  eng::Transform& transform = gameObject().transform();
+  const eng::Vec3 at = transform.Position();
+  transform.SetPosition({otherNinjaScript->weaponData->transform().Position().x, at.y, at.z});
+}
+
+void TutorialNinja::ShowFinger(eng::Ref<eng::GameObject>& shown, const eng::TemplateRef& finger, bool leftButton) {
+  if (shown) return;
+  ButtonsData* buttons = FightButtons();
+  MovementButton* button = buttons ? (leftButton ? buttons->p1Button1 : buttons->p1Button2).Get() : nullptr;
+  if (button) shown = eng::Instantiate(finger, &button->gameObject());
+}
+
+void TutorialNinja::Say(const std::string& line) {
+  if (tutorialTextInst) tutorialTextInst->text = line;
+}
+
+void TutorialNinja::Flip() {
+  if (!inAir) Ninja::Flip();
+}
+
+// A hit in the air ends without the hurt jump and without falling: the dummy keeps hanging.
+void TutorialNinja::EndHurt() {
+  if (!inAir) {
+    Ninja::EndHurt();
+    return;
+  }
+  BeginInvincible();
+  eng::Collider2D::SetAllEnabled(gameObject(), true);
+  if (weaponDataScript) weaponDataScript->EnableWeapons();
+}
+
+void TutorialNinja::Die() {
+  inAir = false;
+  if (rb2d) rb2d->SetKinematic(false);
+  Ninja::Die();
+}
+
+void TutorialNinja::Reflect(eng::Fields& f) {
+  Ninja::Reflect(f);
+  f("fingerL", fingerL);
+  f("fingerR", fingerR);
+  f("tutorialText", tutorialText);
+  f("airPosition", airPosition);
+  f("airHealth", airHealth);
+  f("airScale", airScale);
+  f("leftText", leftText);
+  f("rightText", rightText);
+  f("jumpText", jumpText);
+  f.State("fingerLInst", fingerLInst);
+  f.State("fingerRInst", fingerRInst);
+  f.State("tutorialTextInst", tutorialTextInst);
+  f.State("inAir", inAir);
+}

@@ -1,0 +1,28 @@
+#include "match/LevelFight.h"
+
+#include <filesystem>
+
+#include "engine/core/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "match/GameState.h"
+
+void LevelFight::SetUpEnemy(GameState& state, const LevelManager::Level& level) {
+  const LevelManager* levels = LevelManager::Instance();
+  state.p2Health = level.FightHealth();
+  state.p2SuitId = levels != nullptr ? levels->GetSuitID(level.enemySuitID) : level.enemySuitID;
+  state.p2WeaponId = level.enemyWeaponID;
+  state.p2Controller = ControllerKindNamed(LevelManager::Level::GetController(level.controllerType))
+                           .value_or(ControllerKind::emptyController);
+  state.p2AIReactionTime = level.reactionTime;
+  state.p2AttackPercentage = level.enemyAttackPercentage;
+}
+
+std::string LevelFight::Arena(const LevelManager::Level& level) {
+  const eng::Content& content = eng::Engine::Current().content();
+  if (eng::Content::SafeName(level.sceneName) && std::filesystem::exists(content.ScenePath(level.sceneName)))
+    return level.sceneName;
+  eng::LogWarning("Level " + std::to_string(level.id) + ": no arena scene \"" + level.sceneName +
+                  "\"; it is fought in " + DEFAULT_ARENA);
+  return DEFAULT_ARENA;
+}

@@ -1,0 +1,18 @@
+#include "progression/LevelPreviewManager.h"
+
+#include <cstdlib>
+
+#include "engine/core/ComponentRegistry.h"
+
+TB_REGISTER_COMPONENT(LevelPreviewManager);
+
+void LevelPreviewManager::LevelPreviewInfo::Reflect(eng::Fields& f) {
+  f("identifier", identifier);
+  f("preview", preview);
+}
+
+eng::SpriteRef LevelPreviewManager::GetPreview(int id) const {
+  return PictureOf(allLevelPreviews, std::abs(id), &LevelPreviewInfo::preview);
+}
+
+void LevelPreviewManager::Reflect(eng::Fields& f) { f("allLevelPreviews", allLevelPreviews); }
