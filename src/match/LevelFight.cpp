@@ -1,8 +1,5 @@
 #include "match/LevelFight.h"
 
-#include <filesystem>
-
-#include "engine/core/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "match/GameState.h"
@@ -19,9 +16,7 @@ void LevelFight::SetUpEnemy(GameState& state, const LevelManager::Level& level) 
 }
 
 std::string LevelFight::Arena(const LevelManager::Level& level) {
-  const eng::Content& content = eng::Engine::Current().content();
-  if (eng::Content::SafeName(level.sceneName) && std::filesystem::exists(content.ScenePath(level.sceneName)))
-    return level.sceneName;
+  if (eng::SceneExists(level.sceneName)) return level.sceneName;
   eng::LogWarning("Level " + std::to_string(level.id) + ": no arena scene \"" + level.sceneName +
                   "\"; it is fought in " + DEFAULT_ARENA);
   return DEFAULT_ARENA;

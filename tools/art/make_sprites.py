@@ -22,8 +22,10 @@ import boss         # noqa: E402
 import rewards      # noqa: E402
 import perks        # noqa: E402
 import portraits    # noqa: E402
+import level_previews  # noqa: E402
 
-SETS = [sandbox, fighters, weapons, effects, hills, arenas, ui, pickups, boss, rewards, perks, portraits]
+SETS = [sandbox, fighters, weapons, effects, hills, arenas, ui, pickups, boss, rewards, perks, portraits,
+        level_previews]
 
 
 def main():

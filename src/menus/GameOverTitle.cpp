@@ -1,0 +1,17 @@
+#include "menus/GameOverTitle.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/ui/Text.h"
+#include "match/GameState.h"
+
+TB_REGISTER_COMPONENT(GameOverTitle);
+
+void GameOverTitle::Start() {
+  SetEnabled(false);
+  if (!text) text = GetComponent<eng::Text>();
+  const GameState* state = GameState::Instance();
+  if (text && state) text->text = state->gameOverPackage.displayText;
+}
+
+void GameOverTitle::Reflect(eng::Fields& f) { f("text", text); }

@@ -1,0 +1,212 @@
+#include "menus/LevelMenu.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "match/GameState.h"
+#include "match/LevelFight.h"
+#include "menus/DialogueCard.h"
+#include "progression/LevelManager.h"
+#include "progression/SaveGame.h"
+#include "progression/WeaponManager.h"
+
+TB_REGISTER_COMPONENT(LevelMenu);
+
+namespace {
+
+constexpr eng::Color ERROR_COLOUR{0, 0, 0, 0};
+const std::string ERROR_WORD = "Error";
+
+/// The attack factor of the player's weapon at its level in the save.
+float PlayerAttack(int weaponID) {
+  SaveGame* save = SaveGame::Instance();
+  return WeaponManager::AttackBoost(save ? save->GetWeaponSave(weaponID).level : 1);
+}
+
+LevelManager::Level LevelOf(int id) {
+  const LevelManager* levels = LevelManager::Instance();
+  return levels ? levels->GetLevelFromID(id) : LevelManager::Level{};
+}
+
+}  // namespace
+
+void LevelMenu::Start() {
+  GameState* state = GameState::Instance();
+  if (state) state->gameOverPackage = GameOverPackage{};
+  SetEnabled(false);
+  if (const LevelMetadataManager* metadatas = LevelMetadataManager::Instance())
+    metadata = metadatas->GetMetadata(state ? state->activeLevel : 0);
+  ComputeDifficulty();
+  if (difficultyBar) difficultyBar->Bind(*this);
+  ShowNextDialogue(false);
+}
+
+// Health and attack of the enemy against those of the player: a ratio of 1 is an even fight.
+void LevelMenu::ComputeDifficulty() {
+  GameState* state = GameState::Instance();
+  if (!state) return;
+  const LevelManager::Level level = LevelOf(state->activeLevel);
+  state->p1AttackPercentage = PlayerAttack(state->equippedWeaponID);
+  const float health = metadata.trueHealth >= 1 ? metadata.trueHealth : level.enemyHealth;
+  const float player = state->p1AttackPercentage * state->p1Health;
+  // A weapon the player does not own has attack 0: the fight cannot be won, the rating says so.
+  difficultyPercentage = player > 0 ? health * level.upgradeHealthMultiplier * level.enemyAttackPercentage / player
+                                    : extremePercentage * 2;
+}
+
+LevelMenu::Difficulty LevelMenu::Band(float ratio) const {
+  if (ratio <= easyPercentage) return Difficulty::easy;
+  if (ratio <= normalPercentage) return Difficulty::normal;
+  if (ratio <= hardPercentage) return Difficulty::hard;
+  if (ratio <= extremePercentage) return Difficulty::extreme;
+  return Difficulty::impossible;
+}
+
+const std::string& LevelMenu::Word(Difficulty band) const {
+  switch (band) {
+    case Difficulty::easy: return easyString;
+    case Difficulty::normal: return normalString;
+    case Difficulty::hard: return hardString;
+    case Difficulty::extreme: return extremeString;
+    case Difficulty::impossible: return impossibleString;
+  }
+  return ERROR_WORD;
+}
+
+eng::Color LevelMenu::Colour(Difficulty band) const {
+  switch (band) {
+    case Difficulty::easy: return easyColour;
+    case Difficulty::normal: return normalColour;
+    case Difficulty::hard: return hardColour;
+    case Difficulty::extreme: return extremeColour;
+    case Difficulty::impossible: return impossibleColour;
+  }
+  return ERROR_COLOUR;
+}
+
+float LevelMenu::Percentage() const {
+  return std::max(0.0f, difficultyPercentage - easyPercentage) * (1 / (extremePercentage - easyPercentage)) * 0.8f +
+         0.2f;
+}
+
+std::size_t LevelMenu::DialogueLength() const { return metadata.dialogueList ? metadata.dialogueList->size() : 0; }
+
+int LevelMenu::MoneyFraction() const {
+  const LevelManager* levels = LevelManager::Instance();
+  const GameState* state = GameState::Instance();
+  return levels && state ? levels->GetMoneyFraction(state->activeLevel) : 1;
+}
+
+void LevelMenu::ShowNextDialogue(bool playSound) {
+  if (static_cast<std::size_t>(dialogueIndex) < DialogueLength()) {
+    const DialogueStruct& line = (*metadata.dialogueList)[static_cast<std::size_t>(dialogueIndex)];
+    eng::GameObject* card = eng::Instantiate(line.right ? cardR : cardL, dialogueWindow.Get());
+    if (auto* dialogue = card ? card->GetComponent<DialogueCard>() : nullptr) dialogue->SetDialogue(line);
+    ++dialogueIndex;
+    if (playSound && dialogueAudio) dialogueAudio->Play();
+    SetEnabled(true);
+  }
+  Refresh();
+}
+
+// One frame after a card is added the column has grown: scroll so the newest card shows.
+void LevelMenu::Update() {
+  if (scrollRect) scrollRect->SetVerticalNormalizedPosition(0);
+  SetEnabled(false);
+}
+
+void LevelMenu::ButtonPress() {
+  if (static_cast<std::size_t>(dialogueIndex) >= DialogueLength()) {
+    Go();
+    return;
+  }
+  while (static_cast<std::size_t>(dialogueIndex) < DialogueLength()) ShowNextDialogue(true);
+}
+
+void LevelMenu::Refresh() {
+  const int fraction = MoneyFraction();
+  if (goldText) goldText->text = std::to_string(metadata.goldReward / fraction);
+  if (silverText) silverText->text = std::to_string(metadata.silverReward / fraction);
+  if (metadata.weaponReward >= 0 && weaponText)
+    if (const WeaponManager* weapons = WeaponManager::Instance())
+      if (const auto* weapon = weapons->GetWeapon(metadata.weaponReward)) weaponText->text = weapon->name;
+  const Difficulty band = CurrentBand();
+  if (difficultyText) {
+    difficultyText->text = Word(band);
+    difficultyText->color = Colour(band);
+  }
+  if (difficultyBar)
+    if (auto* barImage = difficultyBar->GetComponent<eng::Image>()) barImage->color = Colour(band);
+  if (levelName) levelName->text = metadata.levelName;
+  if (backgroundImage) backgroundImage->sprite = metadata.PreviewImage();
+  if (buttonText) buttonText->text = static_cast<std::size_t>(dialogueIndex) < DialogueLength() ? skipString : goString;
+}
+
+void LevelMenu::Go() {
+  if (buttonText) buttonText->text = loadingString;
+  if (goAudio) goAudio->Play();
+  GameState* state = GameState::Instance();
+  if (!state) return;
+  const LevelManager::Level level = LevelOf(state->activeLevel);
+  LevelFight::SetUpEnemy(*state, level);
+  state->p1SuitId = state->equippedSuitID;
+  state->p1WeaponId = state->equippedWeaponID;
+  state->p1AttackPercentage = PlayerAttack(state->p1WeaponId);
+  GameOverPackage& package = state->gameOverPackage;
+  package.winObjectToSpawn = gameOverEarningsDisplay;
+  package.lossObjectToSpawn = lossDialogueCard;
+  package.hasCutscene = metadata.hasCutscene;
+  package.cutsceneName = metadata.cutsceneName;
+  const int fraction = MoneyFraction();
+  package.gold = metadata.goldReward / fraction;
+  package.silver = metadata.silverReward / fraction;
+  package.weapon = metadata.weaponReward;
+  eng::LoadScene(LevelFight::Arena(level));
+}
+
+void LevelMenu::Reflect(eng::Fields& f) {
+  f("dialogueWindow", dialogueWindow);
+  f("goldText", goldText);
+  f("silverText", silverText);
+  f("weaponText", weaponText);
+  f("difficultyText", difficultyText);
+  f("difficultyBar", difficultyBar);
+  f("buttonText", buttonText);
+  f("levelName", levelName);
+  f("backgroundImage", backgroundImage);
+  f("dialogueAudio", dialogueAudio);
+  f("goAudio", goAudio);
+  f("skipString", skipString);
+  f("goString", goString);
+  f("loadingString", loadingString);
+  f("easyString", easyString);
+  f("normalString", normalString);
+  f("hardString", hardString);
+  f("extremeString", extremeString);
+  f("impossibleString", impossibleString);
+  f("easyColour", easyColour);
+  f("normalColour", normalColour);
+  f("hardColour", hardColour);
+  f("extremeColour", extremeColour);
+  f("impossibleColour", impossibleColour);
+  f("easyPercentage", easyPercentage);
+  f("normalPercentage", normalPercentage);
+  f("hardPercentage", hardPercentage);
+  f("extremePercentage", extremePercentage);
+  f("cardL", cardL);
+  f("cardR", cardR);
+  f("lossDialogueCard", lossDialogueCard);
+  f("gameOverEarningsDisplay", gameOverEarningsDisplay);
+  f("scrollRect", scrollRect);
+  f.State("dialogueIndex", dialogueIndex);
+  f.State("difficultyPercentage", difficultyPercentage);
+  f.Action("ShowNextDialogue", static_cast<void (LevelMenu::*)()>(&LevelMenu::ShowNextDialogue));
+  f.Action("ButtonPress", &LevelMenu::ButtonPress);
+}

@@ -1,0 +1,44 @@
+#include "menus/LevelSelectButton.h"
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "match/GameState.h"
+#include "progression/SaveGame.h"
+
+TB_REGISTER_COMPONENT(LevelSelectButton);
+
+bool LevelSelectButton::IsLocked(int levelID, int cleared, int hardcoreCleared) {
+  if (levelID >= 1) return levelID > cleared + 1;
+  if (levelID < 0) return levelID < hardcoreCleared - 1;
+  return false;
+}
+
+void LevelSelectButton::Start() {
+  SetEnabled(false);
+  const SaveGame* save = SaveGame::Instance();
+  if (!save || !IsLocked(levelID, save->currentLevel, save->currentHardcoreLevel)) return;
+  const std::vector<eng::GameObject*> children = gameObject().transform().Children();
+  for (eng::GameObject* child : children) eng::Destroy(child);
+  eng::Instantiate(lockedImage, &gameObject());
+  if (auto* button = GetComponent<eng::Button>()) button->interactable = false;
+}
+
+void LevelSelectButton::LoadLevel() {
+  if (sound) sound->Play();
+  if (GameState* state = GameState::Instance()) state->activeLevel = levelID;
+  eng::LoadScene(levelMenu);
+}
+
+void LevelSelectButton::Reflect(eng::Fields& f) {
+  f("levelID", levelID);
+  f("levelMenu", levelMenu);
+  f("lockedImage", lockedImage);
+  f("sound", sound);
+  f.Action("LoadLevel", &LevelSelectButton::LoadLevel);
+}

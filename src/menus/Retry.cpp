@@ -1,0 +1,47 @@
+#include "menus/Retry.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "match/GameState.h"
+#include "progression/CatalogueLookup.h"
+#include "progression/LevelManager.h"
+#include "progression/LevelMetadataManager.h"
+#include "progression/WeaponManager.h"
+
+TB_REGISTER_COMPONENT(Retry);
+
+namespace {
+constexpr const char* HOME_SCENE = "Home";
+}
+
+void Retry::LoadScene() {
+  GameState* state = GameState::Instance();
+  if (!state) return;
+  GameOverPackage& package = state->gameOverPackage;
+  const int level = state->activeLevel;
+  if (level < 0) {
+    const WeaponManager* weapons = WeaponManager::Instance();
+    if (auto owned = weapons ? RandomRow(weapons->GetOwnedWeapons()) : std::nullopt)
+      state->p1WeaponId = owned->identifier;
+  } else if (level > 0) {
+    // A fight just won for the first time is a repeated clear now.
+    const LevelManager* levels = LevelManager::Instance();
+    const LevelMetadataManager* metadatas = LevelMetadataManager::Instance();
+    if (levels && metadatas) {
+      const auto metadata = metadatas->GetMetadata(level);
+      const int fraction = levels->GetMoneyFraction(level);
+      package.gold = metadata.goldReward / fraction;
+      package.silver = metadata.silverReward / fraction;
+    }
+  } else if (package.isQuickMatch) {
+    package.sceneName = quickMatchName;
+  }
+  // Opened without a fight behind it, the screen's retry leads home.
+  eng::LoadScene(package.sceneName.empty() ? HOME_SCENE : package.sceneName);
+}
+
+void Retry::Reflect(eng::Fields& f) {
+  f.State("quickMatchName", quickMatchName);
+  f.Action("LoadScene", &Retry::LoadScene);
+}

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Text.h"
+#include "fighter/ButtonsData.h"
+#include "fighter/MovementButton.h"
+#include "fighter/TutorialNinja.h"
+#include "match/DuelFixture.h"
+#include "progression/SaveGame.h"
+#include "progression/ToggleTutorial.h"
+#include "progression/TutorialObject.h"
+
+namespace test {
+namespace {
+
+constexpr int DUMMY_SUIT = 100;
+
+/// Player 1 by hand against the straw dummy of the first fight.
+class TutorialNinjaTest : public DuelFixture {
+ protected:
+  void SetUp() override {
+    DuelFixture::SetUp();
+    State().p2SuitId = DUMMY_SUIT;
+    StartFight(ControllerKind::p1NinjaController, ControllerKind::emptyController);
+    Frames(1);
+    dummy = dynamic_cast<TutorialNinja*>(&P2());
+    ASSERT_NE(dummy, nullptr);
+    buttons = eng::FindObjectOfType<ButtonsData>();
+    ASSERT_NE(buttons, nullptr);
+    SkipCountdown();
+  }
+  /// The names of the fingers on player 1's left and right buttons.
+  std::pair<std::string, std::string> Fingers() const {
+    auto on = [](const MovementButton& button) {
+      std::string names;
+      for (auto* child : button.gameObject().transform().Children())
+        if (!child->DestroyPending()) names += child->name;
+      return names;
+    };
+    return {on(*buttons->p1Button1), on(*buttons->p1Button2)};
+  }
+  std::string Instruction() const {
+    return eng::Find("TutorialText") ? eng::Find("TutorialText")->GetComponent<eng::Text>()->text : std::string();
+  }
+  void PlaceP1(float x) {
+    P1().gameObject().transform().SetPosition({x, 1.7f, 0});
+    Frames(2);
+  }
+  /// A hit of that much damage, through the fighter's own hurt state.
+  void Hit(float damage) {
+    dummy->TakeDamage(damage);
+    Frames(1);
+  }
+
+  TutorialNinja* dummy = nullptr;
+  ButtonsData* buttons = nullptr;
+};
+
+TEST_F(TutorialNinjaTest, TheFingerPointsAtTheButtonThatTurnsTowardsTheDummy) {
+  PlaceP1(dummy->gameObject().transform().Position().x + 4);
+  EXPECT_EQ(Fingers(), std::make_pair(std::string("FingerLeft"), std::string()));
+  EXPECT_EQ(Instruction(), "PRESS LEFT TO TURN LEFT");
+  PlaceP1(dummy->gameObject().transform().Position().x - 4);
+  EXPECT_EQ(Fingers(), std::make_pair(std::string(), std::string("FingerRight")));
+  EXPECT_EQ(Instruction(), "PRESS RIGHT TO TURN RIGHT");
+}
+
+TEST_F(TutorialNinjaTest, BelowItsAirHealthItHangsHighAndLargeOverThePlayersWeapon) {
+  dummy->airHealth = 25;  // the shipped dummy takes to the air later; the rule is the same
+  dummy->SetHealth(30);
+  Hit(10);
+  EXPECT_TRUE(dummy->InAir());
+  const eng::Vec3 at = dummy->gameObject().transform().Position();
+  EXPECT_NEAR(at.y, 12, 1e-3);
+  EXPECT_FLOAT_EQ(dummy->gameObject().transform().LocalScale().x, 2);
+  EXPECT_FLOAT_EQ(dummy->gameObject().transform().LocalScale().y, 2);
+  EXPECT_EQ(Fingers(), std::make_pair(std::string("FingerLeft"), std::string("FingerRight")));
+  EXPECT_EQ(Instruction(), "PRESS BOTH BUTTONS AT THE SAME TIME TO JUMP");
+
+  PlaceP1(-6);
+  EXPECT_NEAR(dummy->gameObject().transform().Position().x, P1().weaponData->transform().Position().x, 0.05f)
+      << "it follows the weapon a frame behind";
+  const float scaleX = dummy->gameObject().transform().LocalScale().x;
+  PlaceP1(6);
+  EXPECT_FLOAT_EQ(dummy->gameObject().transform().LocalScale().x, scaleX) << "it no longer turns to face the player";
+}
+
+TEST_F(TutorialNinjaTest, AHitInTheAirEndsInInvincibilityWithoutAHurtJump) {
+  dummy->SetHealth(dummy->airHealth - 1);
+  Frames(1);
+  ASSERT_TRUE(dummy->InAir());
+  Hit(2);
+  Seconds(dummy->hurtTime + 0.1f);
+  EXPECT_TRUE(dummy->FrozenOrInvincible());
+  EXPECT_FALSE(dummy->Frozen());
+  EXPECT_NEAR(dummy->gameObject().transform().Position().y, 12, 0.05f) << "still hanging";
+  EXPECT_TRUE(dummy->rb2d->IsKinematic());
+  EXPECT_TRUE(dummy->InAir());
+}
+
+TEST_F(TutorialNinjaTest, TheKillingBlowLetsItFall) {
+  dummy->SetHealth(dummy->airHealth - 1);
+  Frames(1);
+  Hit(100);
+  EXPECT_FALSE(dummy->InAir());
+  EXPECT_FALSE(dummy->rb2d->IsKinematic());
+  Seconds(5);  // the death kick lifts it first, in the slow motion of the fight's end
+  EXPECT_LT(dummy->gameObject().transform().Position().y, 8);
+}
+
+TEST_F(DuelFixture, TutorialObjectsGoWhenTheTutorialIsOff) {
+  for (bool on : {true, false}) {
+    engine->LoadSceneNow("Hills");
+    engine->scene().CreateObject("Switch")->AddComponent<ToggleTutorial>()->Toggle(on);
+    EXPECT_EQ(SaveGame::Instance()->tutorial, on);
+    eng::GameObject* hint = engine->scene().CreateObject("Hint");
+    hint->AddComponent<TutorialObject>();
+    Frames(1);
+    EXPECT_EQ(eng::Find("Hint") != nullptr, on);
+  }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,55 @@
+"""A preview picture per campaign level for the briefing: the level's arena as a small
+landscape with its enemy standing in front, 640x360 px.
+
+Reads the arena and enemy suit of each level from data/catalogue/levels.json, so the
+pictures follow the level data.
+"""
+
+import json
+import os
+
+import fighters
+from scenery import sky, hill_layer, earth_strip, pine
+from svgkit import INK, OUTLINE, PALETTE, Svg, shade
+
+P = PALETTE
+WIDTH, HEIGHT = 640, 360
+LEVELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "catalogue", "levels.json")
+
+# Per arena: sky top and bottom, far and near hill colours, ground top colour, tree colour.
+ARENAS = {
+    "Hills": ("#7fb8e8", "#dcefff", "#9fb4d8", "#6fae8a", P["grass"], "#3f7a5a"),
+    "Dojo": ("#e8a66f", "#fbe3c4", "#c99a7a", "#a8744f", P["wood"], "#7a4a2e"),
+    "Bamboo": ("#8fd0a8", "#e6f6d8", "#7fbf8a", "#4f9a5f", P["lime"], P["jade"]),
+    "Snow": ("#9fc4e8", "#f4f8ff", "#c9d6e6", "#e8eef6", P["snow"], "#7d9bb8"),
+    "Volcano": ("#5a2a3a", "#f08a5a", "#7a3a3a", "#4a2a2a", "#6b4129", "#2b1a1a"),
+}
+
+
+def suit_of(suit_id):
+    if suit_id == 100:
+        return fighters.DUMMY
+    return fighters.SUITS[suit_id % len(fighters.SUITS)]
+
+
+def preview(level):
+    top, bottom, far, near, ground, trees = ARENAS.get(level["sceneName"], ARENAS["Hills"])
+    svg = Svg(WIDTH, HEIGHT)
+    sky(svg, WIDTH, HEIGHT, top, bottom, sun=(520, 70, 34), clouds=2, seed=level["id"])
+    hill_layer(svg, WIDTH, HEIGHT, 200, 50, far, seed=level["id"] * 3, bumps=3)
+    hill_layer(svg, WIDTH, HEIGHT, 250, 36, near, seed=level["id"] * 3 + 1, bumps=4)
+    for x in (60, 130, 470, 590):
+        pine(svg, x, 280, 70, trees)
+    svg.rect(0, 290, WIDTH, 70, ground, stroke=INK, width=OUTLINE)
+    svg.ellipse(330, 300, 70, 10, shade(ground, 0.35), stroke=None, opacity=0.7)
+    svg.open_group("translate(270,130) scale(0.48)")
+    fighters.draw_fighter(svg, suit_of(level.get("enemySuitID", 0)), 0.0)
+    svg.close_group()
+    return svg
+
+
+def build(root):
+    with open(LEVELS) as f:
+        levels = json.load(f)
+    for level in levels:
+        preview(level).save(root, "levels/preview_%02d" % level["id"])
