@@ -49,8 +49,8 @@ def checks(normal, hardcore):
 
 def row(summary):
     low, high = summary["p1WinRate95"]
-    return "%s | %s–%s | %.1f | %d" % (percent(summary["p1WinRate"]), percent(low), percent(high),
-                                        summary["meanSeconds"], summary["timeouts"])
+    return "%d | %s | %s–%s | %.1f | %d" % (summary["matches"], percent(summary["p1WinRate"]), percent(low),
+                                             percent(high), summary["meanSeconds"], summary["timeouts"])
 
 
 def main():
@@ -58,13 +58,15 @@ def main():
     count = len([name for name in os.listdir(folder) if name.endswith(".json") and not name.startswith("-")])
     normal = [read(folder, level) for level in range(1, count + 1)]
     hardcore = [read(folder, -level) for level in range(1, count + 1)]
-    matches, seed = normal[0]["matches"], normal[0]["seed"]
+    counts = sorted({s["matches"] for s in normal + hardcore})
+    matches = " or ".join(str(c) for c in counts)
+    seed = normal[0]["seed"]
     problems = checks(normal, hardcore)
     lines = [
         "# Campaign difficulty",
         "",
         "Player 1 is the advanced AI with health 100 and the katana at level 1; player 2 is each",
-        "level's enemy as its briefing sets it up, in the level's arena. %d matches per level, seed %d;" % (matches, seed),
+        "level's enemy as its briefing sets it up, in the level's arena. %s matches per level, seed %d;" % (matches, seed),
         "written by `scripts/difficulty.sh`. Win rates are player 1's, with 95%% Wilson intervals; a",
         "match that lasts 300 game seconds ends without a winner (timeouts) and counts as not won.",
         "",
@@ -75,8 +77,9 @@ def main():
                       if not problems else "these fail:"),
     ]
     lines += ["- " + p for p in problems]
-    lines += ["", "| Level | Win rate | 95% interval | Mean seconds | Timeouts | Hardcore win rate | 95% interval |"
-              " Mean seconds | Timeouts |", "|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
+    lines += ["", "| Level | Matches | Win rate | 95% interval | Mean seconds | Timeouts | Hardcore matches |"
+              " Hardcore win rate | 95% interval | Mean seconds | Timeouts |",
+              "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
     for n, h in zip(normal, hardcore):
         lines.append("| %d | %s | %s |" % (n["level"], row(n), row(h)))
     with open(table_file, "w") as f:

@@ -34,7 +34,12 @@ TEST(SimulatorCommandLineTest, MistakesAreNamed) {
     const char* line;
     const char* message;
   } cases[] = {
-      {"--simulate 5 --p1 basic", "--simulate needs --p1 KIND and --p2 KIND"},
+      {"--simulate 5 --p1 basic", "--simulate needs --p1 KIND and either --p2 KIND or --level ID"},
+      {"--simulate 5 --p1 basic --level 0", "--level needs a level id"},
+      {"--simulate 5 --p1 basic --level seven", "--level needs a level id"},
+      {"--simulate 5 --p1 basic --level 3 --p2 basic", "--level sets player 2 from the level"},
+      {"--simulate 5 --p1 basic --level 3 --p2-health 9", "--level sets player 2 from the level"},
+      {"--level 3", "go with --simulate"},
       {"--simulate 5 --p1 basic --p2 human", "--p2 needs a controller kind"},
       {"--simulate 0 --p1 basic --p2 basic", "--simulate needs a whole number of at least 1"},
       {"--p1 basic --p2 basic", "go with --simulate"},
@@ -113,6 +118,22 @@ TEST_F(SimulationRunTest, LinesPerMatchAndASummaryTheSameForASeed) {
   std::string other, otherErr;
   ASSERT_EQ(Run("--simulate 3 --p1 basic --p2 empty --p2-health 20 --seed 5", other, otherErr), 0);
   EXPECT_NE(other, out) << "another seed plays other matches";
+}
+
+// Player 2 is the level's enemy as the briefing sets it up; player 1 has health 100.
+TEST_F(SimulationRunTest, ALevelsEnemyFightsInItsArena) {
+  for (const char* level : {"2", "-2"}) {
+    std::string out, err;
+    ASSERT_EQ(Run(std::string("--simulate 1 --p1 advanced --seed 3 --level ") + level, out, err), 0) << err;
+    auto lines = Lines(out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["level"], std::stoi(level));
+    EXPECT_EQ(lines[1]["p2"], level[0] == '-' ? "advanced" : "basic");
+    EXPECT_LE(lines[0]["p1Health"].get<double>(), 100);
+  }
+  std::string out, err;
+  EXPECT_EQ(Run("--simulate 1 --p1 basic --level 77", out, err), 2);
+  EXPECT_NE(err.find("--level: no level with id 77"), std::string::npos) << err;
 }
 
 TEST_F(SimulationRunTest, AWeaponTheCatalogueLacksIsAUsageError) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "BinaryRun.h"
 #include "EngineFixture.h"
 #include "app/Simulator.h"
 #include "engine/input/Input.h"
@@ -15,24 +16,9 @@
 
 namespace {
 
-struct RunResult {
-  int exitCode;
-  std::string output;  // standard output and error together
-};
-
-RunResult RunBinary(const std::filesystem::path& binary, const std::string& arguments) {
-  std::string command = "'" + binary.string() + "' " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  RunResult result{-1, ""};
-  if (!pipe) return result;
-  std::array<char, 4096> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-RunResult RunGame(const std::string& arguments) { return RunBinary(TILTBLADE_BINARY, arguments); }
+using test::RunBinary;
+using test::RunGame;
+using test::RunResult;
 
 class CommandLineTest : public ::testing::Test {
  protected:

@@ -23,9 +23,10 @@ import rewards      # noqa: E402
 import perks        # noqa: E402
 import portraits    # noqa: E402
 import level_previews  # noqa: E402
+import story        # noqa: E402
 
 SETS = [sandbox, fighters, weapons, effects, hills, arenas, ui, pickups, boss, rewards, perks, portraits,
-        level_previews]
+        level_previews, story]
 
 
 def main():
