@@ -67,7 +67,7 @@ def main():
         "",
         "Player 1 is the advanced AI with health 100 and the katana at level 1; player 2 is each",
         "level's enemy as its briefing sets it up, in the level's arena. %s matches per level, seed %d;" % (matches, seed),
-        "written by `scripts/difficulty.sh`. Win rates are player 1's, with 95%% Wilson intervals; a",
+        "written by `scripts/difficulty.sh`. Win rates are player 1's, with 95% Wilson intervals; a",
         "match that lasts 300 game seconds ends without a winner (timeouts) and counts as not won.",
         "",
         "![Win rate by level](difficulty.png)",
