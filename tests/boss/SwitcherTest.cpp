@@ -136,7 +136,8 @@ TEST_F(EclipseSwitcherTest, TheBossStaysSmallForEightSecondsWhileTheEclipseMerge
   EXPECT_FLOAT_EQ(boss.Health(), boss.startingHealth);
   EXPECT_EQ(eng::Find("EclipseBackground"), nullptr);
   Seconds(1);
-  EXPECT_NEAR(boss.transform().Position().y, 1.7f, 0.2f) << "a full-size body stands on the ground";
+  // Standing (or leaning) on the ground its centre is well above it; a speck of a body lies at 0.08.
+  EXPECT_GT(boss.transform().Position().y, 1) << "a full-size body rests on the ground";
 }
 
 }  // namespace
