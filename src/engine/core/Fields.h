@@ -1,7 +1,11 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -52,6 +56,67 @@ class TypedFieldAccess final : public FieldAccess {
   T& value_;
 };
 
+namespace detail {
+/// A number that fits a float; larger ones would make the conversion undefined.
+inline float ReadNumber(const Json& v) {
+  if (!v.is_number()) throw FieldError("expected a number, got " + v.dump());
+  const double number = v.get<double>();
+  if (!(std::abs(number) <= std::numeric_limits<float>::max())) throw FieldError("number out of range: " + v.dump());
+  return static_cast<float>(number);
+}
+/// A whole number that fits an int (written with or without a fraction of zero); nothing otherwise.
+inline std::optional<int> ReadWholeNumber(const Json& v) {
+  constexpr double LOWEST = std::numeric_limits<int>::min(), HIGHEST = std::numeric_limits<int>::max();
+  if (v.is_number_unsigned()) {
+    const std::uint64_t number = v.get<std::uint64_t>();
+    return number <= static_cast<std::uint64_t>(HIGHEST) ? std::optional<int>(static_cast<int>(number)) : std::nullopt;
+  }
+  if (!v.is_number()) return std::nullopt;
+  const double number = v.is_number_integer() ? static_cast<double>(v.get<std::int64_t>()) : v.get<double>();
+  if (!(number >= LOWEST && number <= HIGHEST) || number != std::trunc(number)) return std::nullopt;
+  return static_cast<int>(number);
+}
+inline std::string ReadPrefixed(const Json& v, const std::string& prefix) {
+  if (v.is_null()) return {};
+  if (!v.is_string()) throw FieldError("expected \"" + prefix + "NAME\", got " + v.dump());
+  std::string s = v.get<std::string>();
+  if (s.empty()) return {};
+  if (s.rfind(prefix, 0) != 0) throw FieldError("expected \"" + prefix + "NAME\", got " + v.dump());
+  return s.substr(prefix.size());
+}
+std::string ReadRefPath(const Json& v);
+}  // namespace detail
+
+/// The range a tunable number (or each coordinate of a vector) must keep, in data and --set alike.
+struct Limits {
+  float low;
+  float high;
+};
+
+/// A field that refuses values outside its limits, keeping the old value.
+template <class T>
+class LimitedFieldAccess final : public FieldAccess {
+ public:
+  LimitedFieldAccess(T& value, Limits limits) : value_(value), limits_(limits) {}
+  Json Get() const override { return FieldCodec<T>::ToJson(value_); }
+  void Set(const Json& value, FieldContext& context) override {
+    T read = value_;
+    FieldCodec<T>::FromJson(value, read, context);
+    if (!Within(read)) {
+      throw FieldError("expected " + std::string(std::is_same_v<T, float> ? "a number" : "coordinates") + " from " +
+                       Json(limits_.low).dump() + " to " + Json(limits_.high).dump() + ", got " + value.dump());
+    }
+    value_ = read;
+  }
+
+ private:
+  bool Within(float v) const { return v >= limits_.low && v <= limits_.high; }
+  bool Within(Vec2 v) const { return Within(v.x) && Within(v.y); }
+
+  T& value_;
+  Limits limits_;
+};
+
 /// An enumeration shown by name; reads a name or a number.
 template <class E>
 class EnumFieldAccess final : public FieldAccess {
@@ -63,8 +128,10 @@ class EnumFieldAccess final : public FieldAccess {
     return i;
   }
   void Set(const Json& value, FieldContext&) override {
-    if (value.is_number_integer()) {
-      value_ = static_cast<E>(value.get<int>());
+    // A number names a value by its place in the list; one past the list names nothing.
+    const std::optional<int> number = detail::ReadWholeNumber(value);
+    if (number && *number >= 0 && *number < static_cast<int>(names_.size())) {
+      value_ = static_cast<E>(*number);
       return;
     }
     if (value.is_string()) {
@@ -76,7 +143,8 @@ class EnumFieldAccess final : public FieldAccess {
     }
     std::string allowed;
     for (auto* n : names_) allowed += std::string(allowed.empty() ? "" : ", ") + n;
-    throw FieldError("expected one of " + allowed + ", got " + value.dump());
+    throw FieldError("expected one of " + allowed + " (or 0 to " + std::to_string(names_.size() - 1) + "), got " +
+                     value.dump());
   }
 
  private:
@@ -105,6 +173,12 @@ class Fields {
   template <class T>
   void operator()(const char* name, T& value) {
     TypedFieldAccess<T> access(value);
+    Field(name, access, true);
+  }
+  /// A tunable that data must keep within limits.
+  template <class T>
+  void operator()(const char* name, T& value, Limits limits) {
+    LimitedFieldAccess<T> access(value, limits);
     Field(name, access, true);
   }
   template <class T>
@@ -141,22 +215,6 @@ class Fields {
 
 // ---- codecs -------------------------------------------------------------------------------
 
-namespace detail {
-inline float ReadNumber(const Json& v) {
-  if (!v.is_number()) throw FieldError("expected a number, got " + v.dump());
-  return v.get<float>();
-}
-inline std::string ReadPrefixed(const Json& v, const std::string& prefix) {
-  if (v.is_null()) return {};
-  if (!v.is_string()) throw FieldError("expected \"" + prefix + "NAME\", got " + v.dump());
-  std::string s = v.get<std::string>();
-  if (s.empty()) return {};
-  if (s.rfind(prefix, 0) != 0) throw FieldError("expected \"" + prefix + "NAME\", got " + v.dump());
-  return s.substr(prefix.size());
-}
-std::string ReadRefPath(const Json& v);
-}  // namespace detail
-
 template <>
 struct FieldCodec<bool> {
   static Json ToJson(bool v) { return v; }
@@ -170,15 +228,9 @@ template <>
 struct FieldCodec<int> {
   static Json ToJson(int v) { return v; }
   static void FromJson(const Json& j, int& v, FieldContext&) {
-    if (j.is_number_integer()) {
-      v = j.get<int>();
-      return;
-    }
-    if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) {
-      v = static_cast<int>(j.get<double>());
-      return;
-    }
-    throw FieldError("expected a whole number, got " + j.dump());
+    const std::optional<int> number = detail::ReadWholeNumber(j);
+    if (!number) throw FieldError("expected a whole number from -2147483648 to 2147483647, got " + j.dump());
+    v = *number;
   }
 };
 

@@ -16,6 +16,9 @@ namespace eng {
 namespace {
 
 constexpr int MAX_TEMPLATE_DEPTH = 32;
+// Far beyond any real scene; they keep a hostile file from exhausting the stack or the memory.
+constexpr int MAX_NESTING = 200;
+constexpr std::size_t MAX_OBJECTS_PER_LOAD = 20000;
 
 /// Reads the tunables named in a component's "fields" object; remembers which names it used.
 class JsonFieldReader final : public Fields {
@@ -46,9 +49,11 @@ class JsonFieldReader final : public Fields {
 Vec3 ReadVector(const Json& j, float defaultZ) {
   if (j.is_array() && (j.size() == 2 || j.size() == 3) &&
       std::all_of(j.begin(), j.end(), [](const Json& v) { return v.is_number(); }))
-    return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : defaultZ};
-  if (j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number())
-    return {j["x"].get<float>(), j["y"].get<float>(), j.value("z", defaultZ)};
+    return {detail::ReadNumber(j[0]), detail::ReadNumber(j[1]), j.size() == 3 ? detail::ReadNumber(j[2]) : defaultZ};
+  if (j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number() &&
+      (!j.contains("z") || j["z"].is_number()))
+    return {detail::ReadNumber(j["x"]), detail::ReadNumber(j["y"]),
+            j.contains("z") ? detail::ReadNumber(j["z"]) : defaultZ};
   throw FieldError("expected [x, y], [x, y, z] or {\"x\": .., \"y\": ..}, got " + j.dump());
 }
 
@@ -77,7 +82,8 @@ void FieldCodec<Color>::FromJson(const Json& j, Color& c, FieldContext&) {
     }
   } else if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
              std::all_of(j.begin(), j.end(), [](const Json& v) { return v.is_number(); })) {
-    c = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    c = {detail::ReadNumber(j[0]), detail::ReadNumber(j[1]), detail::ReadNumber(j[2]),
+         j.size() == 4 ? detail::ReadNumber(j[3]) : 1.0f};
     return;
   }
   throw FieldError("expected a colour [r, g, b, a] in 0..1 or \"#rrggbb\", got " + j.dump());
@@ -183,6 +189,12 @@ GameObject* ObjectBuilder::Build(const Json& object, const std::string& jsonPath
 GameObject* ObjectBuilder::BuildFrom(const Json& json, const std::string& path, GameObject* parent, int depth) {
   if (!json.is_object()) Fail(path, "expected an object, got " + json.dump());
   if (depth > MAX_TEMPLATE_DEPTH) Fail(path, "templates include each other too deeply (a loop?)");
+  if (nesting_ >= MAX_NESTING) Fail(path, "objects nest more than " + std::to_string(MAX_NESTING) + " deep");
+  ++nesting_;
+  struct Leave {
+    int& nesting;
+    ~Leave() { --nesting; }
+  } leave{nesting_};
   GameObject* object = nullptr;
   if (auto it = json.find("template"); it != json.end()) {
     // An instance of another template; the header here (name, transform, ...) overrides its own,
@@ -201,7 +213,10 @@ GameObject* ObjectBuilder::BuildFrom(const Json& json, const std::string& path, 
     if (auto set = json.find("set"); set != json.end()) OverrideFields(*object, *set, path + "/set");
   } else {
     if (json.contains("set")) Fail(path + "/set", "\"set\" goes with \"template\"");
-    object = scene_.CreateObject(json.value("name", std::string("Object")), parent);
+    if (built_.size() >= MAX_OBJECTS_PER_LOAD) {
+      Fail(path, "one load may create at most " + std::to_string(MAX_OBJECTS_PER_LOAD) + " objects");
+    }
+    object = scene_.CreateObject("Object", parent);  // the header below names it, after checking the type
     built_.push_back(object);
   }
   ReadObjectHeader(*object, json, path);
@@ -251,9 +266,10 @@ void ObjectBuilder::ReadTransform(GameObject& object, const Json& json, const st
       if (key == "position") t.SetLocalPosition(ReadVector(value, 0));
       else if (key == "rotation") {
         if (!value.is_number()) throw FieldError("expected degrees");
-        t.SetLocalRotation(value.get<float>());
+        t.SetLocalRotation(detail::ReadNumber(value));
       } else if (key == "scale") {
-        t.SetLocalScale(value.is_number() ? Vec3(value.get<float>(), value.get<float>(), 1) : ReadVector(value, 1));
+        t.SetLocalScale(value.is_number() ? Vec3(detail::ReadNumber(value), detail::ReadNumber(value), 1)
+                                          : ReadVector(value, 1));
       } else {
         throw FieldError("unknown key \"" + key + "\"");
       }

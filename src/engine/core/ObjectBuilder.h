@@ -54,6 +54,7 @@ class ObjectBuilder {
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> built_;
   std::vector<PendingFields> pending_;
+  int nesting_ = 0;  // objects being built inside each other right now
 };
 
 }  // namespace eng

@@ -39,7 +39,8 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string
   text << in.rdbuf();
   try {
     return nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Parse errors, and numbers too large for a double (1e999), which the library reports apart.
     throw DataError(shownName, "", std::string("malformed JSON: ") + e.what());
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/physics/ColliderShapes.h"
+#include "engine/physics/ConvexOutline.h"
 
 namespace eng {
 
@@ -13,8 +14,8 @@ TB_REGISTER_COMPONENT(BoxCollider2D);
 
 void BoxCollider2D::Reflect(Fields& f) {
   Collider2D::Reflect(f);
-  f("size", size);
-  f("edgeRadius", edgeRadius);
+  f("size", size, SHAPE_SIZE_LIMITS);
+  f("edgeRadius", edgeRadius, Limits{0, MAX_SHAPE_LENGTH});
 }
 
 void BoxCollider2D::AppendShapeParameters(std::vector<float>& out) const {

@@ -13,7 +13,7 @@ TB_REGISTER_COMPONENT(CapsuleCollider2D);
 
 void CapsuleCollider2D::Reflect(Fields& f) {
   Collider2D::Reflect(f);
-  f("size", size);
+  f("size", size, SHAPE_SIZE_LIMITS);
   f.Enum("direction", direction, {"vertical", "horizontal"});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/physics/ColliderShapes.h"
+#include "engine/physics/ConvexOutline.h"
 
 namespace eng {
 
@@ -12,7 +13,7 @@ TB_REGISTER_COMPONENT(CircleCollider2D);
 
 void CircleCollider2D::Reflect(Fields& f) {
   Collider2D::Reflect(f);
-  f("radius", radius);
+  f("radius", radius, SHAPE_SIZE_LIMITS);
 }
 
 void CircleCollider2D::AppendShapeParameters(std::vector<float>& out) const {

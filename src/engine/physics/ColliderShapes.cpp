@@ -13,8 +13,8 @@ void ColliderShapes::Fail(std::string problem) {
 }
 
 void ColliderShapes::AddCircle(Vec2 center, float radius, float densityScale) {
-  if (!IsFinite(center) || !std::isfinite(radius) || radius < MIN_SHAPE_LENGTH) {
-    Fail("the radius is too small or not a number");
+  if (!IsFinite(center) || !(radius >= MIN_SHAPE_LENGTH && radius <= MAX_SHAPE_LENGTH)) {
+    Fail("the radius is too small, too large or not a number");
     return;
   }
   Piece piece;
@@ -43,8 +43,9 @@ void ColliderShapes::AddPolygon(const std::vector<Vec2>& points, float skin) {
 }
 
 void ColliderShapes::AddBox(Vec2 center, Vec2 size, float skin) {
-  if (!(size.x >= MIN_SHAPE_LENGTH && size.y >= MIN_SHAPE_LENGTH)) {
-    Fail("the size is too small or not a number");
+  if (!(size.x >= MIN_SHAPE_LENGTH && size.y >= MIN_SHAPE_LENGTH && size.x <= MAX_SHAPE_LENGTH &&
+        size.y <= MAX_SHAPE_LENGTH)) {
+    Fail("the size is too small, too large or not a number");
     return;
   }
   Vec2 h = size * 0.5f;

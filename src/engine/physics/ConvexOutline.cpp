@@ -14,7 +14,8 @@ std::optional<std::string> OutlineProblem(const std::vector<Vec2>& points) {
   const size_t n = points.size();
   if (n < 3) return "a polygon needs at least 3 points, got " + std::to_string(n);
   for (size_t i = 0; i < n; ++i) {
-    if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return PointText(i) + " is not a number";
+    if (!(std::fabs(points[i].x) <= MAX_SHAPE_LENGTH && std::fabs(points[i].y) <= MAX_SHAPE_LENGTH))
+      return PointText(i) + " is not a number or lies farther than " + std::to_string(int(MAX_SHAPE_LENGTH)) + " m out";
     if (Vec2::Distance(points[i], points[(i + 1) % n]) < MIN_SHAPE_LENGTH)
       return PointText(i) + " and the next one are too close together";
   }

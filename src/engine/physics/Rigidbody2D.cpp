@@ -19,6 +19,11 @@ namespace eng {
 TB_REGISTER_COMPONENT(Rigidbody2D);
 
 namespace {
+/// Box2D needs a positive mass; far more than any fighter or crate weighs is a mistake in data.
+constexpr Limits MASS_LIMITS{0.0001f, 1e6f};
+}  // namespace
+
+namespace {
 constexpr float PI = 3.14159265f;
 
 float FiniteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
@@ -31,7 +36,7 @@ b2BodyType ToB2(Rigidbody2D::BodyType type) {
 
 void Rigidbody2D::Reflect(Fields& f) {
   f.Enum("bodyType", bodyType, {"dynamic", "kinematic"});
-  f("mass", mass);
+  f("mass", mass, MASS_LIMITS);
   f("useAutoMass", useAutoMass);
   f("gravityScale", gravityScale);
   f("drag", drag);
