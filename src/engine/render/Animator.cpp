@@ -11,6 +11,10 @@ namespace eng {
 
 TB_REGISTER_COMPONENT(Animator);
 
+namespace {
+constexpr int MAX_PASSES_PER_FRAME = 4;
+}
+
 void Animator::Start() {
   sr = GetComponent<SpriteRenderer>();
   animSequenceLength = frame_loop::Length(frameRate, textures.size());
@@ -21,7 +25,10 @@ void Animator::Update() {
   if (sr) sr->sprite = textures[frame_loop::FrameAt(animTimer, frameRate, textures.size())];
   animTimer += Time::DeltaTime();
   if (animSequenceLength <= 0) return;
-  while (animTimer >= animSequenceLength) OnAnimationFinished();
+  // Each pass ends with the hook, but a frame ends at most a few: with a length too small to
+  // change the timer, subtracting it would never end.
+  for (int pass = 0; animTimer >= animSequenceLength && pass < MAX_PASSES_PER_FRAME; ++pass) OnAnimationFinished();
+  frame_loop::Wrap(animTimer, animSequenceLength);
 }
 
 void Animator::OnAnimationFinished() { animTimer -= animSequenceLength; }

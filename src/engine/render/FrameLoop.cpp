@@ -1,6 +1,7 @@
 #include "engine/render/FrameLoop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,13 +14,14 @@ float Length(float frameRate, std::size_t count) {
 
 std::size_t FrameAt(float timer, float frameRate, std::size_t count) {
   if (count == 0 || frameRate <= 0) return 0;
-  float index = timer / (1 / frameRate);
-  return std::min(static_cast<std::size_t>(std::max(index, 0.0f)), count - 1);
+  // Clamped as a float first: a huge index would not fit the integer it is converted to.
+  const float index = std::clamp(timer / (1 / frameRate), 0.0f, static_cast<float>(count - 1));
+  return static_cast<std::size_t>(index);
 }
 
 void Wrap(float& timer, float length) {
-  if (length <= 0) return;
-  while (timer >= length) timer -= length;
+  // A remainder, not repeated subtraction: a length too small to change the timer never ends.
+  if (length > 0 && timer >= length) timer = std::fmod(timer, length);
 }
 
 void Play(float& timer, float frameRate, float length, const std::vector<SpriteRef>& frames, SpriteRenderer* renderer) {

@@ -20,7 +20,8 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 void ParticleSystem::Emit(int count) {
   const bool world = simulationSpace == Space::world;
   const Affine2 matrix = transform().WorldMatrix();
-  for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) {
+  const int limit = std::min(maxParticles, MAX_PARTICLES);
+  for (int i = 0; i < count && ParticleCount() < limit; ++i) {
     Vec2 direction = Rotate({0, 1}, Random::Range(-spreadAngle * 0.5f, spreadAngle * 0.5f));
     if (world) direction = matrix.ApplyVector(direction).Normalized();
     particles_.push_back({world ? transform().Position().XY() : Vec2{}, direction * speed, 0});
@@ -39,7 +40,9 @@ void ParticleSystem::Update() {
     pendingEmission_ = 0;
     return;
   }
-  pendingEmission_ += std::max(rate, 0.0f) * dt;
+  // Capped before the conversion: a huge rate would not fit the count, and what cannot be
+  // shown would only pile up.
+  pendingEmission_ = std::min(pendingEmission_ + std::clamp(rate, 0.0f, MAX_RATE) * dt, float{MAX_PARTICLES});
   // A little slack so that rounding in the sum does not hold a due particle back a frame.
   int due = static_cast<int>(std::floor(pendingEmission_ + 1e-4f));
   pendingEmission_ -= static_cast<float>(due);

@@ -20,17 +20,21 @@ class ParticleSystem : public Component {
     float age = 0;
   };
 
+  /// Whatever the data says: more would cost memory and time and show nothing new.
+  static constexpr int MAX_PARTICLES = 10000;
+  static constexpr float MAX_RATE = 10000;
+
   bool emitting = true;
   Color startColor;
-  float rate = 10;         // particles per second while emitting
+  float rate = 10;         // particles per second while emitting, at most MAX_RATE
   float lifetime = 1;      // seconds
   float speed = 2;         // world units per second at emission
   float spreadAngle = 30;  // full width in degrees of the cone around the up direction
   float gravity = 0;       // pull along -y (the object's -y in local space), units per second squared
   float startSize = 0.2f;  // world units
   float endSize = 0.2f;
-  int maxParticles = 100;
-  SpriteRef sprite;  // none: plain squares
+  int maxParticles = 100;  // live at once, at most MAX_PARTICLES
+  SpriteRef sprite;        // none: plain squares
   Space simulationSpace = Space::world;
 
   /// Emits at once, up to maxParticles live ones.

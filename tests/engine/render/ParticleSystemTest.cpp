@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "EngineFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
@@ -44,6 +46,17 @@ TEST_F(ParticleSystemTest, CountIsCappedAndFollowsGameTime) {
   eng::Time::SetTimeScale(0.5f);
   Frames(12);  // 0.1 s of game time
   EXPECT_EQ(emitter->ParticleCount(), 10);
+}
+
+TEST_F(ParticleSystemTest, HugeSettingsAreCappedRatherThanFillingTheMemory) {
+  for (const float rate : {1e8f, 1e38f, std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(rate);
+    ParticleSystem* emitter = MakeEmitter(rate, 100);
+    emitter->maxParticles = 2147483647;
+    Frames(60);
+    EXPECT_EQ(emitter->ParticleCount(), ParticleSystem::MAX_PARTICLES);
+    eng::Destroy(&emitter->gameObject());
+  }
 }
 
 TEST_F(ParticleSystemTest, ParticlesFlyAlongTheEmitterUpAndFall) {
