@@ -46,11 +46,15 @@ class DumpWriter {
   explicit DumpWriter(const std::string& target) : target_(target) {
     if (!target_.empty() && target_ != "-") file_.open(target_);
   }
-  bool Ok() const { return target_.empty() || target_ == "-" || file_.good(); }
-  void Write(eng::Engine& engine) {
-    std::string line = eng::DumpScene(engine).dump();
+  bool Ok() const { return target_.empty() || (target_ == "-" ? std::cout.good() : file_.good()); }
+  /// False, with a message, when the line did not reach its target (a full disk).
+  bool Write(eng::Engine& engine) {
+    // Texts that are not UTF-8 are shown with a replacement character rather than ending the run.
+    std::string line = eng::DumpScene(engine).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (target_ == "-") std::cout << line << "\n" << std::flush;
     else file_ << line << "\n" << std::flush;
+    if (!Ok()) eng::LogError("cannot write the dump to \"" + target_ + "\" (disk full?)");
+    return Ok();
   }
 
  private:
@@ -110,11 +114,11 @@ ExitCode RunGame(const CommandLine& cl) {
         return ExitCode::usage;
       }
       engine.Frame();
-      if (cl.dumpEvery > 0 && (f + 1) % cl.dumpEvery == 0) dump.Write(engine);
+      if (cl.dumpEvery > 0 && (f + 1) % cl.dumpEvery == 0 && !dump.Write(engine)) return ExitCode::failed;
     }
   }
   if (engine.FatalDataError()) return ExitCode::data;
-  if (!cl.dumpFile.empty() && cl.dumpEvery == 0) dump.Write(engine);
+  if (!cl.dumpFile.empty() && cl.dumpEvery == 0 && !dump.Write(engine)) return ExitCode::failed;
   if (screenshot) {
     std::string error;
     if (!engine.renderer() || !engine.renderer()->SaveScreenshot(cl.screenshotFile, &error)) {

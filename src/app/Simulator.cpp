@@ -268,6 +268,10 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
   const GameState* state = GameState::Instance();
   const std::string p2Kind = cl.level && state ? Simulator::WordOf(state->p2Controller) : cl.p2Kind;
   out << tally.Summary(cl, p2Kind, seed).dump() << "\n" << std::flush;
+  if (!out) {
+    err << "tiltblade: cannot write the match results (disk full?)\n";
+    return ExitCode::failed;
+  }
   // Speed depends on the machine: it goes apart from the lines a seed reproduces.
   double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   Json speed = {{"matchesPerSecond", Rounded(static_cast<double>(cl.simulate) / elapsed, 2)},

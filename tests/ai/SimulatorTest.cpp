@@ -91,6 +91,16 @@ class SimulationRunTest : public ::testing::Test {
   }
 };
 
+TEST_F(SimulationRunTest, ResultsThatCannotBeWrittenFailTheRun) {
+  std::string error;
+  auto cl = Parse("--simulate 1 --p1 basic --p2 empty --p2-health 1 --content " TILTBLADE_SOURCE_DIR, error);
+  ASSERT_TRUE(cl) << error;
+  std::ostringstream full, err;
+  full.setstate(std::ios::badbit);  // as a stream on a full disk ends up
+  EXPECT_EQ(static_cast<int>(RunSimulation(*cl, full, err)), 1);
+  EXPECT_NE(err.str().find("cannot write the match results"), std::string::npos) << err.str();
+}
+
 TEST_F(SimulationRunTest, LinesPerMatchAndASummaryTheSameForASeed) {
   std::string out, err, again, againErr;
   ASSERT_EQ(Run("--simulate 3 --p1 basic --p2 empty --p2-health 20 --seed 4", out, err), 0) << err;

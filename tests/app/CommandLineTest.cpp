@@ -26,6 +26,9 @@ class CommandLineTest : public ::testing::Test {
     content.Write("data/scenes/Tiny.json", R"([{"name": "Speaker", "tag": "Music", "transform": {"position": [1, 2]},
       "components": [{"type": "AudioSource", "fields": {"volume": 0.5}}],
       "children": [{"name": "Child", "layer": 3}]}])");
+    content.Write("data/scenes/State.json", R"([{"name": "Game", "components": [{"type": "GameState"}]}])");
+    content.Write("data/scenes/BadKind.json",
+                  R"([{"name": "Game", "components": [{"type": "GameState", "fields": {"p2Controller": 6}}]}])");
     content.Write("data/scenes/Misspelt.json",
                   R"([{"name": "Speaker", "components": [{"type": "AudioSource", "fields": {"volumme": 0.5}}]}])");
   }
@@ -81,6 +84,12 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
       {Headless("--scene Tiny --input-script /nonexistent/script"), 2, "cannot read the input script"},
       {Headless("--scene Misspelt"), 3, "data/scenes/Misspelt.json: /0/components/0/fields/volumme: unknown field"},
       {Headless("--scene Missing"), 3, "data/scenes/Missing.json: /: file not found"},
+      {Headless("--scene State --set GameState.p2Controller=6"), 2, "GameState.p2Controller: expected one of"},
+      {Headless("--scene State --set GameState.p2Controller=-1"), 2, "GameState.p2Controller: expected one of"},
+      {Headless("--scene BadKind"), 3, "data/scenes/BadKind.json: /0/components/0/fields/p2Controller"},
+      {Headless("--scene Tiny --set \"AudioSource.clip=$(printf '\\377\\376')\""), 2, "not valid UTF-8"},
+      {Headless("--scene Tiny --frames 1 --dump /dev/full"), 1, "cannot write the dump"},
+      {Headless("--scene Tiny --frames 2 --dump-every 1 --dump /dev/full"), 1, "cannot write the dump"},
   };
   for (const auto& c : cases) {
     auto r = RunGame(c.arguments);
@@ -190,11 +199,16 @@ TEST(InputScriptTest, AClickTapsTheCentreOfTheLabelledButtonAndNamesAMissingOne)
 }
 
 TEST(InputScriptTest, BadLinesAreNamed) {
-  for (const char* text : {"x D down", "1 D sideways", "1 tap 5", "1 touch 0 down 1 1", "-1 A up", "1", "1 click  "}) {
+  for (const char* text :
+       {"x D down", "1 D sideways", "1 tap 5", "1 touch 0 down 1 1", "-1 A up", "1", "9223372036854775807 tap 1 1",
+        "9223372036854775808 A down", "1 Jump down", "1 d down", "1 click  "}) {
     std::string error;
     EXPECT_FALSE(eng::InputScript::Parse(text, "script.txt", error)) << text;
     EXPECT_EQ(error.rfind("script.txt:1: ", 0), 0u) << error;
   }
+  std::string error;
+  EXPECT_FALSE(eng::InputScript::Load(std::filesystem::temp_directory_path(), error));
+  EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
 }
 
 /// The shipped game bought from through its own screens, as a player would.

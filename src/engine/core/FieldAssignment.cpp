@@ -43,6 +43,16 @@ class FieldSetter final : public Fields {
   bool found_ = false;
 };
 
+/// Texts that are not UTF-8 cannot be shown in messages or dumps.
+bool IsUtf8(const std::string& text) {
+  try {
+    (void)Json(text).dump();
+    return true;
+  } catch (const Json::type_error&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 std::optional<AssignmentError> AssignField(Scene& scene, const std::string& assignment) {
@@ -57,6 +67,7 @@ std::optional<AssignmentError> AssignField(Scene& scene, const std::string& assi
   if (!entry) return AssignmentError{"unknown component type \"" + type + "\""};
   Component* target = ComponentLookup::InScene(scene, *entry);
   if (!target) return AssignmentError{"no " + type + " in the scene", true};
+  if (!IsUtf8(text)) return AssignmentError{type + "." + field + ": the value is not valid UTF-8 text"};
   Json value = Json::parse(text, nullptr, false);
   if (value.is_discarded()) value = text;
   SceneFieldContext context(scene);

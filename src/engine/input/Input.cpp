@@ -8,6 +8,12 @@ bool Input::GetKey(const KeyName& key) { return Engine::Current().input().Held(k
 bool Input::GetKeyDown(const KeyName& key) { return Engine::Current().input().Pressed(key); }
 bool Input::GetKeyUp(const KeyName& key) { return Engine::Current().input().Released(key); }
 
+bool Input::IsKeyName(const KeyName& key) {
+  static const std::set<KeyName> NAMED = {"Left", "Right", "Up", "Down", "Escape", "Space", "Return"};
+  const bool letterOrDigit = key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9'));
+  return letterOrDigit || NAMED.contains(key);
+}
+
 void Input::KeyEvent(const KeyName& key, bool down) {
   if (down) {
     if (held_.insert(key).second) pressed_.insert(key);

@@ -29,6 +29,8 @@ class Input {
   static bool GetKey(const KeyName& key);
   static bool GetKeyDown(const KeyName& key);
   static bool GetKeyUp(const KeyName& key);
+  /// True for the names above, the only ones a keyboard reports.
+  static bool IsKeyName(const KeyName& key);
 
   /// Called by the platform layer (SDL events or the headless script) between frames.
   void KeyEvent(const KeyName& key, bool down);

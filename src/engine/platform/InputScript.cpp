@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/input/Input.h"
@@ -10,6 +11,9 @@ namespace eng {
 
 namespace {
 constexpr int TAP_POINTER = 0;  // taps come from the mouse pointer
+// A tap releases on the next frame, which must still be a number.
+constexpr int64_t MAX_FRAME = std::numeric_limits<int64_t>::max() - 1;
+const std::string FRAME_EXPECTED = "a frame number from 0 to " + std::to_string(MAX_FRAME) + " comes first";
 
 std::string Trimmed(const std::string& text) {
   const char* space = " \t\r";
@@ -21,7 +25,8 @@ std::string Trimmed(const std::string& text) {
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
   std::ifstream in(file);
-  if (!in) {
+  // A folder opens as a stream on Linux and reads as nothing.
+  if (!in || std::filesystem::is_directory(file)) {
     error = file.string() + ": cannot read the input script";
     return std::nullopt;
   }
@@ -47,9 +52,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     try {
       size_t used = 0;
       frame = std::stoll(first, &used);
-      if (used != first.size() || frame < 0) return fail("a frame number of 0 or more comes first");
+      if (used != first.size() || frame < 0 || frame > MAX_FRAME) return fail(FRAME_EXPECTED);
     } catch (const std::exception&) {
-      return fail("a frame number of 0 or more comes first");
+      return fail(FRAME_EXPECTED);
     }
     std::string what;
     words >> what;
@@ -75,6 +80,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       std::string state;
       if (!(words >> state) || (words >> extra) || (state != "down" && state != "up"))
         return fail("expected: FRAME KEY down|up");
+      if (!Input::IsKeyName(what))
+        return fail("unknown key \"" + what +
+                    "\" (keys: A to Z, 0 to 9, Left, Right, Up, Down, Escape, Space, Return)");
       script.events_.push_back({frame, Event::Kind::key, what, 0, state == "down", {}});
     } else {
       return fail("expected an event after the frame number");
