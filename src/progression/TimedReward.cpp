@@ -42,8 +42,11 @@ std::uint64_t LittleEndianWord(const std::vector<std::uint8_t>& bytes, std::size
 eng::NetResult<eng::Datagram> ReceiveReply(eng::UdpSocket& socket, eng::Ipv4Address address, const TimeServer& server) {
   const auto deadline = Clock::now() + RECEIVE_TIMEOUT;
   while (true) {
+    // The deadline bounds the whole exchange: a flood from others must not keep it reading.
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    auto received = socket.ReceiveFrom(std::max(left, std::chrono::milliseconds{0}), TimedReward::PACKET_BYTES);
+    auto received = left > std::chrono::milliseconds{0}
+                        ? socket.ReceiveFrom(left, TimedReward::PACKET_BYTES)
+                        : eng::NetResult<eng::Datagram>::Failure("", eng::NetErrorKind::timedOut);
     if (received.TimedOut()) {
       return eng::NetResult<eng::Datagram>::Failure("No reply from the time server " + Describe(server) + " within " +
                                                         std::to_string(TimedReward::RECEIVE_TIMEOUT_MS) + " ms",

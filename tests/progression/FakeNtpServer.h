@@ -15,7 +15,8 @@ namespace test {
 /// configured transmit timestamp, stays silent, or sends something odd, as the test asks.
 class FakeNtpServer {
  public:
-  enum class Reply { timestamp, silence, shortPacket, strangerFirst };
+  /// strangerFlood: no answer, but a stream of datagrams from another port for up to 10 s.
+  enum class Reply { timestamp, silence, shortPacket, strangerFirst, strangerFlood };
 
   FakeNtpServer() {
     auto socket = eng::UdpSocket::Bind(eng::Ipv4Address::Loopback(), 0);
@@ -27,6 +28,8 @@ class FakeNtpServer {
 
   std::uint16_t Port() const { return port_; }
   int Requests() const { return requests_.load(); }
+  /// True while a stranger's flood is still being sent.
+  bool Flooding() const { return flooding_.load(); }
 
   void Answer(std::uint32_t seconds, std::uint32_t fraction, Reply reply = Reply::timestamp) {
     seconds_ = seconds;
@@ -65,6 +68,7 @@ class FakeNtpServer {
         case Reply::silence: continue;
         case Reply::shortPacket: reply.resize(12); break;
         case Reply::strangerFirst: SendFromStranger(from); break;
+        case Reply::strangerFlood: Flood(from); continue;
         case Reply::timestamp: break;
       }
       if (delayMs_.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_.load()));
@@ -78,6 +82,17 @@ class FakeNtpServer {
     if (stranger) stranger.Value().SendTo(to.sender, to.senderPort, std::vector<std::uint8_t>(48, 0));
   }
 
+  void Flood(const eng::Datagram& to) {
+    flooding_ = true;
+    flood_ = std::jthread([this, to](std::stop_token stop) {
+      auto stranger = eng::UdpSocket::Open();
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (stranger && !stop.stop_requested() && std::chrono::steady_clock::now() < end)
+        stranger.Value().SendTo(to.sender, to.senderPort, std::vector<std::uint8_t>(48, 0));
+      flooding_ = false;
+    });
+  }
+
   std::optional<eng::UdpSocket> socket_;
   std::uint16_t port_ = 0;
   std::atomic<std::uint32_t> seconds_{0};
@@ -85,6 +100,8 @@ class FakeNtpServer {
   std::atomic<Reply> reply_{Reply::timestamp};
   std::atomic<int> requests_{0};
   std::atomic<int> delayMs_{0};
+  std::atomic<bool> flooding_{false};
+  std::jthread flood_;
   std::jthread thread_;  // last: stops before the socket goes
 };
 

@@ -96,6 +96,14 @@ TEST_F(NetworkTimeTest, RepliesFromOthersAreIgnoredAndShortRepliesAreErrors) {
   EXPECT_NE(cut.Error().message.find("12 bytes"), std::string::npos) << cut.Error().message;
 }
 
+TEST_F(NetworkTimeTest, AFloodFromAStrangerEndsTheExchangeAtItsDeadline) {
+  server.SetReply(FakeNtpServer::Reply::strangerFlood);
+  const auto time = Ask();
+  ASSERT_FALSE(time);
+  EXPECT_TRUE(time.TimedOut()) << time.Error().message;
+  EXPECT_TRUE(server.Flooding()) << "the exchange read on until the flood stopped";
+}
+
 TEST_F(NetworkTimeTest, TheSocketIsReleasedOnEveryPath) {
   const std::size_t before = OpenDescriptorCount();
   server.Answer(3913056000u, 0);
