@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/UtcClock.h"
+#include "engine/prefs/PrefsConvert.h"
 
 namespace eng {
 
@@ -30,9 +31,9 @@ std::string TimestampForFileName() {
   return text;
 }
 
-/// A name next to the file that is not taken yet: file.damaged-<UTC time>[-n].
-std::filesystem::path DamagedName(const std::filesystem::path& file) {
-  const std::string base = file.string() + ".damaged-" + TimestampForFileName();
+/// A name next to the file that is not taken yet: file.<what>-<UTC time>[-n].
+std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& what) {
+  const std::string base = file.string() + "." + what + "-" + TimestampForFileName();
   std::filesystem::path candidate = base;
   for (int attempt = 2; std::filesystem::exists(candidate); ++attempt) candidate = base + "-" + std::to_string(attempt);
   return candidate;
@@ -40,7 +41,7 @@ std::filesystem::path DamagedName(const std::filesystem::path& file) {
 
 /// Renames the file (and its side files) out of the way; the new name, or nullopt with error set.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::error_code& error) {
-  const std::filesystem::path target = DamagedName(file);
+  const std::filesystem::path target = AsideName(file, "damaged");
   std::filesystem::rename(file, target, error);
   if (error) return std::nullopt;
   for (const char* suffix : SIDE_FILE_SUFFIXES) {
@@ -51,14 +52,6 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     if (sideError) std::filesystem::remove(side, sideError);
   }
   return target;
-}
-
-/// The stored value if it has the asked type, else the default.
-template <typename T>
-T ReadAs(const PrefsValues& values, const std::string& key, const T& defaultValue) {
-  const auto found = values.find(key);
-  const T* value = found != values.end() ? std::get_if<T>(&found->second) : nullptr;
-  return value != nullptr ? *value : defaultValue;
 }
 
 }  // namespace
@@ -83,6 +76,7 @@ PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
   // Past a file-size limit a write then fails as on a full disk, instead of killing the game.
   std::signal(SIGXFSZ, SIG_IGN);
   writer_.reset();
+  unreadableKeys_.clear();
   filePath_.clear();
   values_.clear();
   changedKeys_.clear();
@@ -110,6 +104,7 @@ PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
 
   writer_ = std::make_unique<PrefsWriter>(std::move(opening.database));
   values_ = std::move(opening.values);
+  for (const std::string& key : opening.unreadableKeys) NoteUnreadable(key);
   filePath_ = file;
   return PrefsStatus{true, notice};
 }
@@ -125,12 +120,28 @@ PrefsStatus Prefs::Problem(const std::string& message) {
   return PrefsStatus{false, message};
 }
 
-int Prefs::GetInt(const std::string& key, int defaultValue) const { return ReadAs(values_, key, defaultValue); }
+int Prefs::GetInt(const std::string& key, int defaultValue) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  const std::optional<int> value = PrefsConvert::ToInt(found->second);
+  if (!value) NoteUnreadable(key);
+  return value.value_or(defaultValue);
+}
 
-float Prefs::GetFloat(const std::string& key, float defaultValue) const { return ReadAs(values_, key, defaultValue); }
+float Prefs::GetFloat(const std::string& key, float defaultValue) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  const std::optional<float> value = PrefsConvert::ToFloat(found->second);
+  if (!value) NoteUnreadable(key);
+  return value.value_or(defaultValue);
+}
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {
-  return ReadAs(values_, key, defaultValue);
+  const auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  const std::string* value = std::get_if<std::string>(&found->second);
+  if (value == nullptr) NoteUnreadable(key);
+  return value != nullptr ? *value : defaultValue;
 }
 
 void Prefs::SetInt(const std::string& key, int value) { Store(key, value); }
@@ -168,6 +179,7 @@ PrefsStatus Prefs::Flush() {
   PrefsWriter::Batch batch;
   batch.deleteAll = std::exchange(deleteAllPending_, false);
   batch.changedKeys = std::exchange(changedKeys_, {});
+  if (writer_ && !unreadableKeys_.empty()) batch.backupTo = BackupBeforeOverwriting();
   if (!writer_) {
     if (memoryByChoice_) return PrefsStatus{};
     const std::string message = "Preferences not saved: " + inMemoryReason_;
@@ -180,6 +192,15 @@ PrefsStatus Prefs::Flush() {
   }
   writer_->Submit(std::move(batch));
   return PrefsStatus{};
+}
+
+std::filesystem::path Prefs::BackupBeforeOverwriting() {
+  const std::filesystem::path copy = AsideName(filePath_, "unreadable");
+  std::string keys;
+  for (const std::string& key : std::exchange(unreadableKeys_, {})) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+  Problem("Some saved values could not be read (" + keys + "); a copy of the whole store was kept at " + copy.string() +
+          " before saving");
+  return copy;
 }
 
 PrefsStatus Prefs::WaitUntilWritten() {

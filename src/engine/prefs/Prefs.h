@@ -13,8 +13,10 @@
 namespace eng {
 
 /// The player's preferences: int, float and string values by key, held in memory and written to
-/// prefs.sqlite3 in the data folder by Flush, on a worker thread. A value is typed as stored:
-/// reading it as another type gives the default. Only Flush writes; closing the store finishes
+/// prefs.sqlite3 in the data folder by Flush, on a worker thread. A value is typed as stored;
+/// read as another type it counts when it says exactly the same ("5000" as the int 5000).
+/// A stored value that cannot be read as asked gives the default, and before the next flush
+/// writes over it the whole store is copied aside and the player told. Only Flush writes; closing the store finishes
 /// the writes already flushed and starts none of its own. Main thread only.
 class Prefs {
  public:
@@ -71,6 +73,10 @@ class Prefs {
   PrefsStatus RunInMemory(const std::string& reason);
   void Store(const std::string& key, PrefsValue value);
   PrefsStatus Problem(const std::string& message);
+  /// Remembers that a stored value could not be used, so the next flush first keeps a copy.
+  void NoteUnreadable(const std::string& key) const { unreadableKeys_.insert(key); }
+  /// The first flush after an unreadable value: where the copy goes, told to the player.
+  std::filesystem::path BackupBeforeOverwriting();
 
   bool memoryByChoice_ = false;
   PrefsValues values_;
@@ -78,7 +84,8 @@ class Prefs {
   bool deleteAllPending_ = false;
   std::unique_ptr<PrefsWriter> writer_;
   std::filesystem::path filePath_;
-  std::vector<std::string> problems_;  // not yet reported
+  std::vector<std::string> problems_;                          // not yet reported
+  mutable std::set<std::string, std::less<>> unreadableKeys_;  // since the last copy was kept
   std::string inMemoryReason_ = "the preferences store was never opened";
 };
 

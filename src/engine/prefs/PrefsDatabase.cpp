@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsConvert.h"
 
 namespace eng {
 
@@ -108,30 +109,29 @@ Check CheckIntegrity(sqlite3* connection) {
   return std::nullopt;
 }
 
-/// Reads the row's value if it has the type the row names; hand-edited rows may not.
+/// Reads the row's value as the type the row names. Hand-edited rows may store it otherwise: a
+/// value that still reads exactly as that type ("5000" or 5000.0 as an int) is taken.
 bool ReadValue(sqlite3_stmt* row, PrefsValue& value) {
   const std::string type = ColumnText(row, 1);
   const int storage = sqlite3_column_type(row, 2);
-  if (type == "int" && storage == SQLITE_INTEGER) {
-    const sqlite3_int64 number = sqlite3_column_int64(row, 2);
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;
-    value.emplace<int>(static_cast<int>(number));
-  } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-    value.emplace<float>(static_cast<float>(sqlite3_column_double(row, 2)));
-  } else if (type == "string" && storage == SQLITE_TEXT) {
-    value.emplace<std::string>(ColumnText(row, 2));
-  } else {
-    return false;
-  }
+  if (storage == SQLITE_NULL || storage == SQLITE_BLOB) return false;
+  const std::string text = ColumnText(row, 2);
+  std::optional<PrefsValue> read;
+  if (type == "int") read = PrefsConvert::ToInt(text);
+  else if (type == "float") read = PrefsConvert::ToFloat(text);
+  else if (type == "string") read = text;
+  if (!read) return false;
+  value = std::move(*read);
   return true;
 }
 
-Check ReadValues(sqlite3* connection, PrefsValues& values) {
+Check ReadValues(sqlite3* connection, PrefsValues& values, std::vector<std::string>& unreadable) {
   const int status = ForEachRow(connection, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
     const std::string key = ColumnText(row, 0);
     PrefsValue value;
     if (sqlite3_column_type(row, 0) == SQLITE_NULL || !ReadValue(row, value)) {
       LogWarning("Ignoring the stored preference \"" + key + "\": its value does not fit its type");
+      unreadable.push_back(key);
       return;
     }
     values.emplace(key, std::move(value));
@@ -171,7 +171,7 @@ PrefsDatabase::Opening PrefsDatabase::Open(const std::filesystem::path& file) {
   Check problem = opened != SQLITE_OK ? FromSqlite(opened, connection) : CheckSchema(connection);
   if (!problem) problem = CheckIntegrity(connection);
   if (!problem) problem = UseWriteAheadLog(connection);
-  if (!problem) problem = ReadValues(connection, opening.values);
+  if (!problem) problem = ReadValues(connection, opening.values, opening.unreadableKeys);
   if (!problem) {
     const int prepared = database->PrepareStatements();
     if (prepared != SQLITE_OK) problem = FromSqlite(prepared, connection);
@@ -243,6 +243,18 @@ bool PrefsDatabase::RemoveValue(const std::string& key) {
 
 bool PrefsDatabase::Execute(const char* sql) {
   return sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+PrefsStatus PrefsDatabase::CopyTo(const std::filesystem::path& copy) {
+  sqlite3_stmt* raw = nullptr;
+  int status = sqlite3_prepare_v2(connection_, "VACUUM INTO ?1", -1, &raw, nullptr);
+  Statement statement(raw);
+  if (status == SQLITE_OK) {
+    BindText(raw, 1, copy.string());
+    status = sqlite3_step(raw);
+  }
+  if (status == SQLITE_DONE) return PrefsStatus{};
+  return PrefsStatus{false, "Copying the preferences to " + copy.string() + " failed: " + LastError()};
 }
 
 std::string PrefsDatabase::LastError() const { return sqlite3_errmsg(connection_); }

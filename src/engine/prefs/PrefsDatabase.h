@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/prefs/PrefsStatus.h"
 
@@ -25,6 +26,8 @@ class PrefsDatabase {
     std::string message;
     std::unique_ptr<PrefsDatabase> database;
     PrefsValues values;
+    /// Keys whose stored value fits no type it could be read as; they were left out of values.
+    std::vector<std::string> unreadableKeys;
   };
 
   /// Opens or creates the file and reads every value. A file that is not a database, has another
@@ -39,6 +42,8 @@ class PrefsDatabase {
   /// In one transaction: removes every row first if deleteAll is set, then writes each changed
   /// key from values, or removes it when values no longer hold it. All or nothing.
   PrefsStatus Write(const PrefsValues& values, const std::set<std::string, std::less<>>& changedKeys, bool deleteAll);
+  /// Writes a whole, consistent copy of the store to a new file.
+  PrefsStatus CopyTo(const std::filesystem::path& copy);
 
  private:
   PrefsDatabase(sqlite3* connection, std::filesystem::path file);

@@ -5,7 +5,9 @@
 namespace eng {
 
 void PrefsWriter::Batch::Absorb(Batch&& later) {
+  if (backupTo.empty()) backupTo = std::move(later.backupTo);  // the earlier copy holds the older state
   if (later.deleteAll) {
+    later.backupTo = std::move(backupTo);
     *this = std::move(later);
     return;
   }
@@ -54,7 +56,11 @@ void PrefsWriter::Run(const std::stop_token& stop) {
     submitted_ = false;
     writing_ = true;
     lock.unlock();
-    PrefsStatus status = database_->Write(batch.values, batch.changedKeys, batch.deleteAll);
+    PrefsStatus status = batch.backupTo.empty() ? PrefsStatus{} : database_->CopyTo(batch.backupTo);
+    if (status) {
+      batch.backupTo.clear();
+      status = database_->Write(batch.values, batch.changedKeys, batch.deleteAll);
+    }
     lock.lock();
     writing_ = false;
     if (!status) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,8 +24,10 @@ class PrefsWriter {
     PrefsValues values;
     std::set<std::string, std::less<>> changedKeys;
     bool deleteAll = false;
+    /// Where a whole copy of the store goes before this batch writes (none when empty).
+    std::filesystem::path backupTo;
 
-    bool Empty() const { return changedKeys.empty() && !deleteAll; }
+    bool Empty() const { return changedKeys.empty() && !deleteAll && backupTo.empty(); }
     /// Takes over a later batch: its values win, and its delete-all drops everything older.
     void Absorb(Batch&& later);
   };

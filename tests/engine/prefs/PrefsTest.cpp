@@ -123,10 +123,10 @@ TEST_F(PrefsTest, TypedValuesSurviveAReopen) {
   EXPECT_EQ(prefs.GetString("name"), "Kenji \xe5\x8d\x83 'quoted'; DROP TABLE prefs;--");
   EXPECT_EQ(prefs.Keys(), (std::vector<std::string>{"Rt", "empty", "g", "max", "min", "name", "v"}));
 
-  // Absent keys and keys of another type give the default.
+  // Absent keys give the default; a value of another type counts only when it says the same.
   EXPECT_FALSE(prefs.HasKey("unsaved"));
   EXPECT_EQ(prefs.GetInt("unsaved", -1), -1);
-  EXPECT_EQ(prefs.GetFloat("g", 1.0f), 1.0f);
+  EXPECT_EQ(prefs.GetFloat("g", 1.0f), 1250.0f);
   EXPECT_EQ(prefs.GetString("g", "none"), "none");
   EXPECT_EQ(prefs.GetInt("v", 3), 3);
   EXPECT_EQ(prefs.GetInt("Rt", 0), 0);
@@ -202,6 +202,52 @@ TEST_F(PrefsTest, HandEditedRowsThatDoNotFitTheirTypeAreSkipped) {
   Prefs prefs = OpenStore();
   EXPECT_EQ(prefs.Keys(), (std::vector<std::string>{"g", "whole"}));
   EXPECT_EQ(prefs.GetFloat("whole"), 3.0f);
+}
+
+TEST_F(PrefsTest, AValueStoredOtherwiseIsReadWhenItFitsAndKeptAsideWhenItDoesNot) {
+  {
+    Prefs prefs = OpenStore();
+    prefs.SetInt("seed", 1);
+    ASSERT_TRUE(FlushAndWait(prefs));
+  }
+  const struct {
+    const char* what;
+    const char* row;
+    int read;  // what GetInt("g", 0) gives
+    bool keptAside;
+  } cases[] = {
+      {"gold as the text 5000", "('g', 'int', '5000')", 5000, false},
+      {"gold as the real 5000.0", "('g', 'int', 5000.0)", 5000, false},
+      {"gold with the type string", "('g', 'string', '5000')", 5000, false},
+      {"gold beyond 32 bits", "('g', 'int', 4294967301)", 0, true},
+      {"gold as a fraction", "('g', 'int', 12.5)", 0, true},
+      {"gold as words", "('g', 'string', 'lots')", 0, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    RawDatabase(File()).Execute(std::string("INSERT OR REPLACE INTO prefs VALUES ") + each.row);
+    const std::vector<std::string> stored = RawDatabase(File()).Rows("SELECT value FROM prefs WHERE key = 'g'");
+    Prefs prefs = OpenStore();
+    Object listener;
+    std::vector<std::string> told;
+    prefs.problemFound.Connect(listener, [&](std::string message) { told.push_back(message); });
+    EXPECT_EQ(prefs.GetInt("g", 0), each.read);
+    prefs.SetInt("g", prefs.GetInt("g", 0));  // what the first save at start-up does
+    ASSERT_TRUE(FlushAndWait(prefs));
+    prefs.ReportProblems();
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      if (entry.path().filename().string().starts_with("prefs.sqlite3.unreadable-")) copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), each.keptAside ? 1u : 0u);
+    ASSERT_EQ(told.size(), each.keptAside ? 1u : 0u);
+    if (each.keptAside) {
+      EXPECT_NE(told[0].find(copies[0].string()), std::string::npos) << told[0];
+      EXPECT_NE(told[0].find("\"g\""), std::string::npos) << told[0];
+      EXPECT_EQ(RawDatabase(copies[0]).Rows("SELECT value FROM prefs WHERE key = 'g'"), stored);
+      fs::remove(copies[0]);
+    }
+  }
 }
 
 TEST_F(PrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
