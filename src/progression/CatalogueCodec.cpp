@@ -16,9 +16,10 @@ constexpr const char* CATALOGUE_PREFIX = "catalogue:";
 
 /// The rows of data/catalogue/NAME.json.
 eng::Json LoadCatalogueFile(const std::string& name, std::string& shownFile) {
-  if (!eng::Content::SafeName(name)) throw eng::FieldError("bad catalogue name \"" + name + "\"");
   const eng::Content& content = eng::Engine::Current().content();
   const std::filesystem::path file = content.DataPath("catalogue/" + name + ".json");
+  if (!eng::Content::SafeName(name) || !content.Holds(file))
+    throw eng::FieldError("bad catalogue name \"" + name + "\"");
   shownFile = content.Describe(file);
   try {
     return eng::ReadJsonFile(file, shownFile);

@@ -52,7 +52,8 @@ void Audio::SetVolume(float volume) {
 Audio::Chunk* Audio::LoadClip(const SoundRef& clip) {
   if (auto it = clips_.find(clip.name); it != clips_.end()) return it->second.get();
   auto loaded = std::make_unique<Chunk>();
-  if (Content::SafeName(clip.name)) loaded->chunk = Mix_LoadWAV(content_.SoundPath(clip.name).string().c_str());
+  if (Content::SafeName(clip.name) && content_.Holds(content_.SoundPath(clip.name)))
+    loaded->chunk = Mix_LoadWAV(content_.SoundPath(clip.name).string().c_str());
   if (!loaded->chunk) LogWarning("cannot load sound \"" + clip.name + "\": " + Mix_GetError());
   return (clips_[clip.name] = std::move(loaded)).get();
 }

@@ -1,5 +1,7 @@
 #include "engine/core/Content.h"
 
+#include <algorithm>
+
 namespace eng {
 
 namespace {
@@ -39,6 +41,18 @@ std::string Content::Describe(const std::filesystem::path& path) const {
   std::error_code ec;
   auto rel = std::filesystem::relative(path, root_, ec);
   return ec || rel.empty() ? path.string() : rel.string();
+}
+
+bool Content::Holds(const std::filesystem::path& file) const {
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(file, ec);
+  if (ec) return false;
+  for (const char* folder : {"data", "assets"}) {
+    const std::filesystem::path base = std::filesystem::weakly_canonical(root_ / folder, ec);
+    if (ec) continue;
+    if (std::mismatch(base.begin(), base.end(), real.begin(), real.end()).first == base.end()) return true;
+  }
+  return false;
 }
 
 bool Content::SafeName(const std::string& name) {

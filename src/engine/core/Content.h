@@ -28,6 +28,9 @@ class Content {
   std::string Describe(const std::filesystem::path& path) const;
   /// Names may not climb out of the content folders.
   static bool SafeName(const std::string& name);
+  /// True when the file, links followed, lies inside data/ or assets/ (themselves links in a
+  /// build tree): a link inside them must not lead out.
+  bool Holds(const std::filesystem::path& file) const;
 
  private:
   std::filesystem::path root_;

@@ -76,8 +76,8 @@ void Engine::Boot() {
 }
 
 void Engine::LoadSceneNow(const std::string& name) {
-  if (!Content::SafeName(name)) throw DataError(name, "", "bad scene name \"" + name + "\"");
   auto file = content_.ScenePath(name);
+  if (!Content::SafeName(name) || !content_.Holds(file)) throw DataError(name, "", "bad scene name \"" + name + "\"");
   std::string shown = content_.Describe(file);
   Json json = ReadJsonFile(file, shown);
   if (!json.is_array()) throw DataError(shown, "", "a scene is a list of objects");

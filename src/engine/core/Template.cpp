@@ -47,8 +47,9 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string
 
 std::shared_ptr<const Template> TemplateLibrary::Load(const std::string& name) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second;
-  if (!Content::SafeName(name)) throw DataError(name, "", "bad template name \"" + name + "\"");
   auto file = content_.TemplatePath(name);
+  if (!Content::SafeName(name) || !content_.Holds(file))
+    throw DataError(name, "", "bad template name \"" + name + "\"");
   std::string shown = content_.Describe(file);
   auto loaded = std::make_shared<const Template>(name, file, ReadJsonFile(file, shown));
   if (!loaded->Root().is_object()) throw DataError(shown, "", "a template is one JSON object");

@@ -41,7 +41,8 @@ TTF_Font* TextCache::Font(const std::string& file, int pixelSize) {
   if (!ttfStarted_ || failedFonts_.count(file)) return nullptr;
   TTF_Font*& font = fonts_[{file, pixelSize}];
   if (!font) {
-    if (Content::SafeName(file)) font = TTF_OpenFont(content_.FontPath(file).string().c_str(), pixelSize);
+    if (Content::SafeName(file) && content_.Holds(content_.FontPath(file)))
+      font = TTF_OpenFont(content_.FontPath(file).string().c_str(), pixelSize);
     if (!font) {
       LogWarning("cannot load font \"" + file + "\": " + TTF_GetError());
       fonts_.erase({file, pixelSize});
