@@ -1,10 +1,13 @@
 #include "engine/render/SpriteMetrics.h"
 
+#include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
@@ -13,30 +16,61 @@ namespace eng {
 
 namespace {
 
-std::optional<float> Attribute(const std::string& tag, const std::string& name) {
-  std::smatch m;
-  std::regex pattern("\\s" + name + "\\s*=\\s*[\"']\\s*([0-9.eE+-]+)\\s*(px)?\\s*[\"']");
-  if (!std::regex_search(tag, m, pattern)) return std::nullopt;
-  try {
-    return std::stof(m[1].str());
-  } catch (const std::exception&) {
-    return std::nullopt;
+// Attribute values longer than this are no size: reading them is not worth the risk.
+constexpr std::size_t MAX_VALUE_LENGTH = 64;
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+/// The quoted value of an attribute of the tag (name="value" after a space), or nothing.
+/// A plain scan: a regular expression recursed once per character and overflowed the stack
+/// on a value of 40 000 digits.
+std::optional<std::string> AttributeText(const std::string& tag, const std::string& name) {
+  for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !IsSpace(tag[at - 1])) continue;
+    std::size_t i = at + name.size();
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    const std::size_t close = tag.find(tag[i], i + 1);
+    if (close == std::string::npos || close - i - 1 > MAX_VALUE_LENGTH) return std::nullopt;
+    return tag.substr(i + 1, close - i - 1);
   }
+  return std::nullopt;
+}
+
+/// The numbers in a value, split by spaces or commas, with an optional "px" after the last.
+std::vector<float> Numbers(std::string text) {
+  if (text.size() >= 2 && text.compare(text.size() - 2, 2, "px") == 0) text.resize(text.size() - 2);
+  for (char& c : text)
+    if (c == ',') c = ' ';
+  std::vector<float> numbers;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    float number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(number)) return {};
+    numbers.push_back(number);
+  }
+  return numbers;
+}
+
+std::optional<float> Attribute(const std::string& tag, const std::string& name) {
+  const std::optional<std::string> text = AttributeText(tag, name);
+  const std::vector<float> numbers = text ? Numbers(*text) : std::vector<float>{};
+  return numbers.size() == 1 ? std::optional<float>(numbers[0]) : std::nullopt;
 }
 
 std::optional<Vec2> ViewBoxSize(const std::string& tag) {
-  std::smatch m;
-  static const std::regex pattern(
-      R"(\sviewBox\s*=\s*["']\s*[-0-9.eE+]+[\s,]+[-0-9.eE+]+[\s,]+([0-9.eE+]+)[\s,]+([0-9.eE+]+)\s*["'])");
-  if (!std::regex_search(tag, m, pattern)) return std::nullopt;
-  try {
-    return Vec2{std::stof(m[1].str()), std::stof(m[2].str())};
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const std::optional<std::string> text = AttributeText(tag, "viewBox");
+  const std::vector<float> numbers = text ? Numbers(*text) : std::vector<float>{};
+  return numbers.size() == 4 ? std::optional<Vec2>(Vec2{numbers[2], numbers[3]}) : std::nullopt;
 }
 
 std::optional<SpriteMetrics::Info> ReadHeader(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) > SpriteMetrics::MAX_FILE_BYTES || error) return std::nullopt;
   std::ifstream in(file);
   if (!in) return std::nullopt;
   std::stringstream text;
@@ -63,12 +97,13 @@ const SpriteMetrics::Info* SpriteMetrics::Find(const Content& content, const std
   // Keyed by file so that engines over different content folders do not mix.
   static std::map<std::string, std::optional<Info>> known;
   if (sprite.empty()) return nullptr;
-  std::string file = Content::SafeName(sprite) ? content.SpritePath(sprite).string() : std::string();
+  const bool inside = Content::SafeName(sprite) && content.Holds(content.SpritePath(sprite));
+  std::string file = inside ? content.SpritePath(sprite).string() : std::string();
   auto it = known.find(file + "|" + sprite);
   if (it == known.end()) {
     std::optional<Info> info = file.empty() ? std::nullopt : ReadHeader(file);
     if (!info)
-      LogWarning("sprite \"" + sprite + "\" is missing or has no size (" +
+      LogWarning("sprite \"" + sprite + "\" is missing, larger than 1 MB or has no size (" +
                  content.Describe(content.SpritePath(sprite)) + ")");
     it = known.emplace(file + "|" + sprite, info).first;
   }

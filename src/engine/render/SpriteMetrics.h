@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -13,6 +14,8 @@ class Content;
 class SpriteMetrics {
  public:
   static constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
+  /// Larger sprite files are refused: ours are under 100 KB, and a huge path stalls the rasteriser.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
 
   struct Info {
     Vec2 pixels;  // width and height in SVG pixels
@@ -20,7 +23,8 @@ class SpriteMetrics {
     Vec2 WorldSize() const { return pixels / pixelsPerUnit; }
   };
 
-  /// The sprite's size, or null (logged once per sprite) when the file is missing or unreadable.
+  /// The sprite's size, or null (logged once per sprite) when the file is missing, too large,
+  /// unreadable or says no size.
   static const Info* Find(const Content& content, const std::string& sprite);
 };
 

@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/render/SpriteMetrics.h"
 
 namespace {
 
@@ -92,6 +93,32 @@ TEST_F(BadDataTest, EachBadFileIsADataErrorNamingFileAndPath) {
     EXPECT_NE(message.find("data/scenes/Bad.json"), std::string::npos) << message.substr(0, 300);
     EXPECT_NE(message.find(each.where), std::string::npos) << message.substr(0, 300);
   }
+}
+
+TEST_F(BadDataTest, SpriteSizesAreReadWithoutRiskFromAnyFile) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+  const struct {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"an empty file", ""},
+      {"no size at all", svg + "/>"},
+      {"a width of 40 000 digits", svg + "width=\"" + std::string(40000, '7') + "\" height=\"10\"/>"},
+      {"a size that is no number", svg + "width=\"wide\" height=\"10\"/>"},
+      {"a file of 2 MB", svg + "width=\"10\" height=\"10\"><path d=\"" + std::string(2 << 20, 'l') + "\"/></svg>"},
+  };
+  int index = 0;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const std::string name = "bad" + std::to_string(index++);
+    content.Write("assets/sprites/" + name + ".svg", each.file);
+    EXPECT_EQ(eng::SpriteMetrics::Find(engine->content(), name), nullptr);
+  }
+  content.Write("assets/sprites/good.svg", svg + "viewBox=\"0 0 120 80\"/>");
+  const eng::SpriteMetrics::Info* good = eng::SpriteMetrics::Find(engine->content(), "good");
+  ASSERT_NE(good, nullptr);
+  EXPECT_EQ(good->pixels.x, 120);
+  EXPECT_EQ(good->pixels.y, 80);
 }
 
 TEST_F(BadDataTest, TemplatesThatDoubleAtEachLevelStopAtTheObjectLimit) {
