@@ -22,10 +22,11 @@ const char* CommandLine::Usage() {
       "                 [--dump FILE|-] [--dump-every N]\n"
       "       tiltblade --screenshot FILE [--frames N] [--scene NAME]\n"
       "       tiltblade --simulate N --p1 KIND --p2 KIND [--p1-weapon ID] [--p2-weapon ID]\n"
-      "                 [--p1-health H] [--p2-health H] [--seed S]   (KIND: " +
+      "                 [--p1-health H] [--p2-health H] [--arena SCENE] [--seed S]   (KIND: " +
       Simulator::KindWords() +
       ")\n"
-      "       tiltblade --simulate N --level ID --p1 KIND [--p1-weapon ID] [--seed S]   (ID: 1 to 50, -1 to -50)";
+      "       tiltblade --simulate N --level ID --p1 KIND [--p1-weapon ID] [--arena SCENE] [--seed S]"
+      "   (ID: 1 to 50, -1 to -50)";
   return usage.c_str();
 }
 
@@ -111,6 +112,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       ok = value(text) && ParseNumber(text, parsed) && parsed != 0;
       if (!ok && error.empty()) error = "--level needs a level id (a whole number other than 0), got \"" + text + "\"";
       if (ok) cl.level = parsed;
+    } else if (arg == "--arena") {
+      ok = value(cl.arena);
     } else if (arg == "--p1-health") {
       ok = health(cl.p1Health);
     } else if (arg == "--p2-health") {
@@ -136,10 +139,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     error = "--dump, --dump-every and --input-script go with --headless or --screenshot";
     return std::nullopt;
   }
-  bool sidesGiven =
-      !cl.p1Kind.empty() || !cl.p2Kind.empty() || cl.p1Weapon || cl.p2Weapon || cl.p1Health || cl.p2Health;
+  bool sidesGiven = !cl.p1Kind.empty() || !cl.p2Kind.empty() || cl.p1Weapon || cl.p2Weapon || cl.p1Health ||
+                    cl.p2Health || !cl.arena.empty();
   if (cl.simulate == 0 && (sidesGiven || cl.level)) {
-    error = "--p1, --p2, their weapon and health, and --level go with --simulate";
+    error = "--p1, --p2, their weapon and health, --level and --arena go with --simulate";
     return std::nullopt;
   }
   if (cl.level && (!cl.p2Kind.empty() || cl.p2Weapon || cl.p2Health)) {

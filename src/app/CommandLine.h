@@ -25,6 +25,7 @@ struct CommandLine {
   std::optional<int> p1Weapon, p2Weapon;
   std::optional<float> p1Health, p2Health;
   std::optional<int> level;  // --level ID: player 2 is that campaign level's enemy
+  std::string arena;         // --arena NAME: the fight scene; empty for the default
 
   /// Parses argv; on a mistake returns nothing and sets error.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -130,8 +130,8 @@ const char* Simulator::WordOf(ControllerKind kind) {
   return "human";
 }
 
-Simulator::Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> level)
-    : engine_(engine), p1_(p1), p2_(p2), level_(level) {}
+Simulator::Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> level, std::string arena)
+    : engine_(engine), p1_(p1), p2_(p2), level_(level), arena_(std::move(arena)) {}
 
 std::optional<std::string> Simulator::CheckIds() const {
   if (level_) {
@@ -169,6 +169,7 @@ void Simulator::SetUpGameState() const {
 }
 
 std::string Simulator::Scene() const {
+  if (!arena_.empty()) return arena_;
   if (!level_) return FIGHT_SCENE;
   return LevelFight::Arena(LevelManager::Instance()->GetLevelFromID(*level_));
 }
@@ -247,7 +248,7 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
   eng::Engine engine(options);
   Simulator::Side p2;
   if (!cl.level) p2 = {*Simulator::KindOf(cl.p2Kind), cl.p2Weapon, cl.p2Health};
-  Simulator simulator(engine, {*Simulator::KindOf(cl.p1Kind), cl.p1Weapon, cl.p1Health}, p2, cl.level);
+  Simulator simulator(engine, {*Simulator::KindOf(cl.p1Kind), cl.p1Weapon, cl.p1Health}, p2, cl.level, cl.arena);
   Tally tally;
   auto started = std::chrono::steady_clock::now();
   try {

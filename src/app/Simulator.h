@@ -47,8 +47,9 @@ class Simulator {
   static const char* WordOf(ControllerKind kind);
 
   /// The engine must have booted; matches run one after another in it. With a level, p2 is
-  /// ignored: the level sets player 2.
-  Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> level = std::nullopt);
+  /// ignored: the level sets player 2. An arena overrides the default or the level's.
+  Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> level = std::nullopt,
+            std::string arena = {});
   /// A weapon or level id the catalogues do not know, as a message; nothing when all are known.
   std::optional<std::string> CheckIds() const;
   /// Plays one match from the fight scene's start to a death or the time limit.
@@ -67,6 +68,7 @@ class Simulator {
   Side p1_;
   Side p2_;
   std::optional<int> level_;
+  std::string arena_;  // the fight scene asked for; empty for the default or the level's
 };
 
 /// `tiltblade --simulate N ...`: the matches, their lines, the summary. Returns the exit code.

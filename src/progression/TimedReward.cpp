@@ -82,7 +82,10 @@ eng::NetResult<std::int64_t> TimedReward::GetNetworkTime(const TimeServer& serve
   const auto reply = ReceiveReply(socket.Value(), address.Value(), server);
   socket.Value().Close();
   if (!reply) return reply.Error();
-  const std::vector<std::uint8_t>& bytes = reply.Value().bytes;
+  return ReadReply(reply.Value().bytes, server);
+}
+
+eng::NetResult<std::int64_t> TimedReward::ReadReply(const std::vector<std::uint8_t>& bytes, const TimeServer& server) {
   if (bytes.size() < PACKET_BYTES) {
     return Ticks::Failure("The time server " + Describe(server) + " sent " + std::to_string(bytes.size()) +
                           " bytes instead of an NTP reply of " + std::to_string(PACKET_BYTES));

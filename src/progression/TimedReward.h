@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,8 @@ class TimedReward : public eng::Component {
   static eng::NetResult<std::int64_t> GetNetworkTime();
   /// The same from the given server; touches nothing shared, so workers may call it.
   static eng::NetResult<std::int64_t> GetNetworkTime(const TimeServer& server);
+  /// The time in a server's reply, or an error naming the server for a reply that is too short.
+  static eng::NetResult<std::int64_t> ReadReply(const std::vector<std::uint8_t>& bytes, const TimeServer& server);
   /// The low four bytes in reverse order: 11 22 33 44 becomes 44 33 22 11.
   static std::uint32_t SwapEndianness(std::uint64_t x);
 

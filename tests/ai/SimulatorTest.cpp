@@ -91,6 +91,13 @@ class SimulationRunTest : public ::testing::Test {
   }
 };
 
+TEST_F(SimulationRunTest, MatchesCanBeFoughtInAnotherArena) {
+  std::string out, err;
+  EXPECT_EQ(Run("--simulate 1 --p1 basic --p2 empty --p2-health 1 --arena Dojo", out, err), 0) << err;
+  EXPECT_EQ(Lines(out).size(), 2u);
+  EXPECT_EQ(Run("--simulate 1 --p1 basic --p2 empty --arena Nowhere", out, err), 3);
+}
+
 TEST_F(SimulationRunTest, ResultsThatCannotBeWrittenFailTheRun) {
   std::string error;
   auto cl = Parse("--simulate 1 --p1 basic --p2 empty --p2-health 1 --content " TILTBLADE_SOURCE_DIR, error);
