@@ -61,7 +61,7 @@ class Simulator {
 
  private:
   void SetUpGameState() const;
-  /// The fight scene: the level's arena, else FIGHT_SCENE.
+  /// The fight scene: the arena asked for, else the level's, else FIGHT_SCENE.
   std::string Scene() const;
 
   eng::Engine& engine_;
