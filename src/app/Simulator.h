@@ -48,8 +48,7 @@ class Simulator {
 
   /// The engine must have booted; matches run one after another in it. With a level, p2 is
   /// ignored: the level sets player 2. An arena overrides the default or the level's.
-  Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> level = std::nullopt,
-            std::string arena = {});
+  Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> level = std::nullopt, std::string arena = {});
   /// A weapon or level id the catalogues do not know, as a message; nothing when all are known.
   std::optional<std::string> CheckIds() const;
   /// Plays one match from the fight scene's start to a death or the time limit.
