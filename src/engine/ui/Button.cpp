@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/ActionInvoker.h"
 #include "engine/ui/Image.h"
 
@@ -14,7 +16,9 @@ void Button::SetLook(const ButtonLook& newLook) {
 }
 
 void Button::Click() {
-  if (Usable()) ActionInvoker::InvokeAll(onClick);
+  if (!Usable()) return;
+  if (!clickSound.Empty()) Engine::Current().audio().Play(clickSound, 1, false);
+  ActionInvoker::InvokeAll(onClick);
 }
 
 void Button::OnPointerClick(int, Vec2) { Click(); }
@@ -23,10 +27,11 @@ void Button::RefreshLook() {
   Image* image = DrivenImage();
   if (!image) return;
   State state = CurrentState();
+  static const SpriteRef none;
   const SpriteRef& own = state == State::disabled  ? look.disabled
                          : state == State::pressed ? look.pressed
-                                                   : look.normal;
-  bool ownSprite = state != State::normal && !own.Empty();
+                                                   : none;
+  bool ownSprite = !own.Empty();
   image->SetOverrideSprite(ownSprite ? own : look.normal);
   image->SetStateTint(TintFor(ownSprite ? State::normal : state));
 }
@@ -35,6 +40,7 @@ void Button::Reflect(Fields& f) {
   Selectable::Reflect(f);
   f("look", look);
   f("onClick", onClick);
+  f("clickSound", clickSound);
   f.Action("Click", &Button::Click);
 }
 

@@ -9,7 +9,13 @@ namespace eng {
 Image* Selectable::DrivenImage() const { return targetGraphic ? targetGraphic.Get() : GetComponent<Image>(); }
 
 Color Selectable::TintFor(State state) const {
-  return state == State::disabled ? disabledColor : state == State::pressed ? pressedColor : normalColor;
+  switch (state) {
+    case State::disabled: return disabledColor;
+    case State::pressed: return pressedColor;
+    case State::highlighted: return highlightedColor;
+    case State::normal: break;
+  }
+  return normalColor;
 }
 
 void Selectable::RefreshLook() {
@@ -24,8 +30,10 @@ void Selectable::OnPointerUp(int pointerId, Vec2) { pointersDown_.erase(pointerI
 
 void Selectable::Reflect(Fields& f) {
   f("interactable", interactable);
+  f("navigable", navigable);
   f("targetGraphic", targetGraphic);
   f("normalColor", normalColor);
+  f("highlightedColor", highlightedColor);
   f("pressedColor", pressedColor);
   f("disabledColor", disabledColor);
   f.StateValue("pressed", IsPressed());

@@ -11,20 +11,34 @@ namespace eng {
 class Image;
 
 /// What buttons, switches and sliders share: the interactable flag, the pressed state per
-/// pointer and the state tints on the image they drive (by default the one on their object).
+/// pointer, the highlight while the mouse is over it or the keyboard focus is on it, and the
+/// state tints on the image they drive (by default the one on their object).
 class Selectable : public Component, public PointerHandler {
  public:
   bool interactable = true;
+  bool navigable = true;  ///< the keyboard focus may land on it (off for the fight's touch buttons)
   Ref<Image> targetGraphic;
   Color normalColor{1, 1, 1, 1};
+  Color highlightedColor{0.88f, 0.94f, 1, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
-  enum class State { normal, pressed, disabled };
+  enum class State { normal, highlighted, pressed, disabled };
 
   /// Held down by at least one pointer (only counted while interactable).
   bool IsPressed() const { return !pointersDown_.empty(); }
-  State CurrentState() const { return !interactable ? State::disabled : IsPressed() ? State::pressed : State::normal; }
+  /// The mouse is over it or the keyboard focus is on it; the UI sets it every frame.
+  void SetHighlighted(bool highlighted) { highlighted_ = highlighted; }
+  State CurrentState() const {
+    return !interactable ? State::disabled
+           : IsPressed() ? State::pressed
+           : highlighted_ ? State::highlighted
+                          : State::normal;
+  }
+  /// What the Return key does to the focused element (a click, a flip); nothing by default.
+  virtual void Submit() {}
+  /// What the Left and Right keys do to the focused element; false when they move the focus instead.
+  virtual bool Step(int) { return false; }
   /// Shows the current state on the driven image; the UI calls it every frame.
   virtual void RefreshLook();
 
@@ -42,6 +56,7 @@ class Selectable : public Component, public PointerHandler {
 
  private:
   std::set<int> pointersDown_;
+  bool highlighted_ = false;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
@@ -9,6 +10,10 @@
 namespace eng {
 
 TB_REGISTER_COMPONENT(Slider);
+
+namespace {
+constexpr float KEY_STEPS = 20;  // key presses from one end to the other
+}
 
 float Slider::Clamped(float v) const {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -36,6 +41,14 @@ void Slider::SetFromPointer(Vec2 position) {
   Vec2 local = frame.toLayout.Inverse().Apply(position);
   float t = frame.rect.width > 0 ? Clamp01((local.x - frame.rect.x) / frame.rect.width) : 0;
   SetValue(LerpUnclamped(minValue, maxValue, t));
+}
+
+bool Slider::Step(int direction) {
+  if (!Usable()) return true;
+  float step = (maxValue - minValue) / KEY_STEPS;
+  if (wholeNumbers) step = std::max(1.0f, std::round(step));
+  SetValue(value + step * static_cast<float>(direction));
+  return true;
 }
 
 void Slider::OnPointerDown(int pointerId, Vec2 position) {

@@ -27,6 +27,8 @@ class Slider : public Selectable, public DragHandler {
   /// Where the value lies between min and max, 0..1.
   float NormalizedValue() const;
 
+  /// Moves the value a twentieth of the range (at least 1 for whole numbers) per key press.
+  bool Step(int direction) override;
   void OnPointerDown(int pointerId, Vec2 position) override;
   void OnDrag(int pointerId, Vec2 position, Vec2 delta) override;
   void RefreshLook() override;

@@ -15,9 +15,11 @@ void Toggle::SetIsOn(bool on, bool notify) {
   if (notify) ActionInvoker::InvokeAll(onValueChanged, isOn);
 }
 
-void Toggle::OnPointerClick(int, Vec2) {
+void Toggle::Submit() {
   if (Usable()) SetIsOn(!isOn);
 }
+
+void Toggle::OnPointerClick(int, Vec2) { Submit(); }
 
 void Toggle::RefreshLook() {
   Selectable::RefreshLook();

@@ -22,6 +22,7 @@ class Toggle : public Selectable {
   /// Sets the state; calls onValueChanged when it changes and `notify` is true.
   void SetIsOn(bool on, bool notify = true);
 
+  void Submit() override;
   void OnPointerClick(int pointerId, Vec2 position) override;
   void RefreshLook() override;
   void Reflect(Fields& f) override;

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerRouter.h"
@@ -23,6 +24,8 @@ int Depth(const GameObject& object) {
   return depth;
 }
 
+constexpr int MOUSE_POINTER = 0;
+
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -35,19 +38,14 @@ bool Labelled(const GameObject& object, const std::string& label) {
   return false;
 }
 
-bool IsWithin(const GameObject* object, const GameObject& ancestor) {
-  for (; object; object = object->transform().Parent())
-    if (object == &ancestor) return true;
-  return false;
-}
-
 Rect ToPixels(const Rect& layout, const LayoutSpace& space) {
   Vec2 lo = space.ToPixels(layout.Min()), hi = space.ToPixels(layout.Max());
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 }  // namespace
 
-UiSystem::UiSystem(const Content&) : router_(std::make_unique<PointerRouter>()) {}
+UiSystem::UiSystem(const Content&)
+    : router_(std::make_unique<PointerRouter>()), navigator_(std::make_unique<FocusNavigator>()) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -65,12 +63,34 @@ void UiSystem::UpdateLayout(Scene& scene) {
 
 void UiSystem::ProcessPointers(Scene& scene, Input& input) {
   // Laying out and walking the tree costs more than the rest of a headless frame: only do it
-  // when a pointer has something to say.
-  if (!router_->Idle(input)) {
+  // when a pointer or a key has something to say.
+  auto mouse = input.Pointers().find(MOUSE_POINTER);
+  std::optional<Vec2> mouseAt = mouse != input.Pointers().end() ? std::optional(mouse->second.position) : std::nullopt;
+  bool pointers = !router_->Idle(input), keys = FocusNavigator::WantsKeys(input), moved = mouseAt != lastMouse_;
+  if (pointers || keys || moved) {
     UpdateLayout(scene);
-    router_->Route(UiTree(scene), input);
+    UiTree tree(scene);
+    if (pointers) router_->Route(tree, input);
+    if (keys) navigator_->Navigate(tree, input);
+    UpdateHover(tree, input);
   }
-  for (Selectable* selectable : scene.FindObjectsOfType<Selectable>()) selectable->RefreshLook();
+  lastMouse_ = mouseAt;
+  Selectable* focused = navigator_->Focused();
+  for (Selectable* selectable : scene.FindObjectsOfType<Selectable>()) {
+    selectable->SetHighlighted(selectable == hovered_.Get() || selectable == focused);
+    selectable->RefreshLook();
+  }
+}
+
+void UiSystem::UpdateHover(const UiTree& tree, const Input& input) {
+  auto mouse = input.Pointers().find(MOUSE_POINTER);
+  hovered_.Reset();
+  if (mouse == input.Pointers().end()) return;
+  for (GameObject* o = tree.Hit(mouse->second.position); o; o = o->transform().Parent())
+    if (auto* selectable = o->GetComponent<Selectable>()) {
+      hovered_ = selectable;
+      return;
+    }
 }
 
 void UiSystem::Draw(Scene& scene, Painter& painter) {
@@ -85,6 +105,7 @@ void UiSystem::Draw(Scene& scene, Painter& painter) {
       if (graphic->IsActiveAndEnabled()) graphic->Draw(painter, toPixels, element.frame.rect);
   }
   painter.SetClip(std::nullopt);
+  navigator_->DrawFocus(tree, painter, layoutToPixels);
 }
 
 GameObject* UiSystem::ElementAt(const Scene& scene, Vec2 layoutPoint) const { return UiTree(scene).Hit(layoutPoint); }
@@ -95,10 +116,7 @@ std::optional<Vec2> UiSystem::LabelledButtonCentre(Scene& scene, const std::stri
   for (const UiTree::Element& element : tree.Elements()) {
     const auto* selectable = element.object->GetComponent<Selectable>();
     if (!selectable || !selectable->interactable || !selectable->IsActiveAndEnabled()) continue;
-    if (!Labelled(*element.object, label)) continue;
-    const Rect& rect = element.frame.rect;
-    Vec2 centre = element.frame.toLayout.Apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
-    if (IsWithin(tree.Hit(centre), *element.object)) return centre;
+    if (Labelled(*element.object, label) && tree.PressReaches(element)) return UiTree::Centre(element);
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 
@@ -12,7 +13,10 @@ class GameObject;
 class Input;
 class Painter;
 class PointerRouter;
+class UiTree;
 class Scene;
+class FocusNavigator;
+class Selectable;
 
 /// The UI service: lays out canvases, routes pointers to UI elements and draws the canvases.
 /// Works without a window, so input scripts can tap buttons in headless runs.
@@ -24,12 +28,13 @@ class UiSystem {
   UiSystem& operator=(const UiSystem&) = delete;
 
   /// Lays out, sends this frame's pointer events (topmost element first: canvas order, then
-  /// drawing order) and shows every button's, switch's and slider's state.
+  /// drawing order), moves the keyboard focus, and shows every button's, switch's and slider's
+  /// state (highlighted under the mouse and under the focus).
   void ProcessPointers(Scene& scene, Input& input);
   /// Runs the layout groups (sizes to content deepest first, then places children from the
   /// outermost group in) and keeps scroll views' content inside.
   void UpdateLayout(Scene& scene);
-  /// Draws every enabled canvas, lowest sortingOrder first.
+  /// Draws every enabled canvas, lowest sortingOrder first, and the keyboard focus on top.
   void Draw(Scene& scene, Painter& painter);
   /// The topmost element that catches pointers at a layout point, or null.
   GameObject* ElementAt(const Scene& scene, Vec2 layoutPoint) const;
@@ -39,7 +44,12 @@ class UiSystem {
   std::optional<Vec2> LabelledButtonCentre(Scene& scene, const std::string& label);
 
  private:
+  void UpdateHover(const UiTree& tree, const Input& input);
+
   std::unique_ptr<PointerRouter> router_;
+  std::unique_ptr<FocusNavigator> navigator_;
+  Ref<Selectable> hovered_;
+  std::optional<Vec2> lastMouse_;
 };
 
 }  // namespace eng

@@ -50,4 +50,15 @@ GameObject* UiTree::Hit(Vec2 point) const {
   return nullptr;
 }
 
+Vec2 UiTree::Centre(const Element& element) {
+  const Rect& r = element.frame.rect;
+  return element.frame.toLayout.Apply({r.x + r.width / 2, r.y + r.height / 2});
+}
+
+bool UiTree::PressReaches(const Element& element) const {
+  for (const GameObject* o = Hit(Centre(element)); o; o = o->transform().Parent())
+    if (o == element.object) return true;
+  return false;
+}
+
 }  // namespace eng

@@ -24,6 +24,11 @@ class UiTree {
   const std::vector<Element>& Elements() const { return elements_; }
   /// The topmost element with a graphic that catches pointers at the point, or null.
   GameObject* Hit(Vec2 layoutPoint) const;
+  /// The middle of an element's rectangle, in layout units.
+  static Vec2 Centre(const Element& element);
+  /// A press at the element's centre would reach it (or something inside it): it is on
+  /// screen, not clipped away and not covered.
+  bool PressReaches(const Element& element) const;
 
  private:
   void Visit(GameObject& object, const RectTransform::Frame& parent, const std::optional<Rect>& clip);

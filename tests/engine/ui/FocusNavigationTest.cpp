@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace test {
+namespace {
+
+// A column of a button, a switch and a slider, with a button to the right of the switch and a
+// touch button that the keyboard must pass over.
+class FocusNavigationTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    eng::GameObject* canvas = MakeCanvas();
+    top = Add<eng::Button>(canvas, "Top", {100, 100, 300, 100});
+    touch = Add<eng::Button>(canvas, "Touch", {100, 250, 300, 60});
+    touch->navigable = false;
+    music = Add<eng::Toggle>(canvas, "Music", {100, 400, 300, 100});
+    side = Add<eng::Button>(canvas, "Side", {700, 420, 300, 100});
+    volume = Add<eng::Slider>(canvas, "Volume", {100, 700, 300, 60});
+    volume->value = 0.5f;
+  }
+  template <class T>
+  T* Add(eng::GameObject* canvas, const std::string& name, eng::Rect r) {
+    return MakeImage(canvas, name, r)->gameObject().AddComponent<T>();
+  }
+  void Key(const std::string& key) {
+    engine->input().KeyEvent(key, true);
+    Frames(1);
+    engine->input().KeyEvent(key, false);
+    Frames(1);
+  }
+  bool Highlighted(const eng::Selectable* s) const { return s->CurrentState() == eng::Selectable::State::highlighted; }
+
+  eng::Button *top = nullptr, *touch = nullptr, *side = nullptr;
+  eng::Toggle* music = nullptr;
+  eng::Slider* volume = nullptr;
+};
+
+TEST_F(FocusNavigationTest, ArrowsMoveTheFocusToTheNearestElementInTheirDirection) {
+  Frames(1);
+  EXPECT_FALSE(Highlighted(top)) << "no focus before the first key";
+  Key("Down");
+  EXPECT_TRUE(Highlighted(top)) << "the first key focuses the first element";
+  Key("Down");
+  EXPECT_TRUE(Highlighted(music)) << "the touch button is passed over";
+  EXPECT_FALSE(Highlighted(top));
+  Key("Right");
+  EXPECT_TRUE(Highlighted(side));
+  Key("Right");
+  EXPECT_TRUE(Highlighted(side)) << "nothing further right: the focus stays";
+  Key("Left");
+  Key("Down");
+  EXPECT_TRUE(Highlighted(volume));
+  Key("Up");
+  Key("Up");
+  EXPECT_TRUE(Highlighted(top));
+}
+
+TEST_F(FocusNavigationTest, ReturnPressesTheFocusedElementAndSidewaysKeysMoveASlider) {
+  Key("Down");
+  Key("Down");
+  ASSERT_TRUE(Highlighted(music));
+  Key("Return");
+  EXPECT_FALSE(music->isOn);
+  Key("Down");
+  ASSERT_TRUE(Highlighted(volume));
+  Key("Right");
+  EXPECT_FLOAT_EQ(volume->value, 0.55f);
+  Key("Left");
+  Key("Left");
+  EXPECT_FLOAT_EQ(volume->value, 0.45f);
+  EXPECT_TRUE(Highlighted(volume)) << "the slider keeps the focus";
+}
+
+TEST_F(FocusNavigationTest, AnElementThatCannotBeUsedLosesTheFocus) {
+  Key("Down");
+  ASSERT_TRUE(Highlighted(top));
+  top->interactable = false;
+  Key("Down");
+  EXPECT_TRUE(Highlighted(music)) << "the next key starts again from the first usable element";
+}
+
+}  // namespace
+}  // namespace test
