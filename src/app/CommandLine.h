@@ -7,7 +7,7 @@
 /// What the command line asked for.
 struct CommandLine {
   bool headless = false;
-  bool fullscreen = false;
+  std::optional<bool> fullscreen;  ///< unset: the saved setting
   std::optional<int64_t> frames;
   std::string scene = "Home";
   std::string contentDir;

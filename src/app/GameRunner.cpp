@@ -13,6 +13,7 @@
 #include "engine/platform/InputScript.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/FullscreenSwitch.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ ExitCode RunGame(const CommandLine& cl) {
   options.headless = cl.headless;
   options.offscreen = screenshot && !std::getenv("DISPLAY");
   options.fixedFrameTime = screenshot;  // the same frame number shows the same moment
-  options.fullscreen = cl.fullscreen;
+  options.fullscreen = cl.fullscreen.value_or(false);
   std::string contentError;
   auto contentRoot = eng::Content::Find(cl.contentDir, contentError);
   if (!contentRoot) return Usage(contentError);
@@ -91,6 +92,7 @@ ExitCode RunGame(const CommandLine& cl) {
   std::vector<std::string> assignments = cl.assignments;
   try {
     engine.Boot();
+    if (!cl.fullscreen) FullscreenSwitch::ApplySaved();
     std::string error;
     if (!ApplyAssignments(engine, assignments, false, error)) return Usage(error);
     engine.LoadSceneNow(cl.scene);

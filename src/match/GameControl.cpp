@@ -314,8 +314,19 @@ void GameControl::SilenceMusicIfOff() {
 void GameControl::PauseGame() {
   if (tc) tc->PauseGame();
   else eng::Time::SetTimeScale(0);
-  eng::Instantiate(pauseMenu);
+  openPauseMenu = eng::Instantiate(pauseMenu);
   if (canvas) canvas->gameObject().SetActive(false);
+}
+
+bool GameControl::TogglePause() {
+  if (over) return false;
+  if (!openPauseMenu || openPauseMenu->DestroyPending()) {
+    PauseGame();
+    return true;
+  }
+  eng::Destroy(openPauseMenu.Get());
+  ResumeGame();
+  return true;
 }
 
 // Full speed comes back with the normal physics step, even when the pause cut a hit pause short,
@@ -394,7 +405,7 @@ bool GameControl::FightWon(ControllerKind p1Controller, ControllerKind p2Control
   bool p2Human = p2Controller == ControllerKind::p2NinjaController;
   if (p1Human && p1Won && !p2Won) return true;
   if (p2Human && p2Won && !p1Won) return true;
-  return p1Human && p2Human;
+  return IsVersus(p1Controller, p2Controller);
 }
 
 void GameControl::LoadGameOverScene(const std::string& text) {
@@ -402,6 +413,7 @@ void GameControl::LoadGameOverScene(const std::string& text) {
   if (!state) return;
   bool won = FightWon(state->p1Controller, state->p2Controller, sides[P1].won, sides[P2].won);
   if (won) GrantRewards();
+  CountSessionWin(*state);
   GameOverPackage& package = state->gameOverPackage;
   package.won = won;
   package.displayText = text;
@@ -409,6 +421,16 @@ void GameControl::LoadGameOverScene(const std::string& text) {
   bool cutscene = package.hasCutscene && won;
   package.hasCutscene = false;
   eng::LoadScene(cutscene ? package.cutsceneName : gameOverSceneName);
+}
+
+// A draw counts for nobody.
+void GameControl::CountSessionWin(GameState& state) const {
+  if (!IsVersus(state.p1Controller, state.p2Controller) || sides[P1].won == sides[P2].won) return;
+  ++(sides[P1].won ? state.p1SessionWins : state.p2SessionWins);
+}
+
+bool GameControl::IsVersus(ControllerKind p1Controller, ControllerKind p2Controller) {
+  return p1Controller == ControllerKind::p1NinjaController && p2Controller == ControllerKind::p2NinjaController;
 }
 
 void GameControl::GrantRewards() const {

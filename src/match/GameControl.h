@@ -23,6 +23,7 @@ class Countdown;
 class Crate;
 class CrateSpawner;
 class FighterSwitch;
+class GameState;
 class Ninja;
 class Shaker;
 class TimeController;
@@ -77,6 +78,9 @@ class GameControl : public eng::Component {
 
   void PauseGame();
   void ResumeGame();
+  /// The keyboard's back key in a fight: opens the pause menu, or closes it and resumes.
+  /// False, doing nothing, once the fight is over.
+  bool TogglePause();
   void ReplaceNinja(Ninja& originalNinja, Ninja& newNinja);
   /// Every 2D collider on the object itself (not its children) on or off.
   static void SetEnabledAllColliders(eng::GameObject& object, bool enabled);
@@ -85,6 +89,8 @@ class GameControl : public eng::Component {
   /// Whether a result counts as won for rewards: a human beating the computer, or any result
   /// between two humans; never a tie against the computer nor a fight of two computers.
   static bool FightWon(ControllerKind p1Controller, ControllerKind p2Controller, bool p1Won, bool p2Won);
+  /// Two people on one keyboard.
+  static bool IsVersus(ControllerKind p1Controller, ControllerKind p2Controller);
 
   void Awake() override;
   void Start() override;
@@ -117,7 +123,9 @@ class GameControl : public eng::Component {
   void DisplayGameOverText();
   void LoadGameOverScene(const std::string& text);
   void GrantRewards() const;
+  void CountSessionWin(GameState& state) const;
 
   bool over = false;
+  eng::Ref<eng::GameObject> openPauseMenu;
   static inline eng::SingleInstance<GameControl> instance;
 };

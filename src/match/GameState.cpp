@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "match/GameControl.h"
 #include "match/TimeController.h"
 #include "progression/SuitManager.h"
 #include "progression/WeaponManager.h"
@@ -15,11 +16,23 @@ void GameState::Awake() {
   if (!instance.Claim(this, true)) return;
   CarriedBy(*this);
   eng::Time::SetTargetFrameRate(targetFrameRate);
+  // Going home ends a run of fights between two people.
+  eng::Engine::Current().sceneLoaded.Connect(*this, [this] {
+    if (eng::ActiveSceneName() == backScene) p1SessionWins = p2SessionWins = 0;
+  });
 }
 
 void GameState::Update() {
-  if (!eng::Input::GetKeyDown("Escape")) return;
-  if (eng::ActiveSceneName() == backScene) {
+  bool escape = eng::Input::GetKeyDown("Escape");
+  if (!escape && !eng::Input::GetKeyDown("Back")) return;
+  bool home = eng::ActiveSceneName() == backScene;
+  if (escape && home && quitAsked.ListenerCount() > 0) {
+    quitAsked.Emit();
+    return;
+  }
+  if (escape && !home)
+    if (GameControl* match = GameControl::Instance(); match && match->TogglePause()) return;
+  if (home) {
     eng::QuitApplication();
     return;
   }
@@ -82,4 +95,6 @@ void GameState::Reflect(eng::Fields& f) {
   f("boxRarity", boxRarity);
   f("backScene", backScene);
   f("tc", tc);
+  f.State("p1SessionWins", p1SessionWins);
+  f.State("p2SessionWins", p2SessionWins);
 }

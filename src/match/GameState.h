@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/core/SingleInstance.h"
 #include "match/ControllerKind.h"
 #include "match/GameOverPackage.h"
@@ -15,7 +16,9 @@ class TimeController;
 
 /// The record of the running game, alive for the whole run: the set-up of the next fight
 /// written by the menus, the package of its rewards and result, the balances and a little
-/// running state. Also the back key: Escape leads to backScene, and quits from there.
+/// running state. Also the back key: a phone's back key leads to backScene and quits from
+/// there. Escape on a keyboard pauses and resumes a fight, leads from other screens to
+/// backScene, and there asks before quitting when something listens to quitAsked.
 class GameState : public eng::Component, public Wallet {
   TB_COMPONENT(GameState)
  public:
@@ -42,6 +45,11 @@ class GameState : public eng::Component, public Wallet {
   int boxRarity = -1;   ///< the reward box being opened; -1: none
   std::string backScene = "Home";
   eng::Ref<TimeController> tc;
+  /// Wins of each player in the current run of fights between two people (until Home).
+  int p1SessionWins = 0;
+  int p2SessionWins = 0;
+  /// Escape on the home screen; the screen's quit question listens.
+  eng::Signal<> quitAsked;
 
   eng::TemplateRef GetP1Ninja() const;
   eng::TemplateRef GetP2Ninja() const;

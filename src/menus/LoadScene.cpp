@@ -21,11 +21,18 @@ void LoadScene::Load() {
     eng::LogWarning("there is no scene \"" + sceneName + "\" to load");
     return;
   }
+  Go(sceneName);
+}
+
+void LoadScene::Reload() { Go(eng::ActiveSceneName()); }
+
+void LoadScene::Go(const std::string& scene) {
   if (GameControl* match = GameControl::Instance(); match && match->tc) match->tc->UnfreezeTime();
-  eng::LoadScene(sceneName);
+  eng::LoadScene(scene);
 }
 
 void LoadScene::Reflect(eng::Fields& f) {
   f("sceneName", sceneName);
   f.Action("Load", &LoadScene::Load);
+  f.Action("Reload", &LoadScene::Reload);
 }

@@ -12,7 +12,12 @@ class LoadScene : public eng::Component {
   std::string sceneName = "Home";
 
   void Load();
+  /// Loads the active scene again: a fight's restart with the same set-up.
+  void Reload();
 
   void Start() override;
   void Reflect(eng::Fields& f) override;
+
+ private:
+  static void Go(const std::string& scene);
 };

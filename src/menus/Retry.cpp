@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "match/GameControl.h"
 #include "match/GameState.h"
 #include "progression/CatalogueLookup.h"
 #include "progression/LevelManager.h"
@@ -34,7 +35,9 @@ void Retry::LoadScene() {
       package.gold = metadata.goldReward / fraction;
       package.silver = metadata.silverReward / fraction;
     }
-  } else if (package.isQuickMatch) {
+  } else if (package.isQuickMatch && !GameControl::IsVersus(state->p1Controller, state->p2Controller)) {
+    // Two people play the next fight of their session; against the computer the player may
+    // want other picks.
     package.sceneName = quickMatchName;
   }
   // Opened without a fight behind it, the screen's retry leads home.

@@ -28,26 +28,42 @@ TEST_F(GameStateTest, TheRecordSurvivesSceneLoads) {
   EXPECT_NE(State().tc, nullptr);
 }
 
-TEST_F(GameStateTest, TheBackKeyQuitsFromHomeAndLeadsHomeFromElsewhere) {
+TEST_F(GameStateTest, ThePhonesBackKeyQuitsFromHomeAndLeadsHomeFromElsewhere) {
   engine->LoadSceneNow("GameOver");
   eng::Time::SetTimeScale(0);
-  Press("Escape");
+  Press("Back");
   Frames(1);
-  Release("Escape");
+  Release("Back");
   Frames(1);
   EXPECT_EQ(engine->ActiveSceneName(), "Home");
   EXPECT_EQ(eng::Time::TimeScale(), 1);
   EXPECT_FALSE(engine->QuitRequested());
-  Press("Escape");
+  Press("Back");
   Frames(1);
   EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST_F(GameStateTest, EscapeOnHomeAsksBeforeQuitting) {
+  engine->LoadSceneNow("Home");
+  Frames(1);
+  eng::GameObject* question = scene().Find("Canvas/QuitQuestion");
+  ASSERT_NE(question, nullptr);
+  EXPECT_FALSE(question->ActiveSelf());
+  for (bool shown : {true, false}) {
+    Press("Escape");
+    Frames(1);
+    Release("Escape");
+    Frames(1);
+    EXPECT_EQ(question->ActiveSelf(), shown) << "Escape again takes the question away";
+    EXPECT_FALSE(engine->QuitRequested());
+  }
 }
 
 TEST_F(GameStateTest, TheBackKeyDuringTheCountdownLeavesWithTimeRunning) {
   StartFight();
   Frames(30);
   ASSERT_EQ(eng::Time::TimeScale(), 0);
-  Press("Escape");
+  Press("Back");
   Frames(2);
   EXPECT_EQ(engine->ActiveSceneName(), "Home");
   EXPECT_EQ(eng::Time::TimeScale(), 1);

@@ -209,8 +209,9 @@ TEST_F(HudTest, PauseMenuResumeButtonRestartsTheFightAndClosesTheMenu) {
   EXPECT_FALSE(hud->ActiveSelf()) << "the HUD hides while paused";
   EXPECT_EQ(eng::Time::TimeScale(), 0);
 
-  // A tap on the middle of the resume button (the panel is centred; the button sits 220 down it).
-  eng::Vec2 resume{1920 / 2.0f, 1080 / 2.0f - 220 + 220 + 60};
+  // A tap on the middle of the resume button (the panel, 720 high, is centred; the button sits
+  // 220 down it).
+  eng::Vec2 resume{1920 / 2.0f, 1080 / 2.0f - 360 + 220 + 60};
   engine->input().PointerEvent(0, resume, true);
   Frames(1);
   engine->input().PointerEvent(0, resume, false);

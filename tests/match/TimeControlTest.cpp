@@ -177,16 +177,35 @@ TEST_F(TimeControlTest, PausingDuringAHitPauseAndResumingRunsAtFullSpeed) {
   EXPECT_TRUE(Match().canvas->gameObject().ActiveSelf());
 }
 
-TEST_F(TimeControlTest, TheBackKeyDuringAHitPauseLeavesWithNormalTime) {
+TEST_F(TimeControlTest, ThePhonesBackKeyDuringAHitPauseLeavesWithNormalTime) {
   StartFight();
   SkipCountdown();
   Time().WeaponPauseTime();
-  Press("Escape");
+  Press("Back");
   Frames(2);
-  Release("Escape");
+  Release("Back");
   EXPECT_EQ(engine->ActiveSceneName(), "Home");
   EXPECT_EQ(Scale(), 1);
   EXPECT_FLOAT_EQ(eng::Time::FixedDeltaTime(), 0.02f);
+}
+
+TEST_F(TimeControlTest, EscapeInAFightPausesAndEscapeAgainResumes) {
+  StartFight();
+  SkipCountdown();
+  Press("Escape");
+  Frames(1);
+  Release("Escape");
+  Frames(1);
+  EXPECT_NE(eng::Find("PauseMenu"), nullptr);
+  EXPECT_EQ(Scale(), 0);
+  EXPECT_EQ(engine->ActiveSceneName(), "Hills") << "the fight stays";
+  Press("Escape");
+  Frames(1);
+  Release("Escape");
+  Frames(1);
+  EXPECT_EQ(eng::Find("PauseMenu"), nullptr);
+  EXPECT_EQ(Scale(), 1);
+  EXPECT_TRUE(Match().canvas->gameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -85,6 +85,15 @@ def click():
     return S.decay(blip, 0.012, 0.0008)
 
 
+def refuse():
+    # Two low falling buzzes: "no".
+    out = S.silence(0.3)
+    for at in (0.0, 0.13):
+        buzz = S.lowpass(S.osc("square", lambda t: 220 - 200 * t, 0.11), 1800)
+        S.place(out, S.decay(buzz, 0.06), at, 0.5)
+    return out
+
+
 def buy():
     out = S.silence(0.5)
     for at, name in ((0.0, "B5"), (0.07, "E6")):
@@ -131,7 +140,7 @@ def powerup():
 
 SOUNDS = {
     "hit": hit, "hit_heavy": hit_heavy, "swing": swing, "clash": clash, "jump": jump, "land": land,
-    "countdown_beep": countdown_beep, "fight": fight, "result": result, "death": death, "click": click, "buy": buy,
+    "countdown_beep": countdown_beep, "fight": fight, "result": result, "death": death, "click": click, "refuse": refuse, "buy": buy,
     "crate_open": crate_open, "explosion": explosion, "powerup": powerup,
     "parachute_fold": parachute_fold,
 }
@@ -168,7 +177,7 @@ def merge():
 SOUNDS.update({"summon": summon, "sky_beam": sky_beam, "laser": laser, "merge": merge})
 
 
-PEAKS = {"click": 0.6, "countdown_beep": 0.7, "swing": 0.7, "jump": 0.6}
+PEAKS = {"click": 0.6, "refuse": 0.6, "countdown_beep": 0.7, "swing": 0.7, "jump": 0.6}
 
 
 def finish(signal, name):

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
@@ -168,6 +169,11 @@ void Engine::LoadPendingScene() {
   }
 }
 
+void Engine::SetFullscreen(bool fullscreen) {
+  options_.fullscreen = fullscreen;
+  if (renderer_) renderer_->Window().SetFullscreen(fullscreen);
+}
+
 void Engine::RunFrames(int64_t count) {
   for (int64_t i = 0; i < count && !quitRequested_; ++i) Frame();
 }
@@ -223,7 +229,7 @@ GameObject* FindWithTag(const std::string& tag) { return Engine::Current().scene
 GameObject* Find(const std::string& name) { return Engine::Current().scene().Find(name); }
 void LoadScene(const std::string& name) { Engine::Current().RequestSceneLoad(name); }
 bool SceneExists(const std::string& name) {
-  return !name.empty() && std::filesystem::is_regular_file(Engine::Current().content().ScenePath(name));
+  return Content::SafeName(name) && std::filesystem::is_regular_file(Engine::Current().content().ScenePath(name));
 }
 const std::string& ActiveSceneName() { return Engine::Current().ActiveSceneName(); }
 void QuitApplication() { Engine::Current().Quit(); }

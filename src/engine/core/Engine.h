@@ -84,6 +84,9 @@ class Engine {
   /// The windowed loop: frames until the window closes or Quit.
   void RunUntilQuit();
   void Quit() { quitRequested_ = true; }
+  /// Switches the window between full screen and windowed (headless runs only remember it).
+  void SetFullscreen(bool fullscreen);
+  bool Fullscreen() const { return options_.fullscreen; }
   bool QuitRequested() const { return quitRequested_; }
   /// Seconds of game time accumulated towards the next physics step, as a fraction of a step.
   float InterpolationAlpha() const;

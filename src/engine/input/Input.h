@@ -9,7 +9,7 @@
 namespace eng {
 
 /// Keys by the names input scripts and code use: "A", "D", "Left", "Right", "Up", "Down",
-/// "Escape", "Space", "Return", letters "A".."Z" and digits "0".."9".
+/// "Escape", "Back" (a phone's back key), "Space", "Return", letters "A".."Z" and digits "0".."9".
 using KeyName = std::string;
 
 /// One pointer: the mouse (id 0) or a touch finger (ids from 1). Positions in layout units

@@ -24,8 +24,8 @@ KeyName KeyNameOf(SDL_Keycode key) {
     case SDLK_RIGHT: return "Right";
     case SDLK_UP: return "Up";
     case SDLK_DOWN: return "Down";
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return "Escape";  // a phone's back key is the game's back key
+    case SDLK_ESCAPE: return "Escape";
+    case SDLK_AC_BACK: return "Back";  // a phone's back key, whose rule differs from Escape's
     case SDLK_SPACE: return "Space";
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return "Return";
@@ -70,6 +70,10 @@ bool SdlWindow::Impl::OpenWindow(const EngineOptions& options) {
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   return renderer != nullptr;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  if (impl_->window) SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void SdlWindow::Impl::OpenOffscreen(int width, int height) {

@@ -36,6 +36,9 @@ class SdlWindow {
   /// Writes the last finished frame as a PNG; false with a message on failure.
   bool SaveScreenshot(const std::string& file, std::string* error);
 
+  /// Full screen (at the desktop's size) or a window; nothing for an offscreen surface.
+  void SetFullscreen(bool fullscreen);
+
   /// For the drawing classes of the engine.
   SDL_Renderer* NativeRenderer() const;
 

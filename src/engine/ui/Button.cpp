@@ -28,9 +28,7 @@ void Button::RefreshLook() {
   if (!image) return;
   State state = CurrentState();
   static const SpriteRef none;
-  const SpriteRef& own = state == State::disabled  ? look.disabled
-                         : state == State::pressed ? look.pressed
-                                                   : none;
+  const SpriteRef& own = state == State::disabled ? look.disabled : state == State::pressed ? look.pressed : none;
   bool ownSprite = !own.Empty();
   image->SetOverrideSprite(ownSprite ? own : look.normal);
   image->SetStateTint(TintFor(ownSprite ? State::normal : state));

@@ -108,8 +108,9 @@ void FocusNavigator::DrawFocus(const UiTree& tree, Painter& painter, const Affin
     Affine2 toPixels = layoutToPixels * element.frame.toLayout;
     const Rect& r = element.frame.rect;
     const float w = FRAME_WIDTH;
-    for (const Rect& bar : {Rect{r.x - w, r.y - w, r.width + 2 * w, w}, Rect{r.x - w, r.y + r.height, r.width + 2 * w, w},
-                            Rect{r.x - w, r.y, w, r.height}, Rect{r.x + r.width, r.y, w, r.height}})
+    for (const Rect& bar :
+         {Rect{r.x - w, r.y - w, r.width + 2 * w, w}, Rect{r.x - w, r.y + r.height, r.width + 2 * w, w},
+          Rect{r.x - w, r.y, w, r.height}, Rect{r.x + r.width, r.y, w, r.height}})
       painter.FillQuad(bar.Corners(toPixels), FRAME_COLOUR);
     return;
   }

@@ -30,8 +30,8 @@ class Selectable : public Component, public PointerHandler {
   /// The mouse is over it or the keyboard focus is on it; the UI sets it every frame.
   void SetHighlighted(bool highlighted) { highlighted_ = highlighted; }
   State CurrentState() const {
-    return !interactable ? State::disabled
-           : IsPressed() ? State::pressed
+    return !interactable  ? State::disabled
+           : IsPressed()  ? State::pressed
            : highlighted_ ? State::highlighted
                           : State::normal;
   }

@@ -1,0 +1,43 @@
+#include "menus/P1GoButton.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "match/GameState.h"
+#include "menus/SelectMenuControl.h"
+
+TB_REGISTER_COMPONENT(P1GoButton);
+
+void P1GoButton::LoadLevel() {
+  GameState* state = GameState::Instance();
+  SelectMenuControl* setup = SelectMenuControl::Instance();
+  if (!state || !setup) return;
+  std::vector<std::string> arenas;
+  for (const std::string& name : sceneNames)
+    if (eng::SceneExists(name)) arenas.push_back(name);
+  if (arenas.empty()) {
+    eng::LogError("P1GoButton on \"" + gameObject().name + "\" has no fight scene that exists to load");
+    return;
+  }
+  setup->Commit();
+  GameOverPackage& package = state->gameOverPackage;
+  package.gold = setup->GetGold();
+  package.silver = 10 * setup->GetGold();
+  package.weapon = -1;
+  package.winObjectToSpawn = winObject;
+  package.lossObjectToSpawn = loseObject;
+  package.isQuickMatch = true;
+  state->activeLevel = 0;
+  state->p1AttackPercentage = 1;
+  state->p2AttackPercentage = 1;
+  eng::LoadScene(arenas[eng::Random::Range(0, static_cast<int>(arenas.size()))]);
+}
+
+void P1GoButton::Reflect(eng::Fields& f) {
+  f("sceneNames", sceneNames);
+  f("winObject", winObject);
+  f("loseObject", loseObject);
+  f.Action("LoadLevel", &P1GoButton::LoadLevel);
+}

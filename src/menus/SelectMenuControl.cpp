@@ -1,0 +1,177 @@
+#include "menus/SelectMenuControl.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "match/GameState.h"
+#include "progression/SuitManager.h"
+#include "progression/WeaponManager.h"
+
+TB_REGISTER_COMPONENT(SelectMenuControl);
+
+namespace {
+
+constexpr float REWARD_CURVE_BASE = 2.49999f;  // maxGold is paid at this many times 100 health
+constexpr float HEALTH_STEP = 0.01f;           // a committed health sits just below the chosen one
+
+template <class Row>
+int DrawId(const std::vector<Row>& pool, int fallback) {
+  if (pool.empty()) return fallback;
+  return pool[eng::Random::Range(0, static_cast<int>(pool.size()))].identifier;
+}
+
+std::vector<SuitManager::SuitInfo> SuitPool(const SuitManager& suits, int pick) {
+  return pick == SelectMenuControl::RANDOM_NOT_LEGENDARY ? suits.SortedSuits() : suits.GetOwnedSuits();
+}
+
+bool IsRandom(int pick) {
+  return pick == SelectMenuControl::RANDOM_OWNED || pick == SelectMenuControl::RANDOM_NOT_LEGENDARY;
+}
+
+}  // namespace
+
+void SelectMenuControl::Awake() {
+  if (GameState* state = GameState::Instance()) state->gameOverPackage = GameOverPackage{};
+  instance.Claim(this, false, eng::ClashRemoval::object);
+}
+
+void SelectMenuControl::Start() {
+  FillUnset();
+  if (difficultyBar) difficultyBar->Bind(*this);
+}
+
+void SelectMenuControl::Update() {
+  DifficultyRating::Difficulty band = rating.BandOf(DifficultyRatio());
+  eng::Color colour = rating.Colour(band);
+  if (difficultyText) {
+    difficultyText->text = rating.Word(band);
+    difficultyText->color = colour;
+  }
+  if (difficultyBar)
+    if (auto* image = difficultyBar->GetComponent<eng::Image>()) image->color = colour;
+}
+
+void SelectMenuControl::FillUnset() {
+  const GameState* state = GameState::Instance();
+  if (!state) return;
+  if (p1Health < 0) p1Health = state->p1Health;
+  if (p2Health < 0) p2Health = state->p2Health;
+  if (p1DefaultWeapon < RANDOM_NOT_LEGENDARY) p1DefaultWeapon = state->p1WeaponId;
+  if (p2DefaultWeapon < RANDOM_NOT_LEGENDARY) p2DefaultWeapon = state->p2WeaponId;
+  if (p1DefaultSuit < RANDOM_NOT_LEGENDARY) p1DefaultSuit = state->p1SuitId;
+  if (p2DefaultSuit < RANDOM_NOT_LEGENDARY) p2DefaultSuit = state->p2SuitId;
+  KeepSuitsApart();
+}
+
+// The last fight may have dressed both alike (a fresh game starts both in suit 0); player 2
+// then takes the first owned suit that player 1 does not wear.
+void SelectMenuControl::KeepSuitsApart() {
+  const SuitManager* suits = SuitManager::Instance();
+  if (!suits || p2DefaultSuit < 0 || p2DefaultSuit != p1DefaultSuit) return;
+  for (const SuitManager::SuitInfo& suit : SuitManager::Sort(suits->GetOwnedSuits()))
+    if (suit.identifier != p1DefaultSuit) {
+      p2DefaultSuit = suit.identifier;
+      return;
+    }
+}
+
+bool SelectMenuControl::GetController(ControllerType type, ControllerKind& kind) {
+  switch (type) {
+    case ControllerType::player1: kind = ControllerKind::p1NinjaController; return true;
+    case ControllerType::player2: kind = ControllerKind::p2NinjaController; return true;
+    case ControllerType::aiBasic: kind = ControllerKind::baseAIController; return true;
+    case ControllerType::aiAdvanced: kind = ControllerKind::advancedAIController; return true;
+    case ControllerType::noPref: break;
+  }
+  return false;
+}
+
+// Settings that break the curve (a minimum below 1, a maximum not above it) pay the minimum.
+int SelectMenuControl::GetGold() const {
+  if (p2Health < 0 || minGold < 1 || maxGold <= minGold) return minGold;
+  float exponent = std::log(static_cast<float>(maxGold) / static_cast<float>(minGold)) / std::log(REWARD_CURVE_BASE);
+  int gold = static_cast<int>(static_cast<float>(minGold) * std::pow(p2Health / 100.0f, exponent));
+  return std::max(minGold, gold);
+}
+
+float SelectMenuControl::DifficultyRatio() const {
+  const GameState* state = GameState::Instance();
+  if (!state || state->p1Health <= 0) return 0;
+  return p2Health / state->p1Health;
+}
+
+float SelectMenuControl::Percentage() const { return rating.BarFill(DifficultyRatio()); }
+
+void SelectMenuControl::Commit() {
+  GameState* state = GameState::Instance();
+  if (!state) return;
+  FillUnset();
+  state->p1Health = p1Health - HEALTH_STEP;
+  state->p2Health = p2Health - HEALTH_STEP;
+  SettleWeapons();
+  state->p1WeaponId = p1DefaultWeapon;
+  state->p2WeaponId = p2DefaultWeapon;
+  SettleSuits();
+  state->p1SuitId = p1DefaultSuit;
+  state->p2SuitId = p2DefaultSuit;
+  ControllerKind kind;
+  if (GetController(p1Controller, kind)) state->p1Controller = kind;
+  if (GetController(p2Controller, kind)) state->p2Controller = kind;
+  if (p1AIReactionTime > 0) state->p1AIReactionTime = p1AIReactionTime;
+  if (p2AIReactionTime > 0) state->p2AIReactionTime = p2AIReactionTime;
+}
+
+// An empty pool (a catalogue without such weapons) keeps the last fight's weapon.
+void SelectMenuControl::SettleWeapons() {
+  const WeaponManager* weapons = WeaponManager::Instance();
+  const GameState* state = GameState::Instance();
+  if (!weapons || !state) return;
+  auto settle = [weapons](int& pick, int fallback) {
+    if (pick == RANDOM_NOT_LEGENDARY) pick = DrawId(weapons->NoLegendary(), fallback);
+    else if (pick == RANDOM_OWNED) pick = DrawId(weapons->GetOwnedWeapons(), fallback);
+  };
+  settle(p1DefaultWeapon, state->p1WeaponId);
+  settle(p2DefaultWeapon, state->p2WeaponId);
+}
+
+// Player 2's random suit leaves out player 1's, so the two look different whenever the pool
+// has a second suit; a pool of just player 1's suit has nothing else to give.
+void SelectMenuControl::SettleSuits() {
+  const SuitManager* suits = SuitManager::Instance();
+  const GameState* state = GameState::Instance();
+  if (!suits || !state) return;
+  if (IsRandom(p1DefaultSuit)) p1DefaultSuit = DrawId(SuitPool(*suits, p1DefaultSuit), state->p1SuitId);
+  if (!IsRandom(p2DefaultSuit)) return;
+  std::vector<SuitManager::SuitInfo> pool = SuitPool(*suits, p2DefaultSuit);
+  for (auto it = pool.rbegin(); it != pool.rend(); ++it)
+    if (it->identifier == p1DefaultSuit && pool.size() > 1) {
+      pool.erase(std::next(it).base());
+      break;
+    }
+  p2DefaultSuit = DrawId(pool, state->p2SuitId);
+}
+
+void SelectMenuControl::Reflect(eng::Fields& f) {
+  f("p1Health", p1Health);
+  f("p2Health", p2Health);
+  f("p1DefaultWeapon", p1DefaultWeapon);
+  f("p2DefaultWeapon", p2DefaultWeapon);
+  f.Enum("p1Controller", p1Controller, {"noPref", "player1", "player2", "aiBasic", "aiAdvanced"});
+  f.Enum("p2Controller", p2Controller, {"noPref", "player1", "player2", "aiBasic", "aiAdvanced"});
+  f("p1AIReactionTime", p1AIReactionTime);
+  f("p2AIReactionTime", p2AIReactionTime);
+  f("p1DefaultSuit", p1DefaultSuit);
+  f("p2DefaultSuit", p2DefaultSuit);
+  f("minGold", minGold);
+  f("maxGold", maxGold);
+  f("difficultyText", difficultyText);
+  f("difficultyBar", difficultyBar);
+  rating.Reflect(f);
+  f.StateValue("gold", GetGold());
+  f.StateValue("difficulty", DifficultyRatio());
+}

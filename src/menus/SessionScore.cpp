@@ -1,0 +1,21 @@
+#include "menus/SessionScore.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Text.h"
+#include "match/GameControl.h"
+#include "match/GameState.h"
+
+TB_REGISTER_COMPONENT(SessionScore);
+
+std::string SessionScore::Line(const GameState& state) {
+  if (!GameControl::IsVersus(state.p1Controller, state.p2Controller)) return {};
+  return "Player 1   " + std::to_string(state.p1SessionWins) + " : " + std::to_string(state.p2SessionWins) +
+         "   Player 2";
+}
+
+void SessionScore::Start() {
+  SetEnabled(false);
+  const GameState* state = GameState::Instance();
+  auto* text = GetComponent<eng::Text>();
+  if (state && text) text->text = Line(*state);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+struct GameState;
+
+/// The game-over line of two people playing together: each one's wins since they sat down
+/// (the count starts again at Home). Empty for a fight against the computer.
+class SessionScore : public eng::Component {
+  TB_COMPONENT(SessionScore)
+ public:
+  static std::string Line(const GameState& state);
+
+  void Start() override;
+  void Reflect(eng::Fields&) override {}
+};

@@ -1,0 +1,76 @@
+#include "menus/SuitDisplayManager.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "match/GameState.h"
+#include "menus/SelectMenuControl.h"
+#include "menus/SuitDisplay.h"
+#include "menus/SuitSidePanel.h"
+#include "progression/SaveGame.h"
+#include "progression/SuitManager.h"
+
+TB_REGISTER_COMPONENT(SuitDisplayManager);
+
+void SuitDisplayManager::Start() {
+  SetEnabled(false);
+  const SuitManager* suits = SuitManager::Instance();
+  if (!suits) return;
+  for (const SuitManager::SuitInfo& info : suits->OwnedSortedSuits()) {
+    eng::GameObject* clone = eng::Instantiate(displayTemplate, &gameObject());
+    auto* display = clone ? clone->GetComponent<SuitDisplay>() : nullptr;
+    if (!display) continue;
+    display->manager = this;
+    display->SetSuit(info);
+    if (!p1) display->Flip();
+    displays.push_back(display);
+  }
+  ShowSelection();
+}
+
+int SuitDisplayManager::SelectedId() const {
+  if (selection) {
+    const GameState* state = GameState::Instance();
+    return state ? state->equippedSuitID : SelectMenuControl::UNSET;
+  }
+  const SelectMenuControl* setup = SelectMenuControl::Instance();
+  if (!setup) return SelectMenuControl::UNSET;
+  return p1 ? setup->p1DefaultSuit : setup->p2DefaultSuit;
+}
+
+void SuitDisplayManager::ShowSelection() {
+  if (sidePanel) sidePanel->Refresh();
+  int selected = SelectedId();
+  for (auto& display : displays)
+    if (display) display->SetSelected(display->info.identifier == selected);
+}
+
+// Player 2 may never share player 1's pick; player 1 may share player 2's only when it is a
+// random choice (a negative entry), which the set-up settles apart later.
+void SuitDisplayManager::DisplaySelected(const SuitDisplay& display) {
+  int id = display.info.identifier;
+  if (selection) {
+    if (GameState* state = GameState::Instance()) state->equippedSuitID = id;
+    if (SaveGame* save = SaveGame::RequireInstance("save the equipped suit")) save->SaveExt();
+    ShowSelection();
+    return;
+  }
+  SelectMenuControl* setup = SelectMenuControl::Instance();
+  if (!setup) return;
+  if (p1) {
+    if (id == setup->p2DefaultSuit && id >= 0) return;
+    setup->p1DefaultSuit = id;
+  } else {
+    if (id == setup->p1DefaultSuit) return;
+    setup->p2DefaultSuit = id;
+  }
+  ShowSelection();
+}
+
+void SuitDisplayManager::Reflect(eng::Fields& f) {
+  f("displayTemplate", displayTemplate);
+  f("p1", p1);
+  f("selection", selection);
+  f.State("displays", displays);
+  f("sidePanel", sidePanel);
+}

@@ -1,0 +1,84 @@
+#include "menus/WeaponDisplay.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/WeaponDisplayManager.h"
+#include "progression/SaveGame.h"
+
+TB_REGISTER_COMPONENT(WeaponDisplay);
+
+namespace {
+int SavedLevel(int id) {
+  SaveGame* save = SaveGame::Instance();
+  return save && id >= 0 ? save->GetWeaponSave(id).level : 0;
+}
+}  // namespace
+
+// A weapon with a negative id is not a real weapon and never locked.
+void WeaponDisplay::SetWeapon(const WeaponManager::WeaponInfo& weapon, bool levelShown) {
+  info = weapon;
+  showLevel = levelShown;
+  if (info.identifier >= 0) {
+    owned = SavedLevel(info.identifier) > 0;
+    if (!owned) eng::Instantiate(lockedImage, &gameObject());
+  }
+  Refresh();
+}
+
+void WeaponDisplay::Refresh() {
+  eng::Color colour = manager ? manager->GetColour(info.rarity) : eng::Color{1, 1, 1, 1};
+  if (card) card->sprite = info.Card();
+  if (nameTxt) {
+    nameTxt->text = info.name;
+    nameTxt->color = colour;
+  }
+  if (!levelTxt) return;
+  int level = SavedLevel(info.identifier);
+  levelTxt->text = level > 0 && showLevel ? std::to_string(level) : std::string();
+  levelTxt->color = colour;
+}
+
+void WeaponDisplay::SetSelected(bool selected) {
+  if (!background) return;
+  eng::Color colour = background->color;
+  colour.a = selected ? transparency : 0;
+  background->color = colour;
+}
+
+void WeaponDisplay::Flip() {
+  if (!card) return;
+  eng::Vec3 scale = card->transform().LocalScale();
+  card->transform().SetLocalScale({-scale.x, scale.y, scale.z});
+}
+
+void WeaponDisplay::Tap() {
+  if (!owned) {
+    if (switchFailed) switchFailed->Play();
+    return;
+  }
+  if (switchSuccessful) switchSuccessful->Play();
+  if (manager) manager->DisplaySelected(*this);
+}
+
+void WeaponDisplay::Reflect(eng::Fields& f) {
+  f.StateValue("weapon", info.identifier);
+  f("manager", manager);
+  f("background", background);
+  f("card", card);
+  f("nameTxt", nameTxt);
+  f("levelTxt", levelTxt);
+  f("lockedImage", lockedImage);
+  f("transparency", transparency);
+  f("switchSuccessful", switchSuccessful);
+  f("switchFailed", switchFailed);
+  f.State("owned", owned);
+  f.State("showLevel", showLevel);
+  f.Action("Tap", &WeaponDisplay::Tap);
+  f.Action("Flip", &WeaponDisplay::Flip);
+}

@@ -1,0 +1,86 @@
+#include "menus/WeaponDisplayManager.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "match/GameState.h"
+#include "menus/SelectMenuControl.h"
+#include "menus/WeaponDisplay.h"
+#include "menus/WeaponSidePanel.h"
+#include "progression/SaveGame.h"
+
+TB_REGISTER_COMPONENT(WeaponDisplayManager);
+
+void WeaponDisplayManager::Start() {
+  SetEnabled(false);
+  const WeaponManager* weapons = WeaponManager::Instance();
+  if (!weapons) return;
+  for (const WeaponManager::WeaponInfo& info : weapons->OwnedSortedInfo()) {
+    eng::GameObject* clone = eng::Instantiate(displayTemplate, &gameObject());
+    auto* display = clone ? clone->GetComponent<WeaponDisplay>() : nullptr;
+    if (!display) continue;
+    display->manager = this;
+    display->SetWeapon(info, showLevel);
+    displays.push_back(display);
+  }
+  ShowSelection();
+}
+
+int WeaponDisplayManager::SelectedId() const {
+  if (selection) {
+    const GameState* state = GameState::Instance();
+    return state ? state->equippedWeaponID : -1;
+  }
+  const SelectMenuControl* setup = SelectMenuControl::Instance();
+  if (!setup) return -1;
+  return p1 ? setup->p1DefaultWeapon : setup->p2DefaultWeapon;
+}
+
+void WeaponDisplayManager::ShowSelection() {
+  int selected = SelectedId();
+  for (auto& display : displays)
+    if (display) display->SetSelected(selected >= 0 && display->info.identifier == selected);
+  if (sidePanel) sidePanel->Refresh();
+}
+
+void WeaponDisplayManager::DisplaySelected(const WeaponDisplay& display) {
+  int id = display.info.identifier;
+  if (selection) {
+    if (GameState* state = GameState::Instance()) state->equippedWeaponID = id;
+    if (SaveGame* save = SaveGame::RequireInstance("save the equipped weapon")) save->SaveExt();
+  } else if (SelectMenuControl* setup = SelectMenuControl::Instance()) {
+    (p1 ? setup->p1DefaultWeapon : setup->p2DefaultWeapon) = id;
+  }
+  ShowSelection();
+}
+
+void WeaponDisplayManager::Refresh() {
+  for (auto& display : displays)
+    if (display) display->Refresh();
+}
+
+eng::Color WeaponDisplayManager::GetColour(WeaponManager::Rarity rarity) const {
+  switch (rarity) {
+    case WeaponManager::Rarity::common: return common;
+    case WeaponManager::Rarity::rare: return rare;
+    case WeaponManager::Rarity::epic: return epic;
+    case WeaponManager::Rarity::legendary: return legendary;
+    case WeaponManager::Rarity::boss: return boss;
+    default: return {1, 1, 1, 1};
+  }
+}
+
+void WeaponDisplayManager::Reflect(eng::Fields& f) {
+  f("displayTemplate", displayTemplate);
+  f("p1", p1);
+  f("selection", selection);
+  f("showLevel", showLevel);
+  f.State("displays", displays);
+  f("common", common);
+  f("rare", rare);
+  f("epic", epic);
+  f("legendary", legendary);
+  f("boss", boss);
+  f("sidePanel", sidePanel);
+  f.Action("Refresh", &WeaponDisplayManager::Refresh);
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/AssetRefs.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "progression/WeaponManager.h"
+
+class WeaponDisplay;
+class WeaponSidePanel;
+
+/// The armory's grid of weapon cards: owned weapons first, then the rest under padlocks. In
+/// equip mode (`selection`) a tap equips the weapon and saves it; otherwise it picks player 1's
+/// or player 2's weapon of the quick match.
+class WeaponDisplayManager : public eng::Component {
+  TB_COMPONENT(WeaponDisplayManager)
+ public:
+  eng::TemplateRef displayTemplate;  ///< one card, with a WeaponDisplay
+  bool p1 = true;                    ///< quick-match mode: picks player 1's weapon, else player 2's
+  bool selection = false;            ///< equip mode
+  bool showLevel = true;             ///< cards show the weapon level
+  std::vector<eng::Ref<WeaponDisplay>> displays;
+  eng::Color common{0.1254902f, 0.8745098f, 0.39607844f, 1};
+  eng::Color rare{0.1254902f, 0.654902f, 0.8745098f, 1};
+  eng::Color epic{0.8745098f, 0.1254902f, 0.2509804f, 1};
+  eng::Color legendary{1, 0.8745098f, 0.1254902f, 1};
+  eng::Color boss{0.6117647f, 0.1254902f, 0.24603175f, 1};
+  eng::Ref<WeaponSidePanel> sidePanel;  ///< may be absent
+
+  /// A card was tapped and its weapon is owned.
+  void DisplaySelected(const WeaponDisplay& display);
+  /// Refreshes every card (after an upgrade, say).
+  void Refresh();
+  /// The grid colour of a rarity; white for an unknown one.
+  eng::Color GetColour(WeaponManager::Rarity rarity) const;
+
+  void Start() override;
+  void Reflect(eng::Fields& f) override;
+
+ private:
+  /// The weapon the highlight marks: the equipped one, or the quick-match pick (negative: none).
+  int SelectedId() const;
+  void ShowSelection();
+};

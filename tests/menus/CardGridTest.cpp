@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/SelectMenuControl.h"
+#include "menus/SuitDisplay.h"
+#include "menus/SuitDisplayManager.h"
+#include "menus/WeaponDisplay.h"
+#include "menus/WeaponDisplayManager.h"
+#include "menus/WeaponSidePanel.h"
+#include "progression/ProgressionFixture.h"
+
+namespace test {
+namespace {
+
+/// The armory and wardrobe grids built from the shipped card templates.
+class CardGridTest : public ProgressionFixture {
+ protected:
+  void SetUp() override {
+    ProgressionFixture::SetUp();
+    weapons[1].perks = {WeaponManager::Perks::projectile, WeaponManager::Perks::shield};
+    suits = {Suit(0), Suit(1), Suit(2)};
+    StartGame();
+  }
+  WeaponDisplayManager* MakeArmory(bool equip, bool p1 = true) {
+    return AddConfigured<WeaponDisplayManager>(Create("Armory"), [&](WeaponDisplayManager& m) {
+      m.displayTemplate = eng::LoadTemplate("menus/weapon_card");
+      m.selection = equip;
+      m.p1 = p1;
+    });
+  }
+  SuitDisplayManager* MakeWardrobe(bool equip, bool p1 = true) {
+    return AddConfigured<SuitDisplayManager>(Create(p1 ? "Wardrobe1" : "Wardrobe2"), [&](SuitDisplayManager& m) {
+      m.displayTemplate = eng::LoadTemplate("menus/suit_card");
+      m.selection = equip;
+      m.p1 = p1;
+    });
+  }
+  static bool Padlocked(const WeaponDisplay& d) { return d.gameObject().FindChild("Padlock") != nullptr; }
+  static bool Selected(const WeaponDisplay& d) { return d.background->color.a > 0; }
+  template <class Display>
+  static std::vector<int> Order(const std::vector<eng::Ref<Display>>& displays) {
+    std::vector<int> ids;
+    for (auto& d : displays) ids.push_back(d->info.identifier);
+    return ids;
+  }
+  void Own(int weapon, int level) { Save().GetWeaponSave(weapon).level = level; }
+};
+
+TEST_F(CardGridTest, OwnedWeaponsComeFirstAndTheRestArePadlockedWithoutALevel) {
+  Own(2, 3);
+  WeaponDisplayManager* armory = MakeArmory(true);
+  Frames(1);
+  // The catalogue's sorted order (rarest first) within each part.
+  ASSERT_EQ(Order(armory->displays), (std::vector<int>{2, 0, 3, 1}));
+  const struct {
+    int index;
+    bool locked;
+    const char* level;
+  } cards[] = {{0, false, "3"}, {1, false, "1"}, {2, true, ""}, {3, true, ""}};
+  for (const auto& c : cards) {
+    const WeaponDisplay& card = *armory->displays[c.index];
+    EXPECT_EQ(Padlocked(card), c.locked) << c.index;
+    EXPECT_EQ(card.levelTxt->text, c.level) << c.index;
+  }
+  const WeaponDisplay& bo = *armory->displays[0];
+  EXPECT_EQ(bo.levelTxt->color, armory->epic) << "the level in the rarity colour";
+  EXPECT_EQ(bo.nameTxt->color, armory->epic);
+  EXPECT_TRUE(Selected(*armory->displays[1])) << "the equipped weapon is highlighted";
+  EXPECT_FALSE(Selected(bo));
+}
+
+TEST_F(CardGridTest, WithoutLevelsNoCardShowsOne) {
+  Own(2, 3);
+  WeaponDisplayManager* armory = MakeArmory(false);
+  armory->showLevel = false;
+  Frames(1);
+  for (auto& card : armory->displays) EXPECT_EQ(card->levelTxt->text, "");
+}
+
+TEST_F(CardGridTest, EquippingAWeaponMovesTheHighlightAndSurvivesARestart) {
+  Own(2, 3);
+  WeaponDisplayManager* armory = MakeArmory(true);
+  Frames(1);
+  armory->displays[2]->Tap();  // locked: refused
+  EXPECT_EQ(State().equippedWeaponID, 0);
+  armory->displays[0]->Tap();
+  EXPECT_EQ(State().equippedWeaponID, 2);
+  EXPECT_TRUE(Selected(*armory->displays[0]));
+  EXPECT_FALSE(Selected(*armory->displays[1]));
+  Restart();
+  EXPECT_EQ(State().equippedWeaponID, 2);
+}
+
+TEST_F(CardGridTest, AQuickMatchGridPicksForItsPlayerAndHighlightsNothingRandom) {
+  Own(2, 3);
+  auto* setup = Create("Setup")->AddComponent<SelectMenuControl>();
+  setup->p2DefaultWeapon = SelectMenuControl::RANDOM_OWNED;
+  WeaponDisplayManager* p2 = MakeArmory(false, false);
+  Frames(1);
+  for (auto& card : p2->displays) EXPECT_FALSE(Selected(*card));
+  p2->displays[0]->Tap();
+  EXPECT_EQ(setup->p2DefaultWeapon, 2);
+  EXPECT_EQ(State().equippedWeaponID, 0) << "the equipped weapon stays";
+  EXPECT_TRUE(Selected(*p2->displays[0]));
+}
+
+TEST_F(CardGridTest, ThePanelShowsOneIconPerPerkInOrderAfterEveryRefresh) {
+  Own(1, 1);
+  State().equippedWeaponID = 1;
+  eng::GameObject* row = Create("Perks");
+  auto* panel = AddConfigured<WeaponSidePanel>(Create("Panel"), [&](WeaponSidePanel& p) {
+    p.perkImage = eng::LoadTemplate("menus/perk_icon");
+    p.perkLayouts = row;
+    p.rarityText = Create("Rarity")->AddComponent<eng::Text>();
+    p.perkSprites[0] = eng::SpriteRef{"ui/perks/projectile"};
+    p.perkSprites[9] = eng::SpriteRef{"ui/perks/shield"};
+  });
+  panel->Refresh();
+  panel->Refresh();
+  Frames(1);
+  std::vector<std::string> icons;
+  for (eng::GameObject* icon : row->transform().Children())
+    icons.push_back(icon->GetComponent<eng::Image>()->sprite.name);
+  EXPECT_EQ(icons, (std::vector<std::string>{"ui/perks/projectile", "ui/perks/shield"}));
+  EXPECT_EQ(panel->rarityText->text, "Rare");
+}
+
+TEST_F(CardGridTest, SilhouettesFollowTheOwnedSuitsAndPlayerTwosGridIsMirrored) {
+  // Suits 0 and 1 are owned from the start; 2 is not.
+  Save().GetSuitSave(1).owned = false;
+  Save().GetSuitSave(2).owned = true;
+  Create("Setup")->AddComponent<SelectMenuControl>();
+  SuitDisplayManager* p1 = MakeWardrobe(false, true);
+  SuitDisplayManager* p2 = MakeWardrobe(false, false);
+  Frames(1);
+  ASSERT_EQ(Order(p1->displays), (std::vector<int>{0, 2, 1}));
+  EXPECT_EQ(p1->displays[2]->image->color, (eng::Color{0, 0, 0, 1}));
+  EXPECT_EQ(p1->displays[0]->image->color, (eng::Color{1, 1, 1, 1}));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(p1->displays[i]->image->transform().LocalScale().x, 0) << i;
+    EXPECT_LT(p2->displays[i]->image->transform().LocalScale().x, 0) << i;
+  }
+}
+
+TEST_F(CardGridTest, TheTwoPlayersCannotPickTheSameSuit) {
+  Save().GetSuitSave(2).owned = true;
+  auto* setup = Create("Setup")->AddComponent<SelectMenuControl>();
+  SuitDisplayManager* p1 = MakeWardrobe(false, true);
+  SuitDisplayManager* p2 = MakeWardrobe(false, false);
+  Frames(1);
+  setup->p1DefaultSuit = 0;
+  setup->p2DefaultSuit = 1;
+  p2->displays[0]->Tap();  // player 1's suit
+  EXPECT_EQ(setup->p2DefaultSuit, 1);
+  p1->displays[1]->Tap();  // player 2's suit
+  EXPECT_EQ(setup->p1DefaultSuit, 0);
+  p1->displays[2]->Tap();
+  EXPECT_EQ(setup->p1DefaultSuit, 2);
+  setup->p2DefaultSuit = SelectMenuControl::RANDOM_OWNED;
+  setup->p1DefaultSuit = 0;
+  SuitDisplay fakeRandom;  // a random-choice entry shared with player 2 is allowed for player 1
+  fakeRandom.info.identifier = SelectMenuControl::RANDOM_OWNED;
+  p1->DisplaySelected(fakeRandom);
+  EXPECT_EQ(setup->p1DefaultSuit, SelectMenuControl::RANDOM_OWNED);
+}
+
+TEST_F(CardGridTest, EquippingASuitSurvivesARestart) {
+  SuitDisplayManager* wardrobe = MakeWardrobe(true);
+  Frames(1);
+  wardrobe->displays[1]->Tap();
+  EXPECT_EQ(State().equippedSuitID, 1);
+  Restart();
+  EXPECT_EQ(State().equippedSuitID, 1);
+}
+
+}  // namespace
+}  // namespace test

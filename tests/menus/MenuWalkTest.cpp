@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/BinaryRun.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "fighter/Ninja.h"
+#include "match/GameControl.h"
+#include "match/GameState.h"
+#include "progression/ProgressionFixture.h"
+
+namespace test {
+namespace {
+
+/// Runs the game binary on a fresh save folder with an input script and collects the scenes it
+/// passed through (one dump line every few frames).
+class MenuWalkTest : public ProgressionFixture {
+ protected:
+  RunResult Play(const std::string& script, int frames, const std::string& extra = "") {
+    engine.reset();  // the game alone holds the save folder
+    std::ofstream(dataDir / "script.txt") << script;
+    dumpFile = dataDir / "dump.jsonl";
+    return RunBinary(TILTBLADE_BINARY, "--headless --seed 3 --data-dir '" + dataDir.string() + "' --frames " +
+                                           std::to_string(frames) + " --input-script '" +
+                                           (dataDir / "script.txt").string() + "' --dump-every 5 --dump '" +
+                                           dumpFile.string() + "' " + extra);
+  }
+  std::vector<nlohmann::json> Dumps() const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(dumpFile);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  std::vector<std::string> ScenesVisited() const {
+    std::vector<std::string> scenes;
+    for (const auto& dump : Dumps())
+      if (scenes.empty() || scenes.back() != dump["scene"]) scenes.push_back(dump["scene"]);
+    return scenes;
+  }
+  static const nlohmann::json* FindComponent(const nlohmann::json& objects, const std::string& type) {
+    for (const auto& object : objects) {
+      for (const auto& component : object["components"])
+        if (component["type"] == type) return &component;
+      if (const auto* found = FindComponent(object["children"], type)) return found;
+    }
+    return nullptr;
+  }
+  static void CollectNames(const nlohmann::json& objects, std::vector<std::string>& names) {
+    for (const auto& object : objects) {
+      names.push_back(object["name"]);
+      CollectNames(object["children"], names);
+    }
+  }
+
+  std::filesystem::path dumpFile;
+};
+
+TEST_F(MenuWalkTest, EveryHomeEntryThatExistsOpensAndEscapeComesBack) {
+  std::string script;
+  int frame = 5;
+  for (const char* entry : {"Quick Match", "Versus", "Armory", "Wardrobe", "Settings"}) {
+    script += std::to_string(frame) + " click " + entry + "\n";
+    script += std::to_string(frame + 10) + " Escape down\n" + std::to_string(frame + 11) + " Escape up\n";
+    frame += 25;
+  }
+  // Escape at home asks first; "No" stays, and the Quit entry asks the same question.
+  script += std::to_string(frame) + " Escape down\n" + std::to_string(frame + 1) + " Escape up\n";
+  script += std::to_string(frame + 10) + " click no\n";
+  script += std::to_string(frame + 20) + " click QUIT\n";
+  script += std::to_string(frame + 30) + " click No\n";
+  RunResult run = Play(script, frame + 45);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(ScenesVisited(), (std::vector<std::string>{"Home", "P1WeaponSelect", "Home", "P1WeaponSelect", "Home",
+                                                       "Armory", "Home", "Wardrobe", "Home", "Settings", "Home"}));
+}
+
+TEST_F(MenuWalkTest, EntriesOfScreensNotBuiltYetCannotBeClicked) {
+  const struct {
+    const char* entry;
+    const char* scene;
+  } later[] = {
+      {"Campaign", "LevelSelect"}, {"Daily Battle", "DailyBattle"}, {"Boxes", "BoxMenu"}, {"Free Gift", "FreeGift"}};
+  for (const auto& c : later) {
+    if (std::filesystem::exists(std::filesystem::path(TILTBLADE_SOURCE_DIR) / "data/scenes" /
+                                (std::string(c.scene) + ".json")))
+      continue;  // built by now: the walk above may visit it
+    RunResult run = Play("5 click " + std::string(c.entry) + "\n", 20);
+    EXPECT_EQ(run.exitCode, 2) << c.entry;
+    EXPECT_NE(run.output.find("\"" + std::string(c.entry) + "\""), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(MenuWalkTest, AQuickMatchFightsWithThePickedWeaponAndSuit) {
+  StartGame();
+  Save().GetWeaponSave(2).level = 1;
+  Save().GetSuitSave(2).owned = true;
+  Save().Save();
+  RunResult run = Play("5 click Quick Match\n15 click Bo Staff\n20 click Jade\n25 click Fight!\n", 120);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::vector<nlohmann::json> dumps = Dumps();
+  ASSERT_FALSE(dumps.empty());
+  const nlohmann::json& last = dumps.back();
+  EXPECT_NE(last["scene"], "P1WeaponSelect") << "the fight began";
+  const nlohmann::json* state = FindComponent(last["objects"], "GameState");
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->at("fields")["p1WeaponId"], 2);
+  EXPECT_EQ(state->at("fields")["p1SuitId"], 2);
+  EXPECT_NE(state->at("fields")["p2SuitId"], 2);
+  std::vector<std::string> names;
+  CollectNames(last["objects"], names);
+  EXPECT_NE(std::find(names.begin(), names.end(), "Jade Ninja"), names.end()) << "player 1 wears the picked suit";
+}
+
+/// The real boot and scenes in this process, to play fights to their end.
+class FightEndTest : public ProgressionFixture {
+ protected:
+  void SetUp() override {
+    ProgressionFixture::SetUp();
+    engine->Boot();
+  }
+  void Click(const std::string& label) {
+    auto at = engine->ui().LabelledButtonCentre(scene(), label);
+    ASSERT_TRUE(at) << label;
+    engine->input().PointerEvent(0, *at, true);
+    Frames(1);
+    engine->input().PointerEvent(0, *at, false);
+    Frames(1);
+  }
+  void PlayUntil(const std::string& sceneName, int maxFrames = 60 * 90) {
+    for (int i = 0; i < maxFrames && engine->ActiveSceneName() != sceneName; ++i) Frames(1);
+    ASSERT_EQ(engine->ActiveSceneName(), sceneName);
+  }
+};
+
+TEST_F(FightEndTest, AQuickMatchRetryGoesBackToTheSetUp) {
+  engine->LoadSceneNow("Home");
+  Frames(2);
+  Click("Quick Match");
+  ASSERT_EQ(engine->ActiveSceneName(), "P1WeaponSelect");
+  Click("Fight!");
+  ASSERT_NE(GameControl::Instance(), nullptr);
+  Frames(60 * 5);  // past the countdown
+  GameControl::Instance()->Fighter(0)->TakeDamage(1000);
+  PlayUntil("GameOver");
+  Frames(2);
+  Click("Retry");
+  EXPECT_EQ(engine->ActiveSceneName(), "P1WeaponSelect");
+}
+
+TEST_F(FightEndTest, TwoPeopleKeepScoreUntilTheyGoHome) {
+  engine->LoadSceneNow("Home");
+  Frames(2);
+  Click("Versus");
+  Click("Fight!");
+  const std::string arena = engine->ActiveSceneName();
+  for (int fight = 0; fight < 2; ++fight) {
+    Frames(60 * 5);
+    GameControl::Instance()->Fighter(fight == 0 ? 1 : 0)->TakeDamage(1000);
+    PlayUntil("GameOver");
+    Frames(2);
+    if (fight > 0) break;
+    Click("Retry");
+    EXPECT_EQ(engine->ActiveSceneName(), arena) << "the next fight of the session, at once";
+  }
+  EXPECT_EQ(State().p1SessionWins, 1);
+  EXPECT_EQ(State().p2SessionWins, 1);
+  eng::GameObject* score = scene().Find("Canvas/SessionScore");
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(score->GetComponent<eng::Text>()->text, "Player 1   1 : 1   Player 2");
+  Click("Home");
+  EXPECT_EQ(State().p1SessionWins + State().p2SessionWins, 0);
+}
+
+}  // namespace
+}  // namespace test

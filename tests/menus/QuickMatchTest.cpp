@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/ui/Text.h"
+#include "menus/P1GoButton.h"
+#include "menus/SelectMenuControl.h"
+#include "progression/ProgressionFixture.h"
+
+namespace test {
+namespace {
+
+class QuickMatchTest : public ProgressionFixture {
+ protected:
+  void SetUp() override {
+    ProgressionFixture::SetUp();
+    StartGame();
+  }
+  SelectMenuControl* MakeSetup() {
+    setup = Create("Setup")->AddComponent<SelectMenuControl>();
+    return setup;
+  }
+  SelectMenuControl* setup = nullptr;
+};
+
+TEST_F(QuickMatchTest, TheRewardGrowsWithTheOpponentsHealthFromTheMinimum) {
+  MakeSetup();
+  const struct {
+    float health;
+    int gold;
+  } cases[] = {{100, 10}, {150, 56}, {200, 192}, {250, 500}, {99, 10}, {50, 10}, {-1, 10}};
+  for (const auto& c : cases) {
+    setup->p2Health = c.health;
+    EXPECT_EQ(setup->GetGold(), c.gold) << c.health;
+  }
+}
+
+TEST_F(QuickMatchTest, GoPaysTenTimesTheGoldInSilverAndFightsInAnArenaThatExists) {
+  MakeSetup();
+  auto* go = AddConfigured<P1GoButton>(Create("Go"), [](P1GoButton& b) { b.sceneNames = {"NoSuchArena", "Hills"}; });
+  Frames(1);
+  setup->p2Health = 100;
+  State().activeLevel = 7;
+  State().p1AttackPercentage = 3;
+  go->LoadLevel();
+  const GameOverPackage& package = State().gameOverPackage;
+  EXPECT_EQ(package.gold, 10);
+  EXPECT_EQ(package.silver, 100);
+  EXPECT_EQ(package.weapon, -1);
+  EXPECT_TRUE(package.isQuickMatch);
+  EXPECT_EQ(State().activeLevel, 0);
+  EXPECT_FLOAT_EQ(State().p1AttackPercentage, 1);
+  Frames(1);
+  EXPECT_EQ(eng::ActiveSceneName(), "Hills") << "a missing arena is never drawn";
+}
+
+TEST_F(QuickMatchTest, CommittedHealthSitsJustBelowTheChoiceAndUnsetHealthSinksEachTime) {
+  MakeSetup();
+  setup->p1Health = setup->p2Health = 100;
+  setup->Commit();
+  EXPECT_FLOAT_EQ(State().p1Health, 99.99f);
+  EXPECT_FLOAT_EQ(State().p2Health, 99.99f);
+
+  eng::Destroy(&setup->gameObject());
+  Frames(1);
+  State().p1Health = State().p2Health = 80;
+  MakeSetup()->Commit();
+  EXPECT_FLOAT_EQ(State().p1Health, 79.99f);
+  setup->p1Health = setup->p2Health = -1;
+  setup->Commit();
+  EXPECT_FLOAT_EQ(State().p1Health, 79.98f) << "unset health takes the last value, 0.01 lower again";
+  EXPECT_FLOAT_EQ(State().p2Health, 79.98f);
+}
+
+TEST_F(QuickMatchTest, TwoRandomOwnedSuitsAreNeverTheSame) {
+  // The save owns suits 0 and 1 from the start.
+  for (int round = 0; round < 40; ++round) {
+    MakeSetup();
+    setup->p1DefaultSuit = setup->p2DefaultSuit = SelectMenuControl::RANDOM_OWNED;
+    setup->Commit();
+    ASSERT_NE(State().p1SuitId, State().p2SuitId) << round;
+    EXPECT_LE(State().p1SuitId, 1);
+    EXPECT_LE(State().p2SuitId, 1);
+    eng::Destroy(&setup->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(QuickMatchTest, PlayerTwoStartsInAnotherSuitWhenTheLastFightDressedBothAlike) {
+  State().p1SuitId = State().p2SuitId = 0;
+  MakeSetup();
+  Frames(1);
+  EXPECT_EQ(setup->p1DefaultSuit, 0);
+  EXPECT_EQ(setup->p2DefaultSuit, 1);
+}
+
+TEST_F(QuickMatchTest, NoPreferenceKeepsTheControllersAndRandomWeaponsAreSettled) {
+  State().p1Controller = ControllerKind::basicAIController;
+  State().p2Controller = ControllerKind::p2NinjaController;
+  MakeSetup()->p2Controller = SelectMenuControl::ControllerType::aiAdvanced;
+  setup->p2AIReactionTime = 0.3f;
+  setup->p1DefaultWeapon = SelectMenuControl::RANDOM_OWNED;
+  setup->p2DefaultWeapon = SelectMenuControl::RANDOM_NOT_LEGENDARY;
+  setup->Commit();
+  EXPECT_EQ(State().p1Controller, ControllerKind::basicAIController);
+  EXPECT_EQ(State().p2Controller, ControllerKind::advancedAIController);
+  EXPECT_FLOAT_EQ(State().p2AIReactionTime, 0.3f);
+  EXPECT_EQ(State().p1WeaponId, 0) << "the only owned weapon";
+  EXPECT_EQ(setup->p1DefaultWeapon, 0) << "the draw is kept in the record";
+  EXPECT_LE(State().p2WeaponId, 2) << "up to epic: never the boss weapon";
+}
+
+TEST_F(QuickMatchTest, TheDifficultyBandFollowsTheHealthRatio) {
+  eng::Text* word = Create("Word")->AddComponent<eng::Text>();
+  MakeSetup()->difficultyText = word;
+  State().p1Health = 100;
+  const struct {
+    float health;
+    const char* word;
+  } cases[] = {{95, "Easy"}, {100, "Normal"}, {145, "Normal"}, {175, "Hard"}, {225, "Extreme"}, {226, "Impossible"}};
+  for (const auto& c : cases) {
+    setup->p2Health = c.health;
+    Frames(1);
+    EXPECT_EQ(word->text, c.word) << c.health;
+  }
+  setup->p2Health = 100;
+  Frames(1);
+  EXPECT_EQ(word->color, (eng::Color{1, 0.8f, 0, 1}));
+  EXPECT_FLOAT_EQ(setup->Percentage(), 0.05f / 1.3f * 0.8f + 0.2f);
+}
+
+}  // namespace
+}  // namespace test
