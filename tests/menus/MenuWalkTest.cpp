@@ -64,12 +64,30 @@ class MenuWalkTest : public ProgressionFixture {
   std::filesystem::path dumpFile;
 };
 
+/// Home's entries and the scenes they open; the later ones light up once their scene exists.
+const struct HomeEntry {
+  const char* label;
+  const char* scene;
+} HOME_ENTRIES[] = {{"Campaign", "LevelSelect"},  {"Quick Match", "P1WeaponSelect"},
+                    {"Versus", "P1WeaponSelect"}, {"Daily Battle", "DailyBattle"},
+                    {"Boxes", "BoxMenu"},         {"Free Gift", "FreeGift"},
+                    {"Armory", "Armory"},         {"Wardrobe", "Wardrobe"},
+                    {"Settings", "Settings"}};
+
+bool Built(const HomeEntry& entry) {
+  return std::filesystem::exists(std::filesystem::path(TILTBLADE_SOURCE_DIR) / "data/scenes" /
+                                 (std::string(entry.scene) + ".json"));
+}
+
 TEST_F(MenuWalkTest, EveryHomeEntryThatExistsOpensAndEscapeComesBack) {
   std::string script;
+  std::vector<std::string> expected{"Home"};
   int frame = 5;
-  for (const char* entry : {"Quick Match", "Versus", "Armory", "Wardrobe", "Settings"}) {
-    script += std::to_string(frame) + " click " + entry + "\n";
+  for (const HomeEntry& entry : HOME_ENTRIES) {
+    if (!Built(entry)) continue;
+    script += std::to_string(frame) + " click " + entry.label + "\n";
     script += std::to_string(frame + 10) + " Escape down\n" + std::to_string(frame + 11) + " Escape up\n";
+    expected.insert(expected.end(), {entry.scene, "Home"});
     frame += 25;
   }
   // Escape at home asks first; "No" stays, and the Quit entry asks the same question.
@@ -79,23 +97,15 @@ TEST_F(MenuWalkTest, EveryHomeEntryThatExistsOpensAndEscapeComesBack) {
   script += std::to_string(frame + 30) + " click No\n";
   RunResult run = Play(script, frame + 45);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(ScenesVisited(), (std::vector<std::string>{"Home", "P1WeaponSelect", "Home", "P1WeaponSelect", "Home",
-                                                       "Armory", "Home", "Wardrobe", "Home", "Settings", "Home"}));
+  EXPECT_EQ(ScenesVisited(), expected);
 }
 
 TEST_F(MenuWalkTest, EntriesOfScreensNotBuiltYetCannotBeClicked) {
-  const struct {
-    const char* entry;
-    const char* scene;
-  } later[] = {
-      {"Campaign", "LevelSelect"}, {"Daily Battle", "DailyBattle"}, {"Boxes", "BoxMenu"}, {"Free Gift", "FreeGift"}};
-  for (const auto& c : later) {
-    if (std::filesystem::exists(std::filesystem::path(TILTBLADE_SOURCE_DIR) / "data/scenes" /
-                                (std::string(c.scene) + ".json")))
-      continue;  // built by now: the walk above may visit it
-    RunResult run = Play("5 click " + std::string(c.entry) + "\n", 20);
-    EXPECT_EQ(run.exitCode, 2) << c.entry;
-    EXPECT_NE(run.output.find("\"" + std::string(c.entry) + "\""), std::string::npos) << run.output;
+  for (const HomeEntry& entry : HOME_ENTRIES) {
+    if (Built(entry)) continue;
+    RunResult run = Play("5 click " + std::string(entry.label) + "\n", 20);
+    EXPECT_EQ(run.exitCode, 2) << entry.label;
+    EXPECT_NE(run.output.find("\"" + std::string(entry.label) + "\""), std::string::npos) << run.output;
   }
 }
 
