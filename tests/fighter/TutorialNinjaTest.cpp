@@ -7,7 +7,7 @@
 #include "fighter/TutorialNinja.h"
 #include "match/DuelFixture.h"
 #include "progression/SaveGame.h"
-#include "progression/ToggleTutorial.h"
+#include "menus/ToggleTutorial.h"
 #include "progression/TutorialObject.h"
 
 namespace test {
