@@ -6,8 +6,8 @@
 #include "fighter/MovementButton.h"
 #include "fighter/TutorialNinja.h"
 #include "match/DuelFixture.h"
-#include "progression/SaveGame.h"
 #include "menus/ToggleTutorial.h"
+#include "progression/SaveGame.h"
 #include "progression/TutorialObject.h"
 
 namespace test {
