@@ -15,6 +15,7 @@ SUITES=(
   SaveGameTest
   SaveProblemTest
   FreeGiftTest
+  DailyBattleMenuTest
 )
 FILTER=$(IFS=:; echo "${SUITES[*]/%/.*}")
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILTBLADE_TSAN=ON \

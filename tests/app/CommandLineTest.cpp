@@ -12,7 +12,10 @@
 #include "EngineFixture.h"
 #include "app/Simulator.h"
 #include "engine/input/Input.h"
+#include "engine/net/Reachability.h"
 #include "engine/platform/InputScript.h"
+#include "engine/platform/UtcClock.h"
+#include "progression/FakeNtpServer.h"
 
 namespace {
 
@@ -249,6 +252,25 @@ TEST_F(ShippedRunTest, ABoxBoughtWithGoldShowsItsCardAndReturnsToTheBoxMenu) {
   ASSERT_EQ(back.exitCode, 0) << back.output;
   EXPECT_EQ(Dump(back)["scene"], "BoxMenu");
   EXPECT_EQ(FieldsOf(Dump(back)["objects"], "GameState")["boxRarity"], -1);
+}
+
+TEST_F(ShippedRunTest, TheDailyBattleMenuStartsTheFightAgainstTheTacticalAI) {
+  if (eng::Reachability::Query() == eng::NetworkReachability::notReachable) {
+    GTEST_SKIP() << "the daily battle never starts without a network";
+  }
+  test::FakeNtpServer server;
+  server.AnswerTicks(eng::UtcClock::NowTicks());
+  const auto run = Run("40 click Go!\n",
+                       "--scene DailyBattle --set TimeServerSettings.host=127.0.0.1 --set TimeServerSettings.port=" +
+                           std::to_string(server.Port()) + " --frames 120");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto dump = Dump(run);
+  const std::vector<std::string> arenas{"Hills", "Dojo", "Bamboo", "Snow", "Volcano"};
+  EXPECT_NE(std::ranges::find(arenas, dump["scene"].get<std::string>()), arenas.end()) << dump["scene"];
+  const auto state = FieldsOf(dump["objects"], "GameState");
+  EXPECT_EQ(state["p2Controller"], "AdvancedAIController");
+  EXPECT_EQ(state["gameOverPackage"]["isDailyBattle"], true);
+  EXPECT_EQ(state["activeLevel"], 0);
 }
 
 }  // namespace
