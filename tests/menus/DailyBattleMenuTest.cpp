@@ -118,9 +118,12 @@ TEST_F(DailyBattleMenuTest, AMinuteBeforeOpeningTheButtonCountsDownToGo) {
   Daily().lastTime = LAST_WIN;
   OpenMenu(LAST_WIN + 17 * HOUR + 59 * MINUTE);
   EXPECT_TRUE(goButton->text == "0:01:00" || goButton->text == "0:00:59") << goButton->text;
-  Frames(30 * 60);
+  // Half a second into each displayed second, so that no frame sits on a boundary.
+  Frames(29 * 60 + 30);
   EXPECT_EQ(goButton->text, "0:00:30");
-  Frames(30 * 60 + 2);
+  Frames(30 * 60);
+  EXPECT_EQ(goButton->text, "0:00:00") << "whole seconds are cut, never rounded up";
+  Frames(31);
   EXPECT_EQ(goButton->text, "Go!");
 }
 

@@ -64,27 +64,20 @@ class MenuWalkTest : public ProgressionFixture {
   std::filesystem::path dumpFile;
 };
 
-/// Home's entries and the scenes they open; the later ones light up once their scene exists.
+/// Home's entries that open a screen of their own (the free gift opens where it stands).
 const struct HomeEntry {
   const char* label;
   const char* scene;
 } HOME_ENTRIES[] = {{"Campaign", "LevelSelect"},  {"Quick Match", "P1WeaponSelect"},
                     {"Versus", "P1WeaponSelect"}, {"Daily Battle", "DailyBattle"},
-                    {"Boxes", "BoxMenu"},         {"Free Gift", "FreeGift"},
-                    {"Armory", "Armory"},         {"Wardrobe", "Wardrobe"},
-                    {"Settings", "Settings"}};
-
-bool Built(const HomeEntry& entry) {
-  return std::filesystem::exists(std::filesystem::path(TILTBLADE_SOURCE_DIR) / "data/scenes" /
-                                 (std::string(entry.scene) + ".json"));
-}
+                    {"Boxes", "BoxMenu"},         {"Armory", "Armory"},
+                    {"Wardrobe", "Wardrobe"},     {"Settings", "Settings"}};
 
 TEST_F(MenuWalkTest, EveryHomeEntryThatExistsOpensAndEscapeComesBack) {
   std::string script;
   std::vector<std::string> expected{"Home"};
   int frame = 5;
   for (const HomeEntry& entry : HOME_ENTRIES) {
-    if (!Built(entry)) continue;
     script += std::to_string(frame) + " click " + entry.label + "\n";
     script += std::to_string(frame + 10) + " Escape down\n" + std::to_string(frame + 11) + " Escape up\n";
     expected.insert(expected.end(), {entry.scene, "Home"});
@@ -100,13 +93,11 @@ TEST_F(MenuWalkTest, EveryHomeEntryThatExistsOpensAndEscapeComesBack) {
   EXPECT_EQ(ScenesVisited(), expected);
 }
 
-TEST_F(MenuWalkTest, EntriesOfScreensNotBuiltYetCannotBeClicked) {
-  for (const HomeEntry& entry : HOME_ENTRIES) {
-    if (Built(entry)) continue;
-    RunResult run = Play("5 click " + std::string(entry.label) + "\n", 20);
-    EXPECT_EQ(run.exitCode, 2) << entry.label;
-    EXPECT_NE(run.output.find("\"" + std::string(entry.label) + "\""), std::string::npos) << run.output;
-  }
+TEST_F(MenuWalkTest, AnEntryWhoseScreenIsMissingCannotBeClicked) {
+  // The first scene button on Home is the campaign's; point it at a scene that is not there.
+  RunResult run = Play("5 click Campaign\n", 20, "--set LoadScene.sceneName=Nowhere");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find("\"Campaign\""), std::string::npos) << run.output;
 }
 
 TEST_F(MenuWalkTest, AQuickMatchFightsWithThePickedWeaponAndSuit) {
