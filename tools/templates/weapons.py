@@ -294,8 +294,8 @@ def sprite_effect(name, sprite, scale=1.0, position=(0, 0), colour=None, sorting
 EFFECTS = {
     "shield": sprite_effect("Shield", "shield", scale=1.0, colour=[1, 1, 1, 0.85], sorting=15),
     "lightness": {"name": "Lightness", "components": [{"type": "ParticleSystem", "fields": {
-        "emitting": True, "startColor": [0.75, 1, 0.95, 0.9], "rate": 18, "lifetime": 0.6, "speed": 0.8,
-        "spreadAngle": 360, "gravity": -0.6, "startSize": 0.45, "endSize": 0.1, "maxParticles": 20,
+        "emitting": True, "startColor": [0.75, 1, 0.95, 1], "rate": 24, "lifetime": 0.9, "speed": 1.2,
+        "spreadAngle": 360, "gravity": -0.6, "startSize": 0.9, "endSize": 0.3, "maxParticles": 30,
         "sprite": "sprite:effects/feather", "simulationSpace": "world"}}]},
     "explosion_ready": {"name": "ExplosionReady", "components": [{"type": "ParticleSystem", "fields": {
         "emitting": True, "startColor": [1, 0.55, 0.15, 0.95], "rate": 24, "lifetime": 0.45, "speed": 0.9,
