@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
 
@@ -27,8 +28,9 @@ std::vector<Candidate> Candidates(const UiTree& tree) {
   std::vector<Candidate> found;
   for (const UiTree::Element& element : tree.Elements()) {
     auto* selectable = element.object->GetComponent<Selectable>();
+    // An element scrolled out of its view still takes the focus: the view scrolls to it.
     if (selectable && selectable->navigable && selectable->interactable && selectable->IsActiveAndEnabled() &&
-        tree.PressReaches(element))
+        (tree.PressReaches(element) || UiTree::ScrolledAway(element)))
       found.push_back({selectable, &element});
   }
   return found;
@@ -57,6 +59,13 @@ const Candidate* Nearest(const std::vector<Candidate>& candidates, const Candida
     }
   }
   return best;
+}
+
+/// Scrolls the views around a newly focused element until it shows.
+void Reveal(const UiTree::Element& element) {
+  const Rect area = Rect::Enclosing(element.frame.rect.Corners(element.frame.toLayout));
+  for (const GameObject* o = element.object->transform().Parent(); o; o = o->transform().Parent())
+    if (auto* view = o->GetComponent<ScrollView>(); view && view->Enabled()) view->Reveal(area);
 }
 
 /// The arrow pressed this frame as a layout direction (y down), or none.
@@ -88,7 +97,9 @@ void FocusNavigator::Navigate(const UiTree& tree, const Input& input) {
   Vec2 direction;
   bool arrow = ArrowPressed(input, direction);
   if (!current) {
-    if (arrow) focused_ = candidates.front().selectable;
+    if (!arrow) return;
+    focused_ = candidates.front().selectable;
+    Reveal(*candidates.front().element);
     return;
   }
   if (input.Pressed("Return") || input.Pressed("Space")) {
@@ -97,7 +108,10 @@ void FocusNavigator::Navigate(const UiTree& tree, const Input& input) {
   }
   if (!arrow) return;
   if (direction.y == 0 && current->selectable->Step(static_cast<int>(direction.x))) return;
-  if (const Candidate* next = Nearest(candidates, *current, direction)) focused_ = next->selectable;
+  if (const Candidate* next = Nearest(candidates, *current, direction)) {
+    focused_ = next->selectable;
+    Reveal(*next->element);
+  }
 }
 
 void FocusNavigator::DrawFocus(const UiTree& tree, Painter& painter, const Affine2& layoutToPixels) const {

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +53,26 @@ float ScrollView::HorizontalNormalizedPosition() const {
 void ScrollView::SetHorizontalNormalizedPosition(float position) {
   Extent e = Measure();
   MoveContent({e.Scrolled().x - Clamp01(position) * e.Room().x, 0});
+}
+
+namespace {
+
+/// How far an interval must move to lie inside another (or as far inside as it fits).
+float ShiftInto(float low, float high, float viewLow, float viewHigh) {
+  if (low < viewLow) return viewLow - low;
+  if (high > viewHigh) return std::max(viewHigh - high, viewLow - low);
+  return 0;
+}
+
+}  // namespace
+
+void ScrollView::Reveal(const Rect& target) {
+  if (!content) return;
+  Extent e = Measure();
+  Vec2 shift{horizontal ? ShiftInto(target.x, target.x + target.width, e.view.x, e.view.x + e.view.width) : 0,
+             vertical ? ShiftInto(target.y, target.y + target.height, e.view.y, e.view.y + e.view.height) : 0};
+  MoveContent(shift);
+  KeepContentInside();
 }
 
 void ScrollView::KeepContentInside() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/DragHandler.h"
 
 namespace eng {
@@ -25,6 +26,8 @@ class ScrollView : public Component, public DragHandler {
   void SetHorizontalNormalizedPosition(float position);
   /// Pulls content that has slid past its edges back in; the UI calls it every frame.
   void KeepContentInside();
+  /// Scrolls the least distance that brings a rectangle (layout units) into the view.
+  void Reveal(const Rect& target);
 
   void OnDrag(int pointerId, Vec2 position, Vec2 delta) override;
   void Reflect(Fields& f) override;

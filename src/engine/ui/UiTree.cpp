@@ -61,4 +61,6 @@ bool UiTree::PressReaches(const Element& element) const {
   return false;
 }
 
+bool UiTree::ScrolledAway(const Element& element) { return element.clip && !element.clip->Contains(Centre(element)); }
+
 }  // namespace eng

@@ -29,6 +29,8 @@ class UiTree {
   /// A press at the element's centre would reach it (or something inside it): it is on
   /// screen, not clipped away and not covered.
   bool PressReaches(const Element& element) const;
+  /// The element's centre lies outside the scroll views it sits in: scrolling would show it.
+  static bool ScrolledAway(const Element& element);
 
  private:
   void Visit(GameObject& object, const RectTransform::Frame& parent, const std::optional<Rect>& clip);

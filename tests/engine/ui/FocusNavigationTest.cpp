@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -82,6 +83,29 @@ TEST_F(FocusNavigationTest, AnElementThatCannotBeUsedLosesTheFocus) {
   top->interactable = false;
   Key("Down");
   EXPECT_TRUE(Highlighted(music)) << "the next key starts again from the first usable element";
+}
+
+TEST_F(FocusNavigationTest, TheFocusScrollsAViewToRowsItHides) {
+  // A 300-high view at (1100, 100) onto a column of six 100-high buttons.
+  eng::RectTransform* viewport = MakeImage(MakeCanvas(1), "View", {1100, 100, 400, 300});
+  auto* view = viewport->gameObject().AddComponent<eng::ScrollView>();
+  view->content = MakeRect(&viewport->gameObject(), "List", {0, 0, 400, 600});
+  std::vector<eng::Button*> rows;
+  for (int i = 0; i < 6; ++i)
+    rows.push_back(
+        Add<eng::Button>(&view->content->gameObject(), "Row" + std::to_string(i), {0, 100.0f * i, 400, 100}));
+  for (eng::Selectable* other : std::initializer_list<eng::Selectable*>{top, touch, music, side, volume})
+    other->navigable = false;
+  Key("Down");
+  ASSERT_TRUE(Highlighted(rows[0]));
+  for (int i = 1; i < 6; ++i) Key("Down");
+  EXPECT_TRUE(Highlighted(rows[5])) << "hidden rows take the focus";
+  EXPECT_FLOAT_EQ(view->content->LayoutRect().y, -200) << "the last row's bottom on the view's";
+  Key("Up");
+  EXPECT_FLOAT_EQ(view->content->LayoutRect().y, -200) << "row 4 already shows: no scroll";
+  for (int i = 0; i < 4; ++i) Key("Up");
+  EXPECT_TRUE(Highlighted(rows[0]));
+  EXPECT_FLOAT_EQ(view->content->LayoutRect().y, 100);
 }
 
 }  // namespace
