@@ -6,7 +6,9 @@
 #   scripts/difficulty.sh [MATCHES]     MATCHES per level, 200 unless given
 # Environment: JOBS (parallel simulations, default 6), TILTBLADE (the binary, default
 # build/bin/tiltblade), CONTENT (a content root for --content; default the binary's own),
-# SEED (default 1), LEVELS (default "1..50 and -1..-50").
+# SEED (default 1), LEVELS (default "1..50 and -1..-50"), SUMMARIES (a folder that keeps each
+# level's summary line; with it, LEVELS re-measures some levels and the table is written from all
+# the summaries kept there, so one changed level costs one level's run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 MATCHES=${1:-200}
@@ -21,12 +23,14 @@ if ! command -v gnuplot >/dev/null; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+summaries=${SUMMARIES:-$work}
+mkdir -p "$summaries"
 CONTENT_OPTION=""
 [ -n "${CONTENT:-}" ] && CONTENT_OPTION="--content $CONTENT"
-export TILTBLADE MATCHES SEED work CONTENT_OPTION
+export TILTBLADE MATCHES SEED summaries CONTENT_OPTION
 # One summary line per level; the match lines are left out.
 printf '%s\n' $LEVELS | xargs -P "$JOBS" -I{} sh -c \
-  '"$TILTBLADE" $CONTENT_OPTION --simulate "$MATCHES" --level {} --p1 advanced --seed "$SEED" 2>/dev/null | tail -n 1 > "$work/{}.json"'
-python3 scripts/difficulty_report.py "$work" docs/difficulty.md "$work/curve.dat"
+  '"$TILTBLADE" $CONTENT_OPTION --simulate "$MATCHES" --level {} --p1 advanced --seed "$SEED" 2>/dev/null | tail -n 1 > "$summaries/{}.json"'
+python3 scripts/difficulty_report.py "$summaries" docs/difficulty.md "$work/curve.dat"
 gnuplot -e "data='$work/curve.dat'; out='docs/difficulty.png'" scripts/difficulty.gp
 echo "difficulty: wrote docs/difficulty.md and docs/difficulty.png"

@@ -58,8 +58,11 @@ def main():
     count = len([name for name in os.listdir(folder) if name.endswith(".json") and not name.startswith("-")])
     normal = [read(folder, level) for level in range(1, count + 1)]
     hardcore = [read(folder, -level) for level in range(1, count + 1)]
-    counts = sorted({s["matches"] for s in normal + hardcore})
-    matches = " or ".join(str(c) for c in counts)
+    def counts(summaries):
+        return " or ".join(str(c) for c in sorted({s["matches"] for s in summaries}))
+    matches = counts(normal + hardcore)
+    if counts(normal) != counts(hardcore):
+        matches = "%s (hardcore %s)" % (counts(normal), counts(hardcore))
     seed = normal[0]["seed"]
     problems = checks(normal, hardcore)
     lines = [
@@ -69,6 +72,7 @@ def main():
         "level's enemy as its briefing sets it up, in the level's arena. %s matches per level, seed %d;" % (matches, seed),
         "written by `scripts/difficulty.sh`. Win rates are player 1's, with 95% Wilson intervals; a",
         "match that lasts 300 game seconds ends without a winner (timeouts) and counts as not won.",
+        "How the enemies were set: [difficulty-calibration.md](difficulty-calibration.md).",
         "",
         "![Win rate by level](difficulty.png)",
         "",
