@@ -86,6 +86,7 @@ TEST_F(TutorialNinjaTest, BelowItsAirHealthItHangsHighAndLargeOverThePlayersWeap
 }
 
 TEST_F(TutorialNinjaTest, AHitInTheAirEndsInInvincibilityWithoutAHurtJump) {
+  dummy->airHealth = 25;  // room in the air for a blow that leaves it alive
   dummy->SetHealth(dummy->airHealth - 1);
   Frames(1);
   ASSERT_TRUE(dummy->InAir());
