@@ -50,7 +50,7 @@ void SuitInfo::AfterRead() {
 }
 
 void SuitManager::Reflect(eng::Fields& f) {
-  f("allSuits", allSuits);
+  f.NonEmpty("allSuits", allSuits);
   f("hiddenSuits", hiddenSuits);
 }
 

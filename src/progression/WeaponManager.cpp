@@ -51,7 +51,7 @@ void WeaponInfo::Reflect(eng::Fields& f) {
 }
 
 void WeaponManager::Reflect(eng::Fields& f) {
-  f("allWeapons", allWeapons);
+  f.NonEmpty("allWeapons", allWeapons);
   f("hiddenWeapons", hiddenWeapons);
 }
 

@@ -32,6 +32,8 @@ class CommandLineTest : public ::testing::Test {
     content.Write("data/scenes/State.json", R"([{"name": "Game", "components": [{"type": "GameState"}]}])");
     content.Write("data/scenes/BadKind.json",
                   R"([{"name": "Game", "components": [{"type": "GameState", "fields": {"p2Controller": 6}}]}])");
+    content.Write("data/scenes/NoFont.json",
+                  R"([{"name": "Label", "components": [{"type": "Text", "fields": {"font": "Missing.ttf"}}]}])");
     content.Write("data/scenes/Misspelt.json",
                   R"([{"name": "Speaker", "components": [{"type": "AudioSource", "fields": {"volumme": 0.5}}]}])");
   }
@@ -90,6 +92,7 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
       {Headless("--scene State --set GameState.p2Controller=6"), 2, "GameState.p2Controller: expected one of"},
       {Headless("--scene State --set GameState.p2Controller=-1"), 2, "GameState.p2Controller: expected one of"},
       {Headless("--scene BadKind"), 3, "data/scenes/BadKind.json: /0/components/0/fields/p2Controller"},
+      {Headless("--scene NoFont"), 3, "data/scenes/NoFont.json: /0/components/0/fields/font: no font \"Missing.ttf\""},
       {Headless("--scene Tiny --set \"AudioSource.clip=$(printf '\\377\\376')\""), 2, "not valid UTF-8"},
       {Headless("--scene Tiny --frames 1 --dump /dev/full"), 1, "cannot write the dump"},
       {Headless("--scene Tiny --frames 2 --dump-every 1 --dump /dev/full"), 1, "cannot write the dump"},

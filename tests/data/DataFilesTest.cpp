@@ -8,6 +8,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/DataError.h"
+#include "engine/render/SpriteMetrics.h"
 
 namespace test {
 namespace {
@@ -82,6 +83,22 @@ TEST_P(TemplateFileTest, PassesItsCheckAndInstantiates) {
               EXPECT_NE(eng::Instantiate(loaded), nullptr);
             }),
             "");
+}
+
+/// Sprites named at run time (suit looks, animation frames) escape the loader's check: every
+/// sprite file must say its size.
+class SpriteFileTest : public EngineFixture {};
+
+TEST_F(SpriteFileTest, EveryShippedSpriteSaysItsSize) {
+  const std::filesystem::path sprites = std::filesystem::path(TILTBLADE_SOURCE_DIR) / "assets/sprites";
+  int checked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sprites)) {
+    if (entry.path().extension() != ".svg") continue;
+    const std::string name = std::filesystem::relative(entry.path(), sprites).replace_extension().generic_string();
+    EXPECT_NE(eng::SpriteMetrics::Find(engine->content(), name), nullptr) << name;
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SceneFileTest, testing::ValuesIn(DataNames("scenes")), TestName);

@@ -75,7 +75,7 @@ TEST_F(CatalogueDataTest, EverySuitIsAFighterInItsOwnLook) {
 TEST_F(CatalogueDataTest, BadRowsNameTheCatalogueFileAndThePath) {
   TempContent content;
   StartEngine(content.Root());
-  content.Write("assets/sprites/card.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
+  content.Write("assets/sprites/card.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>");
   content.Write("data/templates/guy.json",
                 R"({"components": [{"type": "SpriteRenderer", "fields": {"sprite": "sprite:card"}}]})");
   content.Write("data/templates/plain.json", R"({"name": "Plain"})");
@@ -110,6 +110,8 @@ TEST_F(CatalogueDataTest, BadRowsNameTheCatalogueFileAndThePath) {
       {"SuitImageManager", "allSuitImages", R"([{"identifier": 0, "image": "sprite:card"}, 7])",
        "/1: expected an object"},
       {"SuitManager", "allSuits", "[", "data/catalogue/rows.json: /: malformed JSON"},
+      {"WeaponManager", "allWeapons", "[]", "expected at least one entry, got none from \"catalogue:rows\""},
+      {"SuitManager", "allSuits", "[]", "expected at least one entry, got none from \"catalogue:rows\""},
   };
   for (const auto& c : cases) {
     content.Write("data/catalogue/rows.json", c.rows);

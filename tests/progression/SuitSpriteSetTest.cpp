@@ -14,7 +14,8 @@ class SuitSpriteSetTest : public EngineFixture {
   void SetUp() override {
     StartEngine(content.Root());
     for (const char* sprite : {"plain/body", "plain/arm", "plain/spark", "red/body", "red/arm"})
-      content.Write(std::string("assets/sprites/") + sprite + ".svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
+      content.Write(std::string("assets/sprites/") + sprite + ".svg",
+                    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>");
     content.Write("data/templates/guy.json", R"({"name": "Guy", "components": [
       {"type": "SpriteRenderer", "fields": {"sprite": "sprite:plain/body"}},
       {"type": "SpriteRenderer", "fields": {"sprite": "sprite:plain/arm"}}],

@@ -20,6 +20,12 @@ struct SoundRef {
   bool operator==(const SoundRef&) const = default;
 };
 
+/// A font file by name, e.g. "Lato-Bold.ttf" (assets/fonts/NAME).
+struct FontRef {
+  std::string file;
+  bool operator==(const FontRef&) const = default;
+};
+
 /// A reference to another template, loaded and checked together with the data that names it.
 struct TemplateRef {
   std::string name;

@@ -14,6 +14,7 @@ class ContentFieldContext : public FieldContext {
   std::shared_ptr<const Template> LoadTemplate(const std::string& name) override;
   void CheckSprite(const std::string& name) override;
   void CheckSound(const std::string& name) override;
+  void CheckFont(const std::string& file) override;
 
  private:
   TemplateLibrary& templates_;

@@ -30,6 +30,7 @@ class FieldContext {
   /// Raise FieldError when the asset does not exist.
   virtual void CheckSprite(const std::string& name) = 0;
   virtual void CheckSound(const std::string& name) = 0;
+  virtual void CheckFont(const std::string& file) = 0;
 };
 
 /// Converts one field type to and from JSON. Specialised for every type a component may reflect.
@@ -152,6 +153,23 @@ class EnumFieldAccess final : public FieldAccess {
   std::vector<const char*> names_;
 };
 
+/// A list that data may not leave empty: the game always needs one of its entries.
+template <class T>
+class NonEmptyFieldAccess final : public FieldAccess {
+ public:
+  explicit NonEmptyFieldAccess(std::vector<T>& value) : value_(value) {}
+  Json Get() const override { return FieldCodec<std::vector<T>>::ToJson(value_); }
+  void Set(const Json& value, FieldContext& context) override {
+    std::vector<T> read;
+    FieldCodec<std::vector<T>>::FromJson(value, read, context);
+    if (read.empty()) throw FieldError("expected at least one entry, got none from " + value.dump());
+    value_ = std::move(read);
+  }
+
+ private:
+  std::vector<T>& value_;
+};
+
 /// A call bound from data, such as a button's click: target object, component type, operation, argument.
 struct ActionBinding {
   Ref<GameObject> target;
@@ -179,6 +197,12 @@ class Fields {
   template <class T>
   void operator()(const char* name, T& value, Limits limits) {
     LimitedFieldAccess<T> access(value, limits);
+    Field(name, access, true);
+  }
+  /// A tunable list that data must not leave empty.
+  template <class T>
+  void NonEmpty(const char* name, std::vector<T>& value) {
+    NonEmptyFieldAccess<T> access(value);
     Field(name, access, true);
   }
   template <class T>
@@ -282,6 +306,16 @@ struct FieldCodec<SoundRef> {
   static void FromJson(const Json& j, SoundRef& s, FieldContext& context) {
     s.name = detail::ReadPrefixed(j, "sound:");
     if (!s.Empty()) context.CheckSound(s.name);
+  }
+};
+
+template <>
+struct FieldCodec<FontRef> {
+  static Json ToJson(const FontRef& font) { return font.file; }
+  static void FromJson(const Json& j, FontRef& font, FieldContext& context) {
+    if (!j.is_string()) throw FieldError("expected a font file name, got " + j.dump());
+    context.CheckFont(j.get<std::string>());
+    font.file = j.get<std::string>();
   }
 };
 

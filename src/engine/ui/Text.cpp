@@ -33,7 +33,7 @@ Painter::Quad Shifted(Painter::Quad quad, Vec2 by) {
 
 void Text::Draw(Painter& painter, const Affine2& toPixels, const Rect& rect) {
   float scale = painter.Layout().Scale();
-  TextCache::Request request{font,
+  TextCache::Request request{font.file,
                              static_cast<int>(std::lround(fontSize * scale)),
                              0,
                              wordWrap ? std::max(1, static_cast<int>(std::floor(rect.width * scale))) : 0,

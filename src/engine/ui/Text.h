@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/AssetRefs.h"
 #include "engine/render/TextAlignment.h"
 #include "engine/ui/Graphic.h"
 
@@ -14,7 +15,7 @@ class Text : public Graphic {
   Text() { raycastTarget = false; }
 
   std::string text;
-  std::string font = "Lato-Bold.ttf";
+  FontRef font{"Lato-Bold.ttf"};
   float fontSize = 40;
   HorizontalAlignment horizontalAlignment = HorizontalAlignment::left;
   VerticalAlignment verticalAlignment = VerticalAlignment::top;

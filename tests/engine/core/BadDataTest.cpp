@@ -50,9 +50,11 @@ class BadDataTest : public test::EngineFixture {
   test::TempContent content;
 };
 
-std::string Probe(const std::string& fields) {
-  return R"([{"name": "P", "components": [{"type": "NumberProbe", "fields": )" + fields + "}]}]";
+std::string WithComponent(const std::string& type, const std::string& fields) {
+  return R"([{"name": "P", "components": [{"type": ")" + type + R"(", "fields": )" + fields + "}]}]";
 }
+
+std::string Probe(const std::string& fields) { return WithComponent("NumberProbe", fields); }
 
 std::string Collider(const std::string& type, const std::string& fields) {
   return R"([{"name": "C", "components": [{"type": "Rigidbody2D"}, {"type": ")" + type + R"(", "fields": )" + fields +
@@ -60,6 +62,9 @@ std::string Collider(const std::string& type, const std::string& fields) {
 }
 
 TEST_F(BadDataTest, EachBadFileIsADataErrorNamingFileAndPath) {
+  content.Write("assets/sprites/empty.svg", "");
+  content.Write("assets/fonts/sub/inner.ttf", "a font in a folder");
+  content.Write("assets/sprites/sizeless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>)");
   const struct {
     const char* what;
     std::string json;
@@ -86,6 +91,11 @@ TEST_F(BadDataTest, EachBadFileIsADataErrorNamingFileAndPath) {
       {"a body of mass 0", R"([{"components": [{"type": "Rigidbody2D", "fields": {"mass": 0}}]}])", "/fields/mass"},
       {"a scale too large for a float", R"([{"transform": {"scale": [1e39, 1]}}])", "/0/transform/scale"},
       {"100 000 nested children", "[" + Nested(100000) + "]", "/children/0"},
+      {"a missing font", WithComponent("Text", R"({"font": "Missing.ttf"})"), "/fields/font"},
+      {"a font that is a folder", WithComponent("Text", R"({"font": "sub"})"), "/fields/font"},
+      {"an empty sprite", WithComponent("SpriteRenderer", R"({"sprite": "sprite:empty"})"), "/fields/sprite"},
+      {"a sprite that says no size", WithComponent("SpriteRenderer", R"({"sprite": "sprite:sizeless"})"),
+       "/fields/sprite"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
@@ -135,6 +145,10 @@ TEST_F(BadDataTest, TemplatesThatDoubleAtEachLevelStopAtTheObjectLimit) {
 }
 
 TEST_F(BadDataTest, ValuesInRangeStillLoad) {
+  content.Write("assets/fonts/Here.ttf", "a font");
+  content.Write("assets/sprites/sized.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 2"/>)");
+  EXPECT_EQ(SceneError(WithComponent("Text", R"({"font": "Here.ttf"})")), "");
+  EXPECT_EQ(SceneError(WithComponent("SpriteRenderer", R"({"sprite": "sprite:sized"})")), "");
   EXPECT_EQ(SceneError(Probe(R"({"count": -2147483648, "amount": 3.4e38, "kind": 1})")), "");
   EXPECT_EQ(SceneError(Probe(R"({"count": 2147483647, "kind": "second"})")), "");
   EXPECT_EQ(SceneError("[" + Nested(150) + "]"), "");
