@@ -100,7 +100,13 @@ PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
     Problem(notice);
     opening = PrefsDatabase::Open(file);
   }
-  if (opening.outcome != PrefsDatabase::Outcome::opened) return RunInMemory(opening.message);
+  if (opening.outcome != PrefsDatabase::Outcome::opened) {
+    // A read-only folder or a full disk: play on with the saved progress, kept in memory.
+    PrefsDatabase::Opening reading = PrefsDatabase::Read(file);
+    if (reading.outcome != PrefsDatabase::Outcome::opened) return RunInMemory(opening.message);
+    values_ = std::move(reading.values);
+    return RunInMemory(opening.message + "; playing on with the progress saved before");
+  }
 
   writer_ = std::make_unique<PrefsWriter>(std::move(opening.database));
   values_ = std::move(opening.values);

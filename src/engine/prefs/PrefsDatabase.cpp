@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -151,6 +153,18 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+/// The path written for a file: URI, every byte but letters, digits, "/" and "-._~" escaped.
+std::string UriPath(const std::filesystem::path& file) {
+  static constexpr char HEX[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char c : file.string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::strchr("/-._~", c) != nullptr) escaped += c;
+    else escaped += {'%', HEX[byte >> 4], HEX[byte & 15]};
+  }
+  return escaped;
+}
+
 }  // namespace
 
 PrefsDatabase::PrefsDatabase(sqlite3* connection, std::filesystem::path file)
@@ -186,6 +200,30 @@ PrefsDatabase::Opening PrefsDatabase::Open(const std::filesystem::path& file) {
   }
   opening.outcome = Outcome::opened;
   opening.database = std::move(database);
+  return opening;
+}
+
+PrefsDatabase::Opening PrefsDatabase::Read(const std::filesystem::path& file) {
+  Opening opening;
+  std::error_code error;
+  if (std::filesystem::file_size(file.string() + "-wal", error) > 0 && !error) {
+    opening.message = "its write-ahead log holds changes that cannot be applied";
+    return opening;
+  }
+  // Immutable: no locks and no side files, which a read-only folder or a full disk cannot take.
+  const std::string uri = "file:" + UriPath(file) + "?immutable=1";
+  sqlite3* connection = nullptr;
+  const int opened = sqlite3_open_v2(uri.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const PrefsDatabase closer(connection, file);
+  Check problem = opened != SQLITE_OK ? FromSqlite(opened, connection) : CheckIntegrity(connection);
+  if (!problem) problem = ReadValues(connection, opening.values, opening.unreadableKeys);
+  if (problem) {
+    opening.outcome = problem->outcome;
+    opening.message = problem->reason;
+    opening.values.clear();
+    return opening;
+  }
+  opening.outcome = Outcome::opened;
   return opening;
 }
 

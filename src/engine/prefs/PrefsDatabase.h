@@ -34,6 +34,10 @@ class PrefsDatabase {
   /// schema or fails its integrity check comes back as damaged; a file that cannot be opened or
   /// created at all (no permission, locked, disk error) as unavailable.
   static Opening Open(const std::filesystem::path& file);
+  /// Reads every value of a file that cannot be opened for writing (a read-only folder, a full
+  /// disk) without writing anything, the side files included; opened holds no database then.
+  /// Unavailable when a write-ahead log beside the file holds changes only a writer can apply.
+  static Opening Read(const std::filesystem::path& file);
 
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;

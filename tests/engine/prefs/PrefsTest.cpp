@@ -398,6 +398,33 @@ TEST_F(PrefsTest, AFileSizeLimitFailsLikeAFullDiskAndKeepsTheSave) {
   EXPECT_TRUE(DamagedCopies().empty());
 }
 
+TEST_F(PrefsTest, AStoreThatCannotBeWrittenStillGivesTheSavedProgress) {
+  {
+    Prefs prefs = OpenStore();
+    prefs.SetInt("g", 7);
+    prefs.SetString("name", "Kenji");
+    ASSERT_TRUE(FlushAndWait(prefs));
+  }
+  const std::string savedBytes = ReadFile(File());
+  // A file-size limit of one byte: the log and its index cannot be made, as on a full disk.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{1, 1};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Prefs prefs;
+    const PrefsStatus status = prefs.Open(folder_);
+    const bool told = !status && status.message.find("saved before") != std::string::npos;
+    _exit(told && prefs.GetInt("g") == 7 && prefs.GetString("name") == "Kenji" && !prefs.IsPersistent() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the saved values should be read, and the player told";
+  EXPECT_EQ(ReadFile(File()), savedBytes);
+  EXPECT_EQ(OpenStore().GetInt("g"), 7);
+}
+
 /// Sets an environment variable for one scope and puts the old value back afterwards.
 class ScopedEnvironment {
  public:
