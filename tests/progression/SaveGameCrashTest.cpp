@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -12,7 +13,11 @@
 namespace test {
 namespace {
 
-constexpr int KILLS = 200;
+/// 200 kills, or as many as TILTBLADE_KILLS asks (scripts/kill-test.sh runs a long series).
+int Kills() {
+  const char* asked = std::getenv("TILTBLADE_KILLS");
+  return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 200;
+}
 constexpr int SAVES_BEFORE_GIVING_UP = 100000;
 
 /// Every value the save writes from one generation number; a whole save holds one number.
@@ -71,7 +76,8 @@ TEST_F(SaveGameCrashTest, KilledAtAnyMomentTheStoreOpensWithOneWholeSave) {
   engine.reset();  // the children build their own
   std::mt19937 random(20240301);
   std::uniform_int_distribution<int> killDelayMicroseconds(0, 6000);
-  for (int round = 0; round < KILLS; ++round) {
+  const int kills = Kills();
+  for (int round = 0; round < kills; ++round) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -92,6 +98,7 @@ TEST_F(SaveGameCrashTest, KilledAtAnyMomentTheStoreOpensWithOneWholeSave) {
     ExpectOneWholeSave(round);
     if (HasFatalFailure()) return;
   }
+  RecordProperty("kills", kills);
   RecordProperty("saves", lastGeneration);
   for (const auto& entry : std::filesystem::directory_iterator(dataDir))
     EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.sqlite3.damaged-")) << entry.path();
