@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -7,6 +8,9 @@
 #include "app/Simulator.h"
 
 int main(int argc, char** argv) {
+  // Past a file-size limit every write (the store, the sound server's shared memory, a dump)
+  // then fails and is handled, instead of the signal ending the game at start-up.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto commandLine = CommandLine::Parse(args, error);

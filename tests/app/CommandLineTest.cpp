@@ -107,6 +107,15 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
   }
 }
 
+TEST_F(CommandLineTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {
+  // Simulations never open the store; their results outgrow a limit of one block at once.
+  const std::string results = (content.Root() / "results.jsonl").string();
+  auto r = RunBinary("/bin/sh", "-c \"ulimit -f 1; exec '" + std::string(TILTBLADE_BINARY) +
+                                    "' --simulate 30 --p1 basic --p2 empty --p2-health 1 >'" + results + "'\"");
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("cannot write the match results"), std::string::npos) << r.output;
+}
+
 // The game finds its content in <bindir>/../share/tiltblade, where an install puts it. A link to
 // the built binary in a fresh folder shows that it reads that folder and no path built into it.
 class ContentLookupTest : public ::testing::Test {
