@@ -33,6 +33,16 @@ KeyName KeyNameOf(SDL_Keycode key) {
   }
 }
 
+/// The PNG writer does not look at what its writes return; closing the file does, so a full disk
+/// or a file-size limit fails the screenshot instead of passing a cut-off file as written.
+bool SavePng(SDL_Surface* shot, const std::string& file) {
+  SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
+  if (!out) return false;
+  const bool written = IMG_SavePNG_RW(shot, out, 0) == 0;
+  const bool closed = SDL_RWclose(out) == 0;
+  return written && closed;
+}
+
 }  // namespace
 
 struct SdlWindow::Impl {
@@ -225,7 +235,7 @@ bool SdlWindow::SaveScreenshot(const std::string& file, std::string* error) {
   SDL_SetRenderTarget(impl_->renderer, nullptr);
   std::string problem;
   if (read != 0) problem = std::string("cannot read the frame: ") + SDL_GetError();
-  else if (IMG_SavePNG(shot, file.c_str()) != 0) problem = "cannot write \"" + file + "\": " + IMG_GetError();
+  else if (!SavePng(shot, file)) problem = "cannot write \"" + file + "\": " + SDL_GetError();
   SDL_FreeSurface(shot);
   return problem.empty() ? true : fail(problem);
 }

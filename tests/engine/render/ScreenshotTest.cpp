@@ -92,4 +92,22 @@ TEST(ScreenshotTest, TheSandboxSceneInARealWindowIsNotBlank) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  VirtualDisplay x;
+  std::optional<std::string> display = x.Open();
+  if (!display) GTEST_SKIP() << "no X server could be started (install xvfb to run this test)";
+  auto folder = std::filesystem::temp_directory_path() / ("tiltblade-screenshot-limit-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  // A file-size limit of 16 blocks: the picture is cut off part way, as on a full disk.
+  std::string command = "ulimit -f 16; DISPLAY=" + *display +
+                        " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" TILTBLADE_BINARY
+                        "' --screenshot '" +
+                        (folder / "shot.png").string() + "' --scene Sandbox --frames 5 --data-dir '" + folder.string() +
+                        "' >/dev/null 2>&1";
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal: " << command;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << command;
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
