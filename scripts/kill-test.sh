@@ -15,7 +15,8 @@ trap 'rm -f "$REPORT"' EXIT
 started=$SECONDS
 status=0
 TILTBLADE_KILLS=$KILLS "$TESTS" --gtest_filter='SaveGameCrashTest.*' --gtest_output="xml:$REPORT" || status=$?
-saves=$(grep -o 'saves="[0-9]*"' "$REPORT" | grep -o '[0-9]*' || echo 0)
-echo "kill-test: $KILLS kills while saving, $saves saves in all ($((SECONDS - started)) s):" \
+# GoogleTest writes the recorded figure as an attribute or as a property, by version.
+saves=$(grep -oE 'saves="[0-9]+"|name="saves" value="[0-9]+"' "$REPORT" | grep -oE '[0-9]+' | tail -1 || true)
+echo "kill-test: $KILLS kills while saving, ${saves:-no} saves in all ($((SECONDS - started)) s):" \
   "$([ "$status" -eq 0 ] && echo "every kill left one whole save" || echo "FAILED")"
 exit "$status"
