@@ -35,11 +35,14 @@ play() {
   local w1=${WEAPONS[$((j % ${#WEAPONS[@]}))]} w2=${WEAPONS[$(((j / ${#WEAPONS[@]} + j + 1) % ${#WEAPONS[@]}))]}
   local args="--simulate $count --p1 $p1 --p2 $p2 --p1-weapon $w1 --p2-weapon $w2 --arena $arena --seed $((SEED + j))"
   ASAN_OPTIONS="detect_leaks=1 ${ASAN_OPTIONS:-}" "$GAME" $args >"$OUT/$j.out" 2>"$OUT/$j.err" &
-  local pid=$! first=0 peak=0 last=0 rss start=$SECONDS timedOut=0 status=0
+  local pid=$! first=0 peak=0 last=0 rss start=$SECONDS timedOut=0 status=0 samples=0
   while kill -0 "$pid" 2>/dev/null; do
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
     if [ "${rss:-0}" -gt 0 ]; then
-      [ "$first" -eq 0 ] && [ $((SECONDS - start)) -ge 1 ] && first=$rss
+      # The first figure after a second of samples: SECONDS ticks in whole seconds, and a
+      # figure taken while the game still starts up would count its loading as growth.
+      samples=$((samples + 1))
+      [ "$first" -eq 0 ] && [ "$samples" -ge 5 ] && first=$rss
       last=$rss
       [ "$rss" -gt "$peak" ] && peak=$rss
     fi
