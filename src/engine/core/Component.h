@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Collision.h"
@@ -17,6 +18,20 @@ enum class TimeBase { game, real };
 /// `enabled` false stops the three ticks; contact hooks and direct calls still run.
 class Component : public Object {
  public:
+  /// The per-frame and contact hooks. The empty base version of a hook notes on its first call
+  /// that this component does not use it, so the engine stops calling it there.
+  enum class Hook : uint16_t {
+    update = 1 << 0,
+    fixedUpdate = 1 << 1,
+    lateUpdate = 1 << 2,
+    collisionEnter = 1 << 3,
+    collisionStay = 1 << 4,
+    collisionExit = 1 << 5,
+    triggerEnter = 1 << 6,
+    triggerStay = 1 << 7,
+    triggerExit = 1 << 8,
+  };
+
   ~Component() override = default;
 
   virtual const char* TypeName() const = 0;
@@ -26,17 +41,20 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { Unused(Hook::update); }
+  virtual void FixedUpdate() { Unused(Hook::fixedUpdate); }
+  virtual void LateUpdate() { Unused(Hook::lateUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnCollisionEnter(const Collision&) {}
-  virtual void OnCollisionStay(const Collision&) {}
-  virtual void OnCollisionExit(const Collision&) {}
-  virtual void OnTriggerEnter(const Collision&) {}
-  virtual void OnTriggerStay(const Collision&) {}
-  virtual void OnTriggerExit(const Collision&) {}
+  virtual void OnCollisionEnter(const Collision&) { Unused(Hook::collisionEnter); }
+  virtual void OnCollisionStay(const Collision&) { Unused(Hook::collisionStay); }
+  virtual void OnCollisionExit(const Collision&) { Unused(Hook::collisionExit); }
+  virtual void OnTriggerEnter(const Collision&) { Unused(Hook::triggerEnter); }
+  virtual void OnTriggerStay(const Collision&) { Unused(Hook::triggerStay); }
+  virtual void OnTriggerExit(const Collision&) { Unused(Hook::triggerExit); }
+
+  /// False once the hook was found to be the empty base one.
+  bool Uses(Hook hook) const { return (unusedHooks_ & static_cast<uint16_t>(hook)) == 0; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -64,7 +82,10 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class ObjectBuilder;
+  void Unused(Hook hook) { unusedHooks_ |= static_cast<uint16_t>(hook); }
+
   GameObject* owner_ = nullptr;
+  uint16_t unusedHooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

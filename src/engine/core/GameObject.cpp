@@ -15,15 +15,21 @@ void GameObject::SetLayer(int layer) {
   scene_.NotifyLayerChanged(*this);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->transform_.Parent())
-    if (!o->active_) return false;
-  return true;
+void GameObject::UpdateActiveInHierarchy() {
+  const GameObject* parent = transform_.Parent();
+  activeInHierarchy_ = active_ && (!parent || parent->activeInHierarchy_);
+  for (GameObject* child : transform_.Children()) child->UpdateActiveInHierarchy();
+}
+
+void GameObject::SetActiveSelfQuietly(bool active) {
+  active_ = active;
+  UpdateActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (active == active_) return;
-  active_ = active;
+  // The whole subtree knows its new state before the first hook runs.
+  SetActiveSelfQuietly(active);
   RefreshActivation(true);
 }
 

@@ -28,7 +28,8 @@ class GameObject : public Object {
   int Layer() const { return layer_; }
   void SetLayer(int layer);
   bool ActiveSelf() const { return active_; }
-  bool ActiveInHierarchy() const;
+  /// Active itself and every ancestor active (kept up to date, not walked on each call).
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool DestroyPending() const { return destroyPending_; }
   bool Persistent() const { return persistent_; }
@@ -102,12 +103,16 @@ class GameObject : public Object {
   }
   /// Runs Awake, OnEnable and OnDisable for components whose active-and-enabled state changed.
   void RefreshActivation(bool recursive);
+  /// Recomputes the cached hierarchy activity of this object and everything below it.
+  void UpdateActiveInHierarchy();
+  void SetActiveSelfQuietly(bool active);
 
   Scene& scene_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   int layer_ = 0;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   bool persistent_ = false;
 };

@@ -244,7 +244,7 @@ void ObjectBuilder::ReadObjectHeader(GameObject& object, const Json& json, const
   if (auto it = json.find("layer"); it != json.end()) object.layer_ = ReadLayer(*it, path + "/layer");
   if (auto it = json.find("active"); it != json.end()) {
     if (!it->is_boolean()) Fail(path + "/active", "expected true or false");
-    object.active_ = it->get<bool>();
+    object.SetActiveSelfQuietly(it->get<bool>());
   }
   if (auto it = json.find("transform"); it != json.end()) ReadTransform(object, *it, path + "/transform");
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <set>
 
 namespace eng {
 
@@ -18,13 +19,18 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
   if (parent) {
     object->transform_.parent_ = parent;
     parent->transform_.children_.push_back(object);
+    object->UpdateActiveInHierarchy();
   }
   return object;
 }
 
 void Scene::RegisterComponent(Component* component) {
   components_.push_back(component);
+  ++componentsVersion_;
   pendingStart_.push_back(component);
+  updating_.push_back(component);
+  fixedUpdating_.push_back(component);
+  lateUpdating_.push_back(component);
 }
 
 void Scene::NotifyLayerChanged(GameObject& object) {
@@ -114,22 +120,32 @@ void Scene::StartNow(Component& component) {
 }
 
 template <class F>
-void Scene::Tick(F&& tick) {
-  const size_t count = components_.size();  // components added during the tick wait a frame
+void Scene::Tick(std::vector<Component*>& ticking, Component::Hook hook, F&& tick) {
+  const size_t count = ticking.size();  // components added during the tick wait a frame
+  bool someUnused = false;
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->IsActiveAndEnabled()) tick(c);
+    Component* c = ticking[i];
+    if (!c->started_ || !c->IsActiveAndEnabled()) continue;
+    tick(c);
+    someUnused = someUnused || !c->Uses(hook);
   }
+  if (someUnused) std::erase_if(ticking, [hook](const Component* c) { return !c->Uses(hook); });
 }
 
 void Scene::RunUpdates() {
-  Tick([](Component* c) { c->Update(); });
+  Tick(updating_, Component::Hook::update, [](Component* c) { c->Update(); });
 }
 void Scene::RunFixedUpdates() {
-  Tick([](Component* c) { c->FixedUpdate(); });
+  Tick(fixedUpdating_, Component::Hook::fixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 void Scene::RunLateUpdates() {
-  Tick([](Component* c) { c->LateUpdate(); });
+  Tick(lateUpdating_, Component::Hook::lateUpdate, [](Component* c) { c->LateUpdate(); });
+}
+
+void Scene::ForgetComponents(const std::function<bool(const Component*)>& gone) {
+  for (auto* list : {&components_, &pendingStart_, &updating_, &fixedUpdating_, &lateUpdating_})
+    std::erase_if(*list, gone);
+  ++componentsVersion_;
 }
 
 void Scene::FlushDestroyed() {
@@ -147,8 +163,7 @@ void Scene::FlushDestroyed() {
     }
     for (Component* c : dying)
       if (c->awoken_) c->OnDestroy();
-    std::erase_if(components_, [](Component* c) { return c->destroyPending_ || c->owner_->destroyPending_; });
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyPending_ || c->owner_->destroyPending_; });
+    ForgetComponents([](const Component* c) { return c->destroyPending_ || c->owner_->destroyPending_; });
     // Component removals on surviving objects.
     for (auto& o : objects_)
       if (!o->destroyPending_)
@@ -171,11 +186,10 @@ void Scene::RemoveUnawoken(GameObject* object) {
   std::vector<GameObject*> tree{object};
   for (size_t i = 0; i < tree.size(); ++i)
     for (auto* child : tree[i]->transform_.Children()) tree.push_back(child);
+  std::set<const Component*> removed;
   for (GameObject* o : tree)
-    for (auto& c : o->components_) {
-      std::erase(components_, c.get());
-      std::erase(pendingStart_, c.get());
-    }
+    for (auto& c : o->components_) removed.insert(c.get());
+  ForgetComponents([&removed](const Component* c) { return removed.count(c) > 0; });
   std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
     return std::find(tree.begin(), tree.end(), o.get()) != tree.end();
   });

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -38,16 +41,21 @@ class Scene {
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && Visible(c, includeInactive)) return t;
+    for (const Typed& entry : OfType<T>())
+      if (Visible(entry.component, includeInactive)) return static_cast<T*>(entry.typed);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && Visible(c, includeInactive)) out.push_back(t);
+    ForEachObjectOfType<T>([&out](T* t) { out.push_back(t); }, includeInactive);
     return out;
+  }
+  /// FindObjectsOfType without building a list, for every frame; fn must not add components.
+  template <class T, class F>
+  void ForEachObjectOfType(F&& fn, bool includeInactive = false) const {
+    for (const Typed& entry : OfType<T>())
+      if (Visible(entry.component, includeInactive)) fn(static_cast<T*>(entry.typed));
   }
   /// Every live component in creation order.
   const std::vector<Component*>& AllComponents() const { return components_; }
@@ -75,15 +83,45 @@ class Scene {
   void NotifyLayerChanged(GameObject& object);
 
  private:
+  /// A component and the same pointer cast to the type it was looked up as.
+  struct Typed {
+    Component* component;
+    void* typed;
+  };
+  struct TypeIndex {
+    uint64_t version = 0;
+    std::vector<Typed> entries;
+  };
+  /// Every live component of type T in creation order, kept until components come or go;
+  /// the casts are paid for once, not on every search.
+  template <class T>
+  const std::vector<Typed>& OfType() const {
+    TypeIndex& index = byType_[std::type_index(typeid(T))];
+    if (index.version != componentsVersion_) {
+      index.entries.clear();
+      for (Component* c : components_)
+        if (T* t = dynamic_cast<T*>(c)) index.entries.push_back({c, t});
+      index.version = componentsVersion_;
+    }
+    return index.entries;
+  }
   static bool Visible(const Component* c, bool includeInactive);
   void MarkDestroyed(GameObject* object);
+  /// Runs one per-frame hook on the components that may use it, in creation order.
   template <class F>
-  void Tick(F&& tick);
+  void Tick(std::vector<Component*>& ticking, Component::Hook hook, F&& tick);
+  void ForgetComponents(const std::function<bool(const Component*)>& gone);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStart_;
+  // Those of components_ that may use each tick; dropped once their hook proves empty.
+  std::vector<Component*> updating_;
+  std::vector<Component*> fixedUpdating_;
+  std::vector<Component*> lateUpdating_;
   std::vector<SceneObserver*> observers_;
+  uint64_t componentsVersion_ = 1;  // bumped whenever components_ changes
+  mutable std::unordered_map<std::type_index, TypeIndex> byType_;
   bool destroyQueued_ = false;
 };
 

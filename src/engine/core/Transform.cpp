@@ -11,6 +11,12 @@ void Transform::MarkMovedByCode() {
   for (auto* child : children_) child->transform().MarkMovedByCode();
 }
 
+void Transform::InvalidateWorld() {
+  if (!worldValid_) return;
+  worldValid_ = false;
+  for (auto* child : children_) child->transform().InvalidateWorld();
+}
+
 void Transform::SetParent(GameObject* parent, bool keepWorldPose) {
   if (parent == parent_) return;
   for (GameObject* p = parent; p; p = p->transform().parent_)
@@ -21,6 +27,7 @@ void Transform::SetParent(GameObject* parent, bool keepWorldPose) {
   bool mirrored = WorldMirrored();
   if (parent_) std::erase(parent_->transform().children_, &owner_);
   parent_ = parent;
+  InvalidateWorld();
   if (parent_) parent_->transform().children_.push_back(&owner_);
   if (keepWorldPose) {
     SetWorldPose(position.XY(), rotation);
@@ -32,13 +39,16 @@ void Transform::SetParent(GameObject* parent, bool keepWorldPose) {
     bool parentMirrored = parent_ && parent_->transform().WorldMirrored();
     if (mirrored != parentMirrored) localScale_.x = -localScale_.x;
   }
+  InvalidateWorld();
   MarkMovedByCode();
+  owner_.UpdateActiveInHierarchy();
   owner_.RefreshActivation(true);
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
   if (p == localPosition_) return;
   localPosition_ = p;
+  InvalidateWorld();
   MarkMovedByCode();
 }
 
@@ -46,12 +56,14 @@ void Transform::SetLocalRotation(float degrees) {
   degrees = WrapDegrees(degrees);
   if (degrees == localRotation_) return;
   localRotation_ = degrees;
+  InvalidateWorld();
   MarkMovedByCode();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
   if (s == localScale_) return;
   localScale_ = s;
+  InvalidateWorld();
   MarkMovedByCode();
 }
 
@@ -60,8 +72,12 @@ Affine2 Transform::LocalMatrix() const {
 }
 
 Affine2 Transform::WorldMatrix() const {
-  Affine2 local = LocalMatrix();
-  return parent_ ? parent_->transform().WorldMatrix() * local : local;
+  if (!worldValid_) {
+    Affine2 local = LocalMatrix();
+    world_ = parent_ ? parent_->transform().WorldMatrix() * local : local;
+    worldValid_ = true;
+  }
+  return world_;
 }
 
 Vec3 Transform::Position() const {
@@ -88,6 +104,7 @@ Vec3 Transform::LossyScale() const {
 }
 
 void Transform::SetWorldPose(Vec2 position, float degrees) {
+  InvalidateWorld();
   if (!parent_) {
     localPosition_ = {position.x, position.y, localPosition_.z};
     localRotation_ = WrapDegrees(degrees);

@@ -51,6 +51,9 @@ class Transform {
   friend class Scene;
   void MarkMovedByCode();
   void SetWorldPose(Vec2 position, float degrees);
+  /// Forgets the cached world matrix here and below. A cached matrix implies a cached parent,
+  /// so the walk stops at the first transform that has none.
+  void InvalidateWorld();
 
   GameObject& owner_;
   GameObject* parent_ = nullptr;
@@ -59,6 +62,8 @@ class Transform {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   bool movedByCode_ = true;
+  mutable Affine2 world_;
+  mutable bool worldValid_ = false;
 };
 
 }  // namespace eng

@@ -94,6 +94,9 @@ void ContactTracker::DeliverAll(std::vector<Event>& queue) {
   std::vector<Event> events;
   events.swap(queue);
   for (const Event& event : events) Deliver(event);
+  // Hand the emptied buffer back for the next step, unless hooks queued more meanwhile.
+  events.clear();
+  if (queue.empty()) queue.swap(events);
 }
 
 // A collider switched off and on again between steps must hear its exit before its new enter.
@@ -102,20 +105,27 @@ void ContactTracker::Dispatch() {
   DeliverAll(enters_);
 
   // Hooks may end pairs or add new ones while this runs: walk a copy of the keys.
-  std::vector<Key> touching;
-  touching.reserve(pairs_.size());
-  for (const auto& entry : pairs_) touching.push_back(entry.first);
-  for (const Key& key : touching) {
+  touching_.clear();
+  for (const auto& entry : pairs_) touching_.push_back(entry.first);
+  for (const Key& key : touching_) {
     auto it = pairs_.find(key);
     if (it == pairs_.end() || it->second.contacts.empty()) continue;
     Pair& pair = it->second;
-    Event event{Phase::stay, key, {}, {}};
+    // Most pairs (a crate on the ground) have nobody listening: they cost a look, not a delivery.
+    // The sides are kept fresh for whoever will hear the pair's exit.
+    const bool staysHeard = Heard(pair, HookFor(Phase::stay, key.trigger));
+    if (!staysHeard && !Heard(pair, HookFor(Phase::exit, key.trigger))) continue;
+    Event& event = stay_;
+    event.phase = Phase::stay;
+    event.key = key;
+    event.points.clear();
     for (b2Contact* contact : pair.contacts) {
       bool lowIsB = false;
       KeyOf(*contact, &lowIsB);
-      AppendPoints(*contact, lowIsB, event.points);
+      if (staysHeard) AppendPoints(*contact, lowIsB, event.points);
       if (contact == pair.contacts.front()) pair.sides = Capture(*contact, lowIsB);
     }
+    if (!staysHeard) continue;
     event.sides = pair.sides;
     Deliver(event);
   }
@@ -123,12 +133,30 @@ void ContactTracker::Dispatch() {
   while (!exits_.empty()) DeliverAll(exits_);
 }
 
+bool ContactTracker::Heard(const Pair& pair, Component::Hook hook) {
+  auto listens = [hook](const GameObject* receiver) {
+    if (!receiver || !receiver->ActiveInHierarchy()) return false;
+    for (const auto& component : receiver->Components())
+      if (!component->DestroyPending() && component->Uses(hook)) return true;
+    return false;
+  };
+  for (const Side& side : pair.sides)
+    if (listens(side.colliderObject.Get()) || listens(side.bodyObject.Get())) return true;
+  return false;
+}
+
 void ContactTracker::Deliver(const Event& event) {
   for (int i = 0; i < 2; ++i) {
     const Side& own = event.sides[i];
     const Side& other = event.sides[1 - i];
-    Collision collision{other.collider, own.collider, other.owner,
-                        other.ownerTag, event.points, other.velocity - own.velocity};
+    // One collision reused for every delivery: its buffers keep their room.
+    Collision& collision = collision_;
+    collision.collider = other.collider;
+    collision.ownCollider = own.collider;
+    collision.gameObject = other.owner;
+    collision.tag = other.ownerTag;
+    collision.contacts = event.points;
+    collision.relativeVelocity = other.velocity - own.velocity;
     if (i == 1)
       for (ContactPoint& point : collision.contacts) point.normal = -point.normal;
     GameObject* colliderObject = own.colliderObject.Get();
@@ -138,9 +166,25 @@ void ContactTracker::Deliver(const Event& event) {
   }
 }
 
+Component::Hook ContactTracker::HookFor(Phase phase, bool trigger) {
+  using Hook = Component::Hook;
+  switch (phase) {
+    case Phase::enter: return trigger ? Hook::triggerEnter : Hook::collisionEnter;
+    case Phase::stay: return trigger ? Hook::triggerStay : Hook::collisionStay;
+    case Phase::exit: break;
+  }
+  return trigger ? Hook::triggerExit : Hook::collisionExit;
+}
+
 void ContactTracker::DeliverTo(GameObject* receiver, Phase phase, bool trigger, const Collision& collision) {
   if (!receiver || !receiver->ActiveInHierarchy()) return;
-  for (Component* component : receiver->GetComponents<Component>()) {
+  const Component::Hook hook = HookFor(phase, trigger);
+  // Index loop over those there now: a hook may add components to the receiver.
+  const auto& components = receiver->Components();
+  const size_t count = components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = components[i].get();
+    if (component->DestroyPending() || !component->Uses(hook)) continue;
     switch (phase) {
       case Phase::enter: trigger ? component->OnTriggerEnter(collision) : component->OnCollisionEnter(collision); break;
       case Phase::stay: trigger ? component->OnTriggerStay(collision) : component->OnCollisionStay(collision); break;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Collision.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
@@ -72,8 +73,11 @@ class ContactTracker final : public b2ContactListener {
   static Key KeyOf(const b2Contact& contact, bool* lowIsB);
   static std::array<Side, 2> Capture(const b2Contact& contact, bool lowIsB);
   static void AppendPoints(b2Contact& contact, bool lowIsB, std::vector<ContactPoint>& out);
-  static void Deliver(const Event& event);
-  static void DeliverAll(std::vector<Event>& queue);
+  /// Some component on either side's objects has the hook.
+  static bool Heard(const Pair& pair, Component::Hook hook);
+  void Deliver(const Event& event);
+  void DeliverAll(std::vector<Event>& queue);
+  static Component::Hook HookFor(Phase phase, bool trigger);
   static void DeliverTo(GameObject* receiver, Phase phase, bool trigger, const Collision& collision);
 
   std::map<Key, Pair> pairs_;
@@ -81,6 +85,9 @@ class ContactTracker final : public b2ContactListener {
   std::vector<Event> exitsBeforeStep_;
   std::vector<Event> exits_;
   std::vector<Key> heldBack_;
+  std::vector<Key> touching_;  // reused by Dispatch
+  Event stay_;                 // reused by Dispatch
+  Collision collision_;        // reused by Deliver
   int suspensions_ = 0;
 };
 

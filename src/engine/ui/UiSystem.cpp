@@ -76,10 +76,10 @@ void UiSystem::ProcessPointers(Scene& scene, Input& input) {
   }
   lastMouse_ = mouseAt;
   Selectable* focused = navigator_->Focused();
-  for (Selectable* selectable : scene.FindObjectsOfType<Selectable>()) {
+  scene.ForEachObjectOfType<Selectable>([this, focused](Selectable* selectable) {
     selectable->SetHighlighted(selectable == hovered_.Get() || selectable == focused);
     selectable->RefreshLook();
-  }
+  });
 }
 
 void UiSystem::UpdateHover(const UiTree& tree, const Input& input) {
