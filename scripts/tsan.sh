@@ -16,6 +16,7 @@ SUITES=(
   SaveProblemTest
   FreeGiftTest
   DailyBattleMenuTest
+  SpriteRasteriserTest
 )
 FILTER=$(IFS=:; echo "${SUITES[*]/%/.*}")
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILTBLADE_TSAN=ON \

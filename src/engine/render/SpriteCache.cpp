@@ -1,35 +1,37 @@
 #include "engine/render/SpriteCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteMetrics.h"
-#include "engine/render/UnusedTextures.h"
 
 namespace eng {
 
 namespace {
-constexpr int STEPS_PER_OCTAVE = 4;
-constexpr int MIN_STEP = -6 * STEPS_PER_OCTAVE;  // 1/64 of the natural size
+constexpr int MIN_STEP = -6;  // 1/64 of the natural size
 constexpr float MAX_RASTER_PIXELS = 4096;
 constexpr int64_t FRAMES_KEPT_UNUSED = 600;
 
 int StepOf(float scale) {
-  int step = static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-6f)) * STEPS_PER_OCTAVE - 1e-4f));
+  int step = static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-6f)) - 1e-4f));
   return std::max(step, MIN_STEP);
 }
-float ScaleOfStep(int step) { return std::exp2(static_cast<float>(step) / STEPS_PER_OCTAVE); }
+
+/// The raster size of a step, in pixels.
+Vec2 PixelsOf(Vec2 natural, int step) {
+  float scale = std::exp2(static_cast<float>(step));
+  return {std::max(1.0f, std::ceil(natural.x * scale)), std::max(1.0f, std::ceil(natural.y * scale))};
+}
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, const Content& content) : renderer_(renderer), content_(content) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const Content& content, size_t byteBudget)
+    : renderer_(renderer), content_(content), byteBudget_(byteBudget) {}
 
 SpriteCache::~SpriteCache() {
-  for (auto& [key, raster] : rasters_)
-    if (raster.texture) SDL_DestroyTexture(raster.texture);
+  for (auto& [key, raster] : rasters_) SDL_DestroyTexture(raster.texture);
 }
 
 SDL_Texture* SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
@@ -42,42 +44,95 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
   float wanted = std::max(std::fabs(screenPixels.x) / info->pixels.x, std::fabs(screenPixels.y) / info->pixels.y);
   // Never rasterise beyond what a texture can hold.
   float limit = MAX_RASTER_PIXELS / std::max(info->pixels.x, info->pixels.y);
-  int step = std::min(StepOf(wanted), static_cast<int>(std::floor(std::log2(limit) * STEPS_PER_OCTAVE)));
-  Raster& raster = rasters_[{sprite, step}];
-  if (!raster.texture) {
-    float scale = ScaleOfStep(step);
-    raster.texture = Rasterise(
-        sprite, {std::max(1.0f, std::ceil(info->pixels.x * scale)), std::max(1.0f, std::ceil(info->pixels.y * scale))});
-    if (!raster.texture) {
-      rasters_.erase({sprite, step});
-      failed_.insert(sprite);
-      return nullptr;
+  int step = std::min(StepOf(wanted), static_cast<int>(std::floor(std::log2(limit))));
+  const Key key{sprite, step};
+  Raster* raster = nullptr;
+  if (auto it = rasters_.find(key); it != rasters_.end()) {
+    raster = &it->second;
+  } else if ((raster = StandIn(sprite, step))) {
+    if (pending_.insert(key).second) {
+      Vec2 pixels = PixelsOf(info->pixels, step);
+      rasteriser_.Request(
+          {sprite, step, content_.SpritePath(sprite).string(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)});
     }
+  } else {
+    Vec2 pixels = PixelsOf(info->pixels, step);
+    raster = Store(key, SpriteRasteriser::Rasterise(content_.SpritePath(sprite).string(), static_cast<int>(pixels.x),
+                                                    static_cast<int>(pixels.y)));
   }
-  raster.lastUsed = frame_;
-  return raster.texture;
+  if (!raster) return nullptr;
+  raster->lastUsed = frame_;
+  return raster->texture;
 }
 
-SDL_Texture* SpriteCache::Rasterise(const std::string& sprite, Vec2 pixels) {
-  std::string file = content_.SpritePath(sprite).string();
-  SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-  SDL_Surface* surface =
-      source ? IMG_LoadSizedSVG_RW(source, static_cast<int>(pixels.x), static_cast<int>(pixels.y)) : nullptr;
-  if (source) SDL_RWclose(source);
+SpriteCache::Raster* SpriteCache::StandIn(const std::string& sprite, int step) {
+  auto above = rasters_.lower_bound({sprite, step});
+  if (above != rasters_.end() && above->first.first == sprite) return &above->second;
+  if (above != rasters_.begin() && std::prev(above)->first.first == sprite) return &std::prev(above)->second;
+  return nullptr;
+}
+
+SpriteCache::Raster* SpriteCache::Store(const Key& key, SDL_Surface* surface) {
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  size_t bytes = surface ? static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4 : 0;
   if (surface) SDL_FreeSurface(surface);
   if (!texture) {
-    LogWarning("cannot draw sprite \"" + sprite + "\": " + SDL_GetError());
+    LogWarning("cannot draw sprite \"" + key.first + "\": " + SDL_GetError());
+    failed_.insert(key.first);
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++rasterCount_;
-  return texture;
+  bytes_ += bytes;
+  Raster& raster = rasters_[key];
+  raster = {texture, frame_, bytes};
+  return &raster;
+}
+
+void SpriteCache::TakeFinished() {
+  for (SpriteRasteriser::Result& result : rasteriser_.TakeFinished()) {
+    Key key{result.job.sprite, result.job.step};
+    pending_.erase(key);
+    if (failed_.count(key.first) || rasters_.count(key)) {
+      if (result.surface) SDL_FreeSurface(result.surface);
+      continue;
+    }
+    Store(key, result.surface);
+  }
+}
+
+void SpriteCache::Drop(std::map<Key, Raster>::iterator it) {
+  SDL_DestroyTexture(it->second.texture);
+  bytes_ -= it->second.bytes;
+  rasters_.erase(it);
+}
+
+void SpriteCache::KeepWithinBudget() {
+  for (auto it = rasters_.begin(); it != rasters_.end();) {
+    auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > FRAMES_KEPT_UNUSED) Drop(it);
+    it = next;
+  }
+  // What this frame drew stays, even over budget: it is needed again at once.
+  while (bytes_ > byteBudget_) {
+    auto oldest = rasters_.end();
+    for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
+      if (it->second.lastUsed < frame_ && (oldest == rasters_.end() || it->second.lastUsed < oldest->second.lastUsed))
+        oldest = it;
+    if (oldest == rasters_.end()) break;
+    Drop(oldest);
+  }
 }
 
 void SpriteCache::EndFrame() {
+  TakeFinished();
+  KeepWithinBudget();
   ++frame_;
-  UnusedTextures::Drop(rasters_, frame_, FRAMES_KEPT_UNUSED, SDL_DestroyTexture);
+}
+
+void SpriteCache::FinishPending() {
+  rasteriser_.WaitUntilIdle();
+  TakeFinished();
 }
 
 }  // namespace eng

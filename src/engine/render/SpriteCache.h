@@ -1,24 +1,32 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/SpriteRasteriser.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
 
 class Content;
 
-/// SVG sprites rasterised into textures, once per raster size. The raster size follows the
-/// size on screen, rounded up to steps (quarter octaves) so that a zooming camera does not
-/// rasterise again every frame. Rasters unused for a while are let go.
+/// SVG sprites rasterised into textures, at most once per octave of size: the raster is the
+/// next power-of-two scale of the sprite at or above its size on screen. A sprite seen for the
+/// first time is rasterised at once; a new size of one already seen is rasterised on a worker
+/// thread while the nearest raster it has (a larger one if there is) stands in, scaled.
+/// The rasters together stay under a byte budget; the least recently drawn go first, and rasters
+/// unused for a few seconds go anyway.
 class SpriteCache {
  public:
-  SpriteCache(SDL_Renderer* renderer, const Content& content);
+  static constexpr size_t DEFAULT_BYTE_BUDGET = 32u << 20;
+
+  SpriteCache(SDL_Renderer* renderer, const Content& content, size_t byteBudget = DEFAULT_BYTE_BUDGET);
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -26,24 +34,40 @@ class SpriteCache {
   /// A texture of the sprite good for drawing it `screenPixels` big; null when it cannot load
   /// (logged once per sprite).
   SDL_Texture* Get(const std::string& sprite, Vec2 screenPixels);
-  /// Rasterisations done so far.
+  /// Rasterisations done so far, on either thread.
   int RasterCount() const { return rasterCount_; }
-  /// Counts a frame; rasters unused for a few seconds are freed.
+  /// Bytes of pixels held in textures.
+  size_t Bytes() const { return bytes_; }
+  /// Counts a frame: takes in the rasters the worker finished, then frees what is over budget
+  /// or has not been drawn for a while.
   void EndFrame();
+  /// Waits for the worker and takes in everything it made (for screenshots and tests).
+  void FinishPending();
 
  private:
+  using Key = std::pair<std::string, int>;  // sprite and octave step
   struct Raster {
     SDL_Texture* texture = nullptr;
     int64_t lastUsed = 0;
+    size_t bytes = 0;
   };
-  SDL_Texture* Rasterise(const std::string& sprite, Vec2 pixels);
+  /// The raster of the sprite nearest to the step, preferring larger ones; null if none.
+  Raster* StandIn(const std::string& sprite, int step);
+  Raster* Store(const Key& key, SDL_Surface* surface);
+  void TakeFinished();
+  void KeepWithinBudget();
+  void Drop(std::map<Key, Raster>::iterator it);
 
   SDL_Renderer* renderer_;
   const Content& content_;
-  std::map<std::pair<std::string, int>, Raster> rasters_;  // by sprite and scale step
+  size_t byteBudget_;
+  std::map<Key, Raster> rasters_;
+  std::set<Key> pending_;
   std::set<std::string> failed_;
+  size_t bytes_ = 0;
   int64_t frame_ = 0;
   int rasterCount_ = 0;
+  SpriteRasteriser rasteriser_;  // last: its thread stops before the rest goes
 };
 
 }  // namespace eng

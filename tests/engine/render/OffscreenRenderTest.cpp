@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -147,20 +148,44 @@ TEST_F(OffscreenRenderTest, TheUiDrawsOverTheWorldInLayoutUnits) {
   EXPECT_EQ(Dominant(ColourAtPixel(100, 100)), 0x00ff00u);
 }
 
-TEST_F(OffscreenRenderTest, SpritesAreRasterisedOncePerSizeStep) {
+TEST_F(OffscreenRenderTest, SpritesAreRasterisedOncePerOctaveTheNewSizeOffTheFrameThread) {
   eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
-  EXPECT_NE(cache.Get("test/halves", {110, 110}), nullptr);
-  EXPECT_NE(cache.Get("test/halves", {110, 110}), nullptr);
-  EXPECT_NE(cache.Get("test/halves", {116, 112}), nullptr);  // within the same step
+  SDL_Texture* first = cache.Get("test/halves", {110, 110});  // first sight: drawn at once
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(cache.Get("test/halves", {190, 150}), first) << "the same octave";
   EXPECT_EQ(cache.RasterCount(), 1);
-  EXPECT_NE(cache.Get("test/halves", {300, 300}), nullptr);
+  EXPECT_EQ(cache.Get("test/halves", {300, 300}), first) << "a new octave: the raster there stands in";
+  cache.FinishPending();
+  SDL_Texture* larger = cache.Get("test/halves", {300, 300});
+  EXPECT_NE(larger, first);
+  EXPECT_EQ(cache.Get("test/halves", {90, 90}), first) << "the smaller raster is still kept";
+  EXPECT_EQ(cache.RasterCount(), 2);
   EXPECT_NE(cache.Get("test/green", {110, 110}), nullptr);
-  EXPECT_NE(cache.Get("test/halves", {110, 110}), nullptr);
   EXPECT_EQ(cache.RasterCount(), 3);
   // A missing sprite draws nothing, and is not tried again.
   EXPECT_EQ(cache.Get("test/missing", {100, 100}), nullptr);
   EXPECT_EQ(cache.Get("test/missing", {100, 100}), nullptr);
   EXPECT_EQ(cache.RasterCount(), 3);
+}
+
+TEST_F(OffscreenRenderTest, TheSpriteCacheKeepsToItsBudgetDroppingTheLeastRecentlyDrawn) {
+  content_.Write("assets/sprites/test/blue.svg", GREEN);
+  constexpr size_t RASTER = 100 * 100 * 4;  // each sprite at its natural size
+  eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content(), 2 * RASTER);
+  cache.Get("test/green", {100, 100});
+  cache.Get("test/halves", {100, 100});
+  cache.EndFrame();
+  cache.Get("test/halves", {100, 100});
+  cache.Get("test/blue", {100, 100});
+  EXPECT_EQ(cache.Bytes(), 3 * RASTER) << "what a frame draws is kept while it draws";
+  cache.EndFrame();
+  EXPECT_EQ(cache.Bytes(), 2 * RASTER);
+  EXPECT_EQ(cache.RasterCount(), 3);
+  cache.Get("test/halves", {100, 100});
+  cache.Get("test/blue", {100, 100});
+  EXPECT_EQ(cache.RasterCount(), 3) << "the two drawn last were kept";
+  cache.Get("test/green", {100, 100});
+  EXPECT_EQ(cache.RasterCount(), 4) << "the least recently drawn went";
 }
 
 }  // namespace

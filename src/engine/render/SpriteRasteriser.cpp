@@ -1,0 +1,62 @@
+#include "engine/render/SpriteRasteriser.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace eng {
+
+SpriteRasteriser::SpriteRasteriser() {
+  thread_.Start([this](std::stop_token stop) { Work(std::move(stop)); });
+}
+
+SpriteRasteriser::~SpriteRasteriser() {
+  thread_.RequestStop();
+  thread_.Join();
+  for (Result& result : finished_)
+    if (result.surface) SDL_FreeSurface(result.surface);
+}
+
+SDL_Surface* SpriteRasteriser::Rasterise(const std::string& file, int width, int height) {
+  SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+  if (!source) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+  SDL_RWclose(source);
+  return surface;
+}
+
+void SpriteRasteriser::Request(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+std::vector<SpriteRasteriser::Result> SpriteRasteriser::TakeFinished() {
+  std::vector<Result> out;
+  std::lock_guard lock(mutex_);
+  out.swap(finished_);
+  return out;
+}
+
+void SpriteRasteriser::WaitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+}
+
+void SpriteRasteriser::Work(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (wake_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+    Job job = std::move(queue_.front());
+    queue_.erase(queue_.begin());
+    ++busy_;
+    lock.unlock();
+    SDL_Surface* surface = Rasterise(job.file, job.width, job.height);
+    lock.lock();
+    finished_.push_back({std::move(job), surface});
+    --busy_;
+    if (queue_.empty() && busy_ == 0) idle_.notify_all();
+  }
+}
+
+}  // namespace eng

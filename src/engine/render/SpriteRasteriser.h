@@ -1,0 +1,56 @@
+#pragma once
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "engine/platform/WorkerThread.h"
+
+struct SDL_Surface;
+
+namespace eng {
+
+/// Turns SVG files into pixel surfaces on a thread of its own, so that drawing a sprite at a
+/// new size never holds up a frame. Textures are made from the surfaces on the drawing thread.
+class SpriteRasteriser {
+ public:
+  struct Job {
+    std::string sprite;
+    int step = 0;  // the caller's size step, handed back with the result
+    std::string file;
+    int width = 0, height = 0;
+  };
+  struct Result {
+    Job job;
+    SDL_Surface* surface = nullptr;  // null when the file could not be drawn; owned by the taker
+  };
+
+  SpriteRasteriser();
+  /// Waits for the job in hand; surfaces never taken are freed.
+  ~SpriteRasteriser();
+  SpriteRasteriser(const SpriteRasteriser&) = delete;
+  SpriteRasteriser& operator=(const SpriteRasteriser&) = delete;
+
+  /// Draws the file at the size, here and now (for a sprite's first sight).
+  static SDL_Surface* Rasterise(const std::string& file, int width, int height);
+
+  void Request(Job job);
+  /// The results finished since the last call.
+  std::vector<Result> TakeFinished();
+  /// Blocks until every requested job has finished.
+  void WaitUntilIdle();
+
+ private:
+  void Work(std::stop_token stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::condition_variable_any idle_;
+  std::vector<Job> queue_;
+  std::vector<Result> finished_;
+  int busy_ = 0;         // jobs taken from the queue and not yet finished
+  WorkerThread thread_;  // last: stops and joins before the members above go
+};
+
+}  // namespace eng
