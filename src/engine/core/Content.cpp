@@ -1,6 +1,8 @@
 #include "engine/core/Content.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace eng {
 
@@ -8,6 +10,19 @@ namespace {
 
 std::filesystem::path RootBeside(const std::filesystem::path& executable) {
   return (executable.parent_path() / ".." / "share" / "tiltblade").lexically_normal();
+}
+
+/// True when the file, links followed, lies inside root's data/ or assets/.
+bool FollowedLinksStayInside(const std::filesystem::path& root, const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(file, ec);
+  if (ec) return false;
+  for (const char* folder : {"data", "assets"}) {
+    const std::filesystem::path base = std::filesystem::weakly_canonical(root / folder, ec);
+    if (ec) continue;
+    if (std::mismatch(base.begin(), base.end(), real.begin(), real.end()).first == base.end()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -44,15 +59,14 @@ std::string Content::Describe(const std::filesystem::path& path) const {
 }
 
 bool Content::Holds(const std::filesystem::path& file) const {
-  std::error_code ec;
-  const std::filesystem::path real = std::filesystem::weakly_canonical(file, ec);
-  if (ec) return false;
-  for (const char* folder : {"data", "assets"}) {
-    const std::filesystem::path base = std::filesystem::weakly_canonical(root_ / folder, ec);
-    if (ec) continue;
-    if (std::mismatch(base.begin(), base.end(), real.begin(), real.end()).first == base.end()) return true;
-  }
-  return false;
+  // Answers are kept (paths include the root, so content folders do not mix): every object
+  // built asks for each asset it names, and following links costs a system call per folder.
+  static std::mutex mutex;
+  static std::map<std::string, bool, std::less<>> known;
+  std::lock_guard lock(mutex);
+  auto it = known.find(file.native());
+  if (it == known.end()) it = known.emplace(file.native(), FollowedLinksStayInside(root_, file)).first;
+  return it->second;
 }
 
 bool Content::SafeName(const std::string& name) {

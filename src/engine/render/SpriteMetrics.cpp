@@ -94,18 +94,21 @@ std::optional<SpriteMetrics::Info> ReadHeader(const std::filesystem::path& file)
 }  // namespace
 
 const SpriteMetrics::Info* SpriteMetrics::Find(const Content& content, const std::string& sprite) {
-  // Keyed by file so that engines over different content folders do not mix.
-  static std::map<std::string, std::optional<Info>> known;
+  // Per content folder, so that engines over different folders do not mix. Looked up before
+  // anything touches the disk: this is asked every frame for every sprite drawn or measured.
+  using BySprite = std::map<std::string, std::optional<Info>, std::less<>>;
+  static std::map<std::string, BySprite, std::less<>> known;
   if (sprite.empty()) return nullptr;
-  const bool inside = Content::SafeName(sprite) && content.Holds(content.SpritePath(sprite));
-  std::string file = inside ? content.SpritePath(sprite).string() : std::string();
-  auto it = known.find(file + "|" + sprite);
-  if (it == known.end()) {
-    std::optional<Info> info = file.empty() ? std::nullopt : ReadHeader(file);
+  auto folder = known.find(content.Root().native());
+  if (folder == known.end()) folder = known.emplace(content.Root().native(), BySprite{}).first;
+  auto it = folder->second.find(sprite);
+  if (it == folder->second.end()) {
+    const bool inside = Content::SafeName(sprite) && content.Holds(content.SpritePath(sprite));
+    std::optional<Info> info = inside ? ReadHeader(content.SpritePath(sprite)) : std::nullopt;
     if (!info)
       LogWarning("sprite \"" + sprite + "\" is missing, larger than 1 MB or has no size (" +
                  content.Describe(content.SpritePath(sprite)) + ")");
-    it = known.emplace(file + "|" + sprite, info).first;
+    it = folder->second.emplace(sprite, info).first;
   }
   return it->second ? &*it->second : nullptr;
 }
