@@ -1,0 +1,47 @@
+#include "FightBench.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "match/GameState.h"
+
+namespace bench {
+
+std::unique_ptr<eng::Engine> BootedEngine(int width, int height) {
+  eng::SetLogQuiet(true);
+  eng::EngineOptions options;
+  options.contentRoot = TILTBLADE_SOURCE_DIR;
+  options.memoryPrefs = true;
+  options.seed = 1;
+  if (width > 0) {
+    options.headless = false;
+    options.windowWidth = width;
+    options.windowHeight = height;
+  }
+  auto engine = std::make_unique<eng::Engine>(options);
+  engine->Boot();
+  return engine;
+}
+
+void StartComputerFight(eng::Engine& engine, int frames) {
+  GameState* state = GameState::Instance();
+  state->p1Controller = ControllerKind::advancedAIController;
+  state->p2Controller = ControllerKind::basicAIController;
+  engine.LoadSceneNow("Hills");
+  engine.RunFrames(frames);
+}
+
+bool HaveDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
+}
+
+double Percentile(std::vector<double> samples, double share) {
+  if (samples.empty()) return 0;
+  auto at = samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
+  std::nth_element(samples.begin(), at, samples.end());
+  return *at;
+}
+
+}  // namespace bench

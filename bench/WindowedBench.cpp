@@ -1,0 +1,101 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "FightBench.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "match/CameraTracker.h"
+
+// The game in a real window: start-up, frame times while the camera zooms, and the processor
+// time a fight takes at 60 frames per second. Skipped without a display.
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// From opening the window to the end of the first frame of Home (counter firstFrameMs).
+void BM_WindowedFirstHomeFrame(benchmark::State& state) {
+  if (!bench::HaveDisplay()) return state.SkipWithError("no display");
+  std::vector<double> samples;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    auto engine = bench::BootedEngine(1280, 720);
+    engine->LoadSceneNow("Home");
+    engine->Frame();
+    samples.push_back(SecondsSince(start));
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  state.counters["firstFrameMs"] = bench::Percentile(samples, 0.5) * 1e3;
+}
+BENCHMARK(BM_WindowedFirstHomeFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
+
+/// A computer fight at 1920x1080 with the camera swept through a zoom of four to one and back
+/// every four seconds, as fast as frames come: the frame thread's time per frame.
+void BM_WindowedFightZooming(benchmark::State& state) {
+  if (!bench::HaveDisplay()) return state.SkipWithError("no display");
+  constexpr int FRAMES_INTO_FIGHT = 60;
+  auto engine = bench::BootedEngine(1920, 1080);
+  bench::StartComputerFight(*engine, FRAMES_INTO_FIGHT);
+  if (auto* tracker = engine->scene().FindObjectOfType<CameraTracker>()) tracker->SetEnabled(false);
+  eng::Camera* camera = eng::Camera::MainIn(engine->scene());
+  std::vector<double> frames;
+  int frame = 0;
+  for (auto _ : state) {
+    const double phase = 2 * M_PI * frame++ / 240.0;
+    if (camera) camera->orthographicSize = static_cast<float>(10 + 6 * std::sin(phase));
+    auto start = Clock::now();
+    engine->Frame();
+    frames.push_back(SecondsSince(start));
+  }
+  state.counters["p50FrameMs"] = bench::Percentile(frames, 0.5) * 1e3;
+  state.counters["p99FrameMs"] = bench::Percentile(frames, 0.99) * 1e3;
+  state.counters["p999FrameMs"] = bench::Percentile(frames, 0.999) * 1e3;
+  state.counters["maxFrameMs"] = bench::Percentile(frames, 1.0) * 1e3;
+}
+BENCHMARK(BM_WindowedFightZooming)->Iterations(2400)->Unit(benchmark::kMillisecond);
+
+/// A computer fight at 1920x1080 held to 60 frames per second: processor time of the whole
+/// process (every thread, the GL library's too) per second of wall time (counter cores), and
+/// the share of frames that missed their slot.
+void BM_WindowedFightCoresAt60(benchmark::State& state) {
+  if (!bench::HaveDisplay()) return state.SkipWithError("no display");
+  constexpr int FRAMES_INTO_FIGHT = 60;
+  constexpr std::chrono::microseconds SLOT(16667);
+  auto engine = bench::BootedEngine(1920, 1080);
+  bench::StartComputerFight(*engine, FRAMES_INTO_FIGHT);
+  const double cpuBefore = ProcessCpuSeconds();
+  const auto start = Clock::now();
+  auto next = start;
+  long late = 0, frames = 0;
+  for (auto _ : state) {
+    engine->Frame();
+    ++frames;
+    next += SLOT;
+    if (Clock::now() > next) {
+      ++late;
+      next = Clock::now();
+    }
+    std::this_thread::sleep_until(next);
+  }
+  state.counters["cores"] = (ProcessCpuSeconds() - cpuBefore) / SecondsSince(start);
+  state.counters["framesPerSecond"] = static_cast<double>(frames) / SecondsSince(start);
+  state.counters["lateShare"] = static_cast<double>(late) / static_cast<double>(frames);
+}
+BENCHMARK(BM_WindowedFightCoresAt60)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
