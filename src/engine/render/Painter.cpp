@@ -16,6 +16,7 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.
 
 struct Painter::Batch {
   SDL_Texture* texture = nullptr;
+  bool translucent = false;  // some quad is tinted see-through: opaque textures blend for it
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
 };
@@ -48,7 +49,11 @@ void Painter::EndFrame() {
 }
 
 void Painter::DrawSprite(const std::string& sprite, const Quad& c, Color tint) {
+  // What lies wholly outside the output is neither rasterised nor drawn.
   if (tint.a <= 0) return;
+  const Vec2 output = window_.OutputSize();
+  const Rect shown = Rect::Intersect(Rect::Enclosing(c), {0, 0, output.x, output.y});
+  if (shown.width <= 0 || shown.height <= 0) return;
   Vec2 onScreen{Vec2::Distance(c[0], c[1]), Vec2::Distance(c[0], c[3])};
   if (SDL_Texture* texture = sprites_->Get(sprite, onScreen)) Add(texture, c, tint);
 }
@@ -62,8 +67,10 @@ void Painter::FillQuad(const Quad& corners, Color color) {
 }
 
 void Painter::Add(SDL_Texture* texture, const Quad& c, Color tint) {
-  if (texture != batch_->texture) Flush();
+  const bool translucent = tint.a < 1;
+  if (texture != batch_->texture || translucent != batch_->translucent) Flush();
   batch_->texture = texture;
+  batch_->translucent = translucent;
   static constexpr float U[4] = {0, 1, 1, 0}, V[4] = {0, 0, 1, 1};
   SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
   int first = static_cast<int>(batch_->vertices.size());
@@ -72,10 +79,18 @@ void Painter::Add(SDL_Texture* texture, const Quad& c, Color tint) {
 }
 
 void Painter::Flush() {
-  if (!batch_->indices.empty())
+  if (!batch_->indices.empty()) {
+    // Opaque sprites are drawn without blending (cheaper where pixels are filled in software),
+    // except when a tint makes them see-through.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (batch_->texture) SDL_GetTextureBlendMode(batch_->texture, &mode);
+    const bool blendForTint = batch_->translucent && mode == SDL_BLENDMODE_NONE;
+    if (blendForTint) SDL_SetTextureBlendMode(batch_->texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(window_.NativeRenderer(), batch_->texture, batch_->vertices.data(),
                        static_cast<int>(batch_->vertices.size()), batch_->indices.data(),
                        static_cast<int>(batch_->indices.size()));
+    if (blendForTint) SDL_SetTextureBlendMode(batch_->texture, SDL_BLENDMODE_NONE);
+  }
   batch_->vertices.clear();
   batch_->indices.clear();
 }

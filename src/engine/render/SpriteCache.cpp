@@ -20,9 +20,10 @@ int StepOf(float scale) {
   return std::max(step, MIN_STEP);
 }
 
-/// The raster size of a step, in pixels.
-Vec2 PixelsOf(Vec2 natural, int step) {
-  float scale = std::exp2(static_cast<float>(step));
+float ScaleOf(int step) { return std::exp2(static_cast<float>(step)); }
+
+/// The raster size at a scale, in pixels.
+Vec2 PixelsOf(Vec2 natural, float scale) {
   return {std::max(1.0f, std::ceil(natural.x * scale)), std::max(1.0f, std::ceil(natural.y * scale))};
 }
 }  // namespace
@@ -49,16 +50,15 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
   Raster* raster = nullptr;
   if (auto it = rasters_.find(key); it != rasters_.end()) {
     raster = &it->second;
+    if (raster->scale < wanted) Request(key, info->pixels);  // drawn larger than its first sight
   } else if ((raster = StandIn(sprite, step))) {
-    if (pending_.insert(key).second) {
-      Vec2 pixels = PixelsOf(info->pixels, step);
-      rasteriser_.Request(
-          {sprite, step, content_.SpritePath(sprite).string(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)});
-    }
+    Request(key, info->pixels);
   } else {
-    Vec2 pixels = PixelsOf(info->pixels, step);
-    raster = Store(key, SpriteRasteriser::Rasterise(content_.SpritePath(sprite).string(), static_cast<int>(pixels.x),
-                                                    static_cast<int>(pixels.y)));
+    const float scale = std::min(wanted, ScaleOf(step));
+    Vec2 pixels = PixelsOf(info->pixels, scale);
+    SDL_Surface* surface = SpriteRasteriser::Rasterise(content_.SpritePath(sprite).string(), static_cast<int>(pixels.x),
+                                                       static_cast<int>(pixels.y));
+    raster = Store(key, surface, scale, SpriteRasteriser::Opaque(surface));
   }
   if (!raster) return nullptr;
   raster->lastUsed = frame_;
@@ -72,7 +72,14 @@ SpriteCache::Raster* SpriteCache::StandIn(const std::string& sprite, int step) {
   return nullptr;
 }
 
-SpriteCache::Raster* SpriteCache::Store(const Key& key, SDL_Surface* surface) {
+void SpriteCache::Request(const Key& key, Vec2 naturalPixels) {
+  if (!pending_.insert(key).second) return;
+  Vec2 pixels = PixelsOf(naturalPixels, ScaleOf(key.second));
+  rasteriser_.Request({key.first, key.second, content_.SpritePath(key.first).string(), static_cast<int>(pixels.x),
+                       static_cast<int>(pixels.y)});
+}
+
+SpriteCache::Raster* SpriteCache::Store(const Key& key, SDL_Surface* surface, float scale, bool opaque) {
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   size_t bytes = surface ? static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4 : 0;
   if (surface) SDL_FreeSurface(surface);
@@ -81,11 +88,12 @@ SpriteCache::Raster* SpriteCache::Store(const Key& key, SDL_Surface* surface) {
     failed_.insert(key.first);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   ++rasterCount_;
   bytes_ += bytes;
+  if (auto old = rasters_.find(key); old != rasters_.end()) Drop(old);
   Raster& raster = rasters_[key];
-  raster = {texture, frame_, bytes};
+  raster = {texture, frame_, bytes, scale};
   return &raster;
 }
 
@@ -93,11 +101,13 @@ void SpriteCache::TakeFinished() {
   for (SpriteRasteriser::Result& result : rasteriser_.TakeFinished()) {
     Key key{result.job.sprite, result.job.step};
     pending_.erase(key);
-    if (failed_.count(key.first) || rasters_.count(key)) {
+    auto held = rasters_.find(key);
+    if (failed_.count(key.first) || (held != rasters_.end() && held->second.scale >= ScaleOf(key.second))) {
       if (result.surface) SDL_FreeSurface(result.surface);
       continue;
     }
-    Store(key, result.surface);
+    const int64_t lastUsed = held != rasters_.end() ? held->second.lastUsed : frame_;
+    if (Raster* raster = Store(key, result.surface, ScaleOf(key.second), result.opaque)) raster->lastUsed = lastUsed;
   }
 }
 

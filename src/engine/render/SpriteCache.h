@@ -18,8 +18,10 @@ class Content;
 
 /// SVG sprites rasterised into textures, at most once per octave of size: the raster is the
 /// next power-of-two scale of the sprite at or above its size on screen. A sprite seen for the
-/// first time is rasterised at once; a new size of one already seen is rasterised on a worker
-/// thread while the nearest raster it has (a larger one if there is) stands in, scaled.
+/// first time is rasterised at once at the size it is drawn, so that start-up rasterises no more
+/// than it shows; a new size of one already seen (also one larger than that first raster) is
+/// rasterised on a worker thread while the nearest raster it has (a larger one if there is)
+/// stands in, scaled.
 /// The rasters together stay under a byte budget; the least recently drawn go first, and rasters
 /// unused for a few seconds go anyway.
 class SpriteCache {
@@ -50,10 +52,14 @@ class SpriteCache {
     SDL_Texture* texture = nullptr;
     int64_t lastUsed = 0;
     size_t bytes = 0;
+    float scale = 0;  // of the natural size; below its step's for a first sight's raster
   };
   /// The raster of the sprite nearest to the step, preferring larger ones; null if none.
   Raster* StandIn(const std::string& sprite, int step);
-  Raster* Store(const Key& key, SDL_Surface* surface);
+  /// Makes the texture; an opaque one is drawn without blending.
+  Raster* Store(const Key& key, SDL_Surface* surface, float scale, bool opaque);
+  /// Has the worker rasterise the sprite at the full size of the step, once.
+  void Request(const Key& key, Vec2 naturalPixels);
   void TakeFinished();
   void KeepWithinBudget();
   void Drop(std::map<Key, Raster>::iterator it);

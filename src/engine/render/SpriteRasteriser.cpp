@@ -24,6 +24,23 @@ SDL_Surface* SpriteRasteriser::Rasterise(const std::string& file, int width, int
   return surface;
 }
 
+bool SpriteRasteriser::Opaque(SDL_Surface* surface) {
+  if (!surface || surface->format->BytesPerPixel != 4 || !surface->format->Amask) return false;
+  const Uint32 alpha = surface->format->Amask;
+  SDL_LockSurface(surface);
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & alpha) != alpha) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(surface);
+  return opaque;
+}
+
 void SpriteRasteriser::Request(Job job) {
   {
     std::lock_guard lock(mutex_);
@@ -52,8 +69,9 @@ void SpriteRasteriser::Work(std::stop_token stop) {
     ++busy_;
     lock.unlock();
     SDL_Surface* surface = Rasterise(job.file, job.width, job.height);
+    const bool opaque = Opaque(surface);
     lock.lock();
-    finished_.push_back({std::move(job), surface});
+    finished_.push_back({std::move(job), surface, opaque});
     --busy_;
     if (queue_.empty() && busy_ == 0) idle_.notify_all();
   }

@@ -24,6 +24,7 @@ class SpriteRasteriser {
   struct Result {
     Job job;
     SDL_Surface* surface = nullptr;  // null when the file could not be drawn; owned by the taker
+    bool opaque = false;             // every pixel fully covered: drawn without blending
   };
 
   SpriteRasteriser();
@@ -34,6 +35,8 @@ class SpriteRasteriser {
 
   /// Draws the file at the size, here and now (for a sprite's first sight).
   static SDL_Surface* Rasterise(const std::string& file, int width, int height);
+  /// True when no pixel of the surface lets anything behind it show.
+  static bool Opaque(SDL_Surface* surface);
 
   void Request(Job job);
   /// The results finished since the last call.

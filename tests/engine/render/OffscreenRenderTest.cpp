@@ -148,24 +148,49 @@ TEST_F(OffscreenRenderTest, TheUiDrawsOverTheWorldInLayoutUnits) {
   EXPECT_EQ(Dominant(ColourAtPixel(100, 100)), 0x00ff00u);
 }
 
+TEST_F(OffscreenRenderTest, OpaqueSpritesCoverWhatIsBehindAndBlendWhenTintedSeeThrough) {
+  if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the pictures";
+  Sprite("test/halves", {0, 0});
+  eng::SpriteRenderer* green = Sprite("test/green", {0, 0});
+  green->sortingOrder = 1;
+  Draw();
+  EXPECT_EQ(ColourAt({-0.25f, 0}), 0x00ff00u) << "drawn without blending, the same as with";
+  green->color.a = 0.5f;
+  Draw();
+  const unsigned mixed = ColourAt({-0.25f, 0});
+  EXPECT_NEAR(static_cast<int>(mixed >> 16 & 255), 128, 8) << std::hex << mixed << ": half the red below shows";
+  EXPECT_NEAR(static_cast<int>(mixed >> 8 & 255), 128, 8) << std::hex << mixed;
+  green->color.a = 1;
+  Draw();
+  EXPECT_EQ(ColourAt({-0.25f, 0}), 0x00ff00u) << "opaque again after the see-through tint";
+}
+
 TEST_F(OffscreenRenderTest, SpritesAreRasterisedOncePerOctaveTheNewSizeOffTheFrameThread) {
+  constexpr size_t BYTES_PER_PIXEL = 4;  // the test sprites are 100 pixels square
   eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
   SDL_Texture* first = cache.Get("test/halves", {110, 110});  // first sight: drawn at once
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(cache.Get("test/halves", {190, 150}), first) << "the same octave";
-  EXPECT_EQ(cache.RasterCount(), 1);
-  EXPECT_EQ(cache.Get("test/halves", {300, 300}), first) << "a new octave: the raster there stands in";
+  EXPECT_EQ(cache.Bytes(), 110 * 110 * BYTES_PER_PIXEL) << "at the size it is shown, no larger";
+  cache.Get("test/halves", {110, 110});
+  cache.FinishPending();
+  EXPECT_EQ(cache.RasterCount(), 1) << "shown at the same size again: nothing new";
+  EXPECT_EQ(cache.Get("test/halves", {190, 150}), first) << "larger in the same octave: the first stands in";
+  cache.FinishPending();
+  EXPECT_EQ(cache.RasterCount(), 2);
+  EXPECT_EQ(cache.Bytes(), 200 * 200 * BYTES_PER_PIXEL) << "the octave's full raster replaced the first";
+  SDL_Texture* octave = cache.Get("test/halves", {190, 150});
+  EXPECT_EQ(cache.Get("test/halves", {300, 300}), octave) << "a new octave: the raster there stands in";
   cache.FinishPending();
   SDL_Texture* larger = cache.Get("test/halves", {300, 300});
-  EXPECT_NE(larger, first);
-  EXPECT_EQ(cache.Get("test/halves", {90, 90}), first) << "the smaller raster is still kept";
-  EXPECT_EQ(cache.RasterCount(), 2);
-  EXPECT_NE(cache.Get("test/green", {110, 110}), nullptr);
+  EXPECT_NE(larger, octave);
+  EXPECT_EQ(cache.Get("test/halves", {190, 190}), octave) << "the smaller raster is still kept";
   EXPECT_EQ(cache.RasterCount(), 3);
+  EXPECT_NE(cache.Get("test/green", {110, 110}), nullptr);
+  EXPECT_EQ(cache.RasterCount(), 4);
   // A missing sprite draws nothing, and is not tried again.
   EXPECT_EQ(cache.Get("test/missing", {100, 100}), nullptr);
   EXPECT_EQ(cache.Get("test/missing", {100, 100}), nullptr);
-  EXPECT_EQ(cache.RasterCount(), 3);
+  EXPECT_EQ(cache.RasterCount(), 4);
 }
 
 TEST_F(OffscreenRenderTest, TheSpriteCacheKeepsToItsBudgetDroppingTheLeastRecentlyDrawn) {
