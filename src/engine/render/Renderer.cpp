@@ -67,11 +67,17 @@ void Renderer::Render(Scene& scene, PhysicsWorld& physics, UiSystem& ui, float a
 }
 
 void Renderer::DrawSprites(const Scene& scene, const PhysicsWorld& physics, float alpha, const Affine2& worldToPixels) {
-  std::vector<SpriteRenderer*> sprites = scene.FindObjectsOfType<SpriteRenderer>();
-  std::erase_if(sprites, [](const SpriteRenderer* s) { return !s->Enabled() || s->sprite.Empty(); });
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-  for (const SpriteRenderer* s : sprites) {
+  sorted_.clear();
+  scene.ForEachObjectOfType<SpriteRenderer>([this](const SpriteRenderer* s) {
+    if (s->Enabled() && !s->sprite.Empty()) sorted_.push_back({s->sortingOrder, sorted_.size(), s});
+  });
+  // Ties keep creation order; std::sort with the index as tie-break needs no buffer, unlike
+  // std::stable_sort, so a frame allocates nothing here.
+  std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
+    return a.order != b.order ? a.order < b.order : a.index < b.index;
+  });
+  for (const Sorted& entry : sorted_) {
+    const SpriteRenderer* s = entry.sprite;
     Affine2 toPixels = worldToPixels * DrawMatrix(s->gameObject(), physics, alpha);
     painter_->DrawSprite(s->sprite.name, UpwardCorners(s->LocalRect(), toPixels, s->flipX), s->color);
   }
@@ -79,12 +85,12 @@ void Renderer::DrawSprites(const Scene& scene, const PhysicsWorld& physics, floa
 
 void Renderer::DrawParticles(const Scene& scene, const PhysicsWorld& physics, float alpha,
                              const Affine2& worldToPixels) {
-  for (const ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) {
-    if (!system->Enabled() || system->Particles().empty()) continue;
+  scene.ForEachObjectOfType<ParticleSystem>([&](const ParticleSystem* system) {
+    if (!system->Enabled() || system->Particles().empty()) return;
     bool local = system->simulationSpace == ParticleSystem::Space::local;
     Affine2 toPixels = local ? worldToPixels * DrawMatrix(system->gameObject(), physics, alpha) : worldToPixels;
     const SpriteMetrics::Info* info = SpriteMetrics::Find(content_, system->sprite.name);
-    if (!system->sprite.Empty() && !info) continue;
+    if (!system->sprite.Empty() && !info) return;
     float aspect = info ? info->pixels.x / info->pixels.y : 1.0f;
     for (const ParticleSystem::Particle& p : system->Particles()) {
       float height = system->SizeOf(p), width = height * aspect;
@@ -93,7 +99,7 @@ void Renderer::DrawParticles(const Scene& scene, const PhysicsWorld& physics, fl
       if (info) painter_->DrawSprite(system->sprite.name, quad, system->startColor);
       else painter_->FillQuad(quad, system->startColor);
     }
-  }
+  });
 }
 
 }  // namespace eng

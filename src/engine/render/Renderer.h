@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -12,6 +14,7 @@ class Painter;
 class PhysicsWorld;
 class Scene;
 class SdlWindow;
+class SpriteRenderer;
 class UiSystem;
 struct EngineOptions;
 
@@ -40,6 +43,12 @@ class Renderer {
   const Content& content_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<Painter> painter_;
+  struct Sorted {
+    int order;
+    size_t index;  // creation order among the drawn
+    const SpriteRenderer* sprite;
+  };
+  std::vector<Sorted> sorted_;  // reused by every frame
 };
 
 }  // namespace eng
