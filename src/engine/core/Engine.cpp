@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <chrono>
+#include <thread>
 
 #include "engine/ads/HouseAdService.h"
 #include "engine/audio/Audio.h"
@@ -24,6 +25,15 @@ constexpr int MAX_PHYSICS_STEPS_PER_FRAME = 64;
 double WallClockSeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+/// Sleeps out the rest of a frame that began at `started`, so that a window whose presents do
+/// not wait for the screen (no vertical sync, as on a virtual display) does not draw frames
+/// nobody sees at the cost of whole cores.
+void WaitForFrameSlot(double started, int targetFrameRate) {
+  if (targetFrameRate <= 0) return;
+  double left = started + 1.0 / targetFrameRate - WallClockSeconds();
+  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 }  // namespace
 
@@ -179,7 +189,12 @@ void Engine::RunFrames(int64_t count) {
 }
 
 void Engine::RunUntilQuit() {
-  while (!quitRequested_) Frame();
+  const bool paced = renderer_ && !options_.fixedFrameTime;
+  while (!quitRequested_) {
+    const double started = WallClockSeconds();
+    Frame();
+    if (paced) WaitForFrameSlot(started, time_.targetFrameRate);
+  }
 }
 
 // ---- object helpers -----------------------------------------------------------------------
