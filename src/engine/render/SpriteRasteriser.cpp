@@ -75,6 +75,8 @@ void SpriteRasteriser::Work(std::stop_token stop) {
     --busy_;
     if (queue_.empty() && busy_ == 0) idle_.notify_all();
   }
+  // SDL keeps an error buffer per thread it saw fail; a thread SDL did not start must free it.
+  SDL_TLSCleanup();
 }
 
 }  // namespace eng
