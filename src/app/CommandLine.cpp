@@ -7,13 +7,143 @@
 
 namespace {
 
+using Flag = CommandLine::Flag;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+Flag Switch(std::string name, std::string help, void (*set)(CommandLine&)) {
+  return {std::move(name), "", std::move(help), [set](CommandLine& cl, const std::string&, std::string&) {
+            set(cl);
+            return true;
+          }};
+}
+
+Flag Text(std::string name, std::string placeholder, std::string help, std::string CommandLine::*field) {
+  return {std::move(name), std::move(placeholder), std::move(help),
+          [field](CommandLine& cl, const std::string& value, std::string&) {
+            cl.*field = value;
+            return true;
+          }};
+}
+
+/// A whole number of at least minimum, handed to set.
+template <class Set>
+Flag Whole(std::string name, std::string placeholder, std::string help, long long minimum, Set set) {
+  std::string shown = name;
+  return {std::move(name), std::move(placeholder), std::move(help),
+          [shown, minimum, set](CommandLine& cl, const std::string& value, std::string& error) {
+            long long parsed = 0;
+            if (!ParseNumber(value, parsed) || parsed < minimum) {
+              error = shown + " needs a whole number of at least " + std::to_string(minimum) + ", got \"" + value +
+                      "\"";
+              return false;
+            }
+            set(cl, parsed);
+            return true;
+          }};
+}
+
+Flag Weapon(std::string name, std::optional<int> CommandLine::*field) {
+  std::string shown = name;
+  return {std::move(name), "ID", "the weapon of that side (a catalogue id)",
+          [shown, field](CommandLine& cl, const std::string& value, std::string& error) {
+            int parsed = 0;
+            if (!ParseNumber(value, parsed) || parsed < 0) {
+              error = shown + " needs a weapon id (a whole number of 0 or more), got \"" + value + "\"";
+              return false;
+            }
+            cl.*field = parsed;
+            return true;
+          }};
+}
+
+Flag Health(std::string name, std::optional<float> CommandLine::*field) {
+  std::string shown = name;
+  return {std::move(name), "H", "the starting health of that side",
+          [shown, field](CommandLine& cl, const std::string& value, std::string& error) {
+            float parsed = 0;
+            if (!ParseNumber(value, parsed) || !std::isfinite(parsed) || parsed <= 0) {
+              error = shown + " needs a number above 0, got \"" + value + "\"";
+              return false;
+            }
+            cl.*field = parsed;
+            return true;
+          }};
+}
+
+const Flag* FindFlag(const std::string& name) {
+  for (const Flag& flag : CommandLine::Flags())
+    if (flag.name == name) return &flag;
+  return nullptr;
+}
+
 }  // namespace
+
+const std::vector<Flag>& CommandLine::Flags() {
+  static const std::vector<Flag> flags = {
+      Text("--scene", "NAME", "start in data/scenes/NAME.json (default Home), after the boot scene", &CommandLine::scene),
+      Text("--data-dir", "DIR", "keep the saved game and settings in DIR instead of the default place",
+           &CommandLine::dataDir),
+      Text("--content", "DIR", "read data/ and assets/ from DIR instead of ../share/tiltblade beside the binary",
+           &CommandLine::contentDir),
+      Switch("--fullscreen", "start in full screen (F11 or Alt+Enter switch; the choice is remembered)",
+             [](CommandLine& cl) { cl.fullscreen = true; }),
+      Switch("--windowed", "start in a window", [](CommandLine& cl) { cl.fullscreen = false; }),
+      {"--seed", "N", "make random choices repeatable",
+       [](CommandLine& cl, const std::string& value, std::string& error) {
+         uint64_t seed = 0;
+         if (!ParseNumber(value, seed)) {
+           error = "--seed needs a whole number of 0 or more, got \"" + value + "\"";
+           return false;
+         }
+         cl.seed = seed;
+         return true;
+       }},
+      Switch("--headless", "run without a window or sound at a fixed 60 frames per second (600 frames)",
+             [](CommandLine& cl) { cl.headless = true; }),
+      Whole("--frames", "N", "run N frames, then stop", 0, [](CommandLine& cl, long long n) { cl.frames = n; }),
+      {"--set", "TYPE.FIELD=VALUE", "set a field of the first component of that type after the boot scene",
+       [](CommandLine& cl, const std::string& value, std::string&) {
+         cl.assignments.push_back(value);
+         return true;
+       }},
+      Text("--input-script", "FILE", "play scripted input, one event a line (below)",
+           &CommandLine::inputScript),
+      Text("--dump", "FILE|-", "write the object tree as JSON after the last frame", &CommandLine::dumpFile),
+      Whole("--dump-every", "N", "write one JSON line every N frames instead", 1,
+            [](CommandLine& cl, long long n) { cl.dumpEvery = n; }),
+      Text("--screenshot", "FILE", "run the frames (60 by default) in a window and save a PNG",
+           &CommandLine::screenshotFile),
+      Text("--replay", "FILE", "play a recorded fight back to the same end (with --headless and --dump too)",
+           &CommandLine::replayFile),
+      Whole("--simulate", "N", "play N computer matches headless; one JSON line each and a summary", 1,
+            [](CommandLine& cl, long long n) { cl.simulate = n; }),
+      Text("--p1", "KIND", "the computer controller of player 1: " + Simulator::KindWords(), &CommandLine::p1Kind),
+      Text("--p2", "KIND", "the computer controller of player 2", &CommandLine::p2Kind),
+      Weapon("--p1-weapon", &CommandLine::p1Weapon),
+      Weapon("--p2-weapon", &CommandLine::p2Weapon),
+      Health("--p1-health", &CommandLine::p1Health),
+      Health("--p2-health", &CommandLine::p2Health),
+      {"--level", "ID", "player 2 is that campaign level's enemy, in its arena (1 to 50, hardcore -1 to -50)",
+       [](CommandLine& cl, const std::string& value, std::string& error) {
+         int parsed = 0;
+         if (!ParseNumber(value, parsed) || parsed == 0) {
+           error = "--level needs a level id (a whole number other than 0), got \"" + value + "\"";
+           return false;
+         }
+         cl.level = parsed;
+         return true;
+       }},
+      Text("--arena", "SCENE", "fight in that arena scene (default Hills, or the level's)", &CommandLine::arena),
+      Switch("--help", "print this text", [](CommandLine& cl) { cl.help = true; }),
+      Switch("--version", "print the version", [](CommandLine& cl) { cl.version = true; }),
+  };
+  return flags;
+}
 
 const char* CommandLine::Usage() {
   static const std::string usage =
@@ -21,147 +151,84 @@ const char* CommandLine::Usage() {
       "       tiltblade --headless [--scene NAME] [--frames N] [--set TYPE.FIELD=VALUE]... [--input-script FILE]\n"
       "                 [--dump FILE|-] [--dump-every N]\n"
       "       tiltblade --screenshot FILE [--frames N] [--scene NAME]\n"
+      "       tiltblade --replay FILE [--headless [--dump FILE|-]]\n"
       "       tiltblade --simulate N --p1 KIND --p2 KIND [--p1-weapon ID] [--p2-weapon ID]\n"
       "                 [--p1-health H] [--p2-health H] [--arena SCENE] [--seed S]   (KIND: " +
       Simulator::KindWords() +
       ")\n"
       "       tiltblade --simulate N --level ID --p1 KIND [--p1-weapon ID] [--arena SCENE] [--seed S]"
-      "   (ID: 1 to 50, -1 to -50)";
+      "   (ID: 1 to 50, -1 to -50)\n"
+      "       tiltblade --help | --version";
   return usage.c_str();
 }
+
+const std::string& CommandLine::Help() {
+  static const std::string help = [] {
+    std::string text = std::string(Usage()) + "\n\n";
+    for (const Flag& flag : Flags()) {
+      std::string call = flag.name + (flag.placeholder.empty() ? "" : " " + flag.placeholder);
+      text += "  " + call + std::string(call.size() < 26 ? 26 - call.size() : 1, ' ') + flag.help + "\n";
+    }
+    text +=
+        "\n"
+        "Input script lines: FRAME KEY down|up, FRAME tap X Y (a press and release) or\n"
+        "FRAME touch ID down|up X Y (a held finger); X and Y are layout positions of the 1920x1080\n"
+        "screen and frames count from 0.\n"
+        "Exit codes: 0 ok, 2 bad arguments (with a usage line), 3 bad data (the message names the file\n"
+        "and the JSON path).";
+    return text;
+  }();
+  return help;
+}
+
+std::string CommandLine::VersionLine() { return std::string("tiltblade ") + TILTBLADE_VERSION; }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
   CommandLine cl;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        error = arg + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    auto number = [&](auto& out, long long minimum) {
-      std::string text;
-      if (!value(text)) return false;
-      long long parsed = 0;
-      if (!ParseNumber(text, parsed) || parsed < minimum) {
-        error = arg + " needs a whole number of at least " + std::to_string(minimum) + ", got \"" + text + "\"";
-        return false;
-      }
-      out = static_cast<std::decay_t<decltype(out)>>(parsed);
-      return true;
-    };
-    auto health = [&](std::optional<float>& out) {
-      std::string text;
-      if (!value(text)) return false;
-      float parsed = 0;
-      if (!ParseNumber(text, parsed) || !std::isfinite(parsed) || parsed <= 0) {
-        error = arg + " needs a number above 0, got \"" + text + "\"";
-        return false;
-      }
-      out = parsed;
-      return true;
-    };
-    auto weapon = [&](std::optional<int>& out) {
-      std::string text;
-      if (!value(text)) return false;
-      int parsed = 0;
-      if (!ParseNumber(text, parsed) || parsed < 0) {
-        error = arg + " needs a weapon id (a whole number of 0 or more), got \"" + text + "\"";
-        return false;
-      }
-      out = parsed;
-      return true;
-    };
-    bool ok = true;
-    if (arg == "--headless") cl.headless = true;
-    else if (arg == "--fullscreen") cl.fullscreen = true;
-    else if (arg == "--windowed") cl.fullscreen = false;
-    else if (arg == "--help" || arg == "-h") cl.help = true;
-    else if (arg == "--scene") ok = value(cl.scene);
-    else if (arg == "--content") ok = value(cl.contentDir);
-    else if (arg == "--data-dir") ok = value(cl.dataDir);
-    else if (arg == "--input-script") ok = value(cl.inputScript);
-    else if (arg == "--dump") ok = value(cl.dumpFile);
-    else if (arg == "--screenshot") ok = value(cl.screenshotFile);
-    else if (arg == "--set") {
-      std::string assignment;
-      ok = value(assignment);
-      if (ok) cl.assignments.push_back(assignment);
-    } else if (arg == "--frames") {
-      int64_t frames = 0;
-      ok = number(frames, 0);
-      if (ok) cl.frames = frames;
-    } else if (arg == "--dump-every") {
-      ok = number(cl.dumpEvery, 1);
-    } else if (arg == "--simulate") {
-      ok = number(cl.simulate, 1);
-    } else if (arg == "--p1") {
-      ok = value(cl.p1Kind);
-    } else if (arg == "--p2") {
-      ok = value(cl.p2Kind);
-    } else if (arg == "--p1-weapon") {
-      ok = weapon(cl.p1Weapon);
-    } else if (arg == "--p2-weapon") {
-      ok = weapon(cl.p2Weapon);
-    } else if (arg == "--level") {
-      std::string text;
-      int parsed = 0;
-      ok = value(text) && ParseNumber(text, parsed) && parsed != 0;
-      if (!ok && error.empty()) error = "--level needs a level id (a whole number other than 0), got \"" + text + "\"";
-      if (ok) cl.level = parsed;
-    } else if (arg == "--arena") {
-      ok = value(cl.arena);
-    } else if (arg == "--p1-health") {
-      ok = health(cl.p1Health);
-    } else if (arg == "--p2-health") {
-      ok = health(cl.p2Health);
-    } else if (arg == "--seed") {
-      uint64_t seed = 0;
-      std::string text;
-      ok = value(text) && ParseNumber(text, seed);
-      if (!ok && error.empty()) error = "--seed needs a whole number of 0 or more, got \"" + text + "\"";
-      if (ok) cl.seed = seed;
-    } else {
-      error = "unknown argument \"" + arg + "\"";
-      ok = false;
-    }
-    if (!ok) return std::nullopt;
-  }
-  if (cl.headless && !cl.screenshotFile.empty()) {
-    error = "--screenshot needs a window; leave out --headless";
-    return std::nullopt;
-  }
-  if (!cl.headless && (!cl.dumpFile.empty() || !cl.inputScript.empty() || cl.dumpEvery > 0) &&
-      cl.screenshotFile.empty()) {
-    error = "--dump, --dump-every and --input-script go with --headless or --screenshot";
-    return std::nullopt;
-  }
-  bool sidesGiven = !cl.p1Kind.empty() || !cl.p2Kind.empty() || cl.p1Weapon || cl.p2Weapon || cl.p1Health ||
-                    cl.p2Health || !cl.arena.empty();
-  if (cl.simulate == 0 && (sidesGiven || cl.level)) {
-    error = "--p1, --p2, their weapon and health, --level and --arena go with --simulate";
-    return std::nullopt;
-  }
-  if (cl.level && (!cl.p2Kind.empty() || cl.p2Weapon || cl.p2Health)) {
-    error = "--level sets player 2 from the level; leave out --p2, --p2-weapon and --p2-health";
-    return std::nullopt;
-  }
-  if (cl.simulate > 0 && (cl.p1Kind.empty() || (cl.p2Kind.empty() && !cl.level))) {
-    error = "--simulate needs --p1 KIND and either --p2 KIND or --level ID";
-    return std::nullopt;
-  }
-  for (const auto& [option, kind] : {std::pair{"--p1", &cl.p1Kind}, std::pair{"--p2", &cl.p2Kind}}) {
-    if (cl.simulate > 0 && !(option == std::string("--p2") && cl.level) && !Simulator::KindOf(*kind)) {
-      error = std::string(option) + " needs a controller kind (" + Simulator::KindWords() + "), got \"" + *kind + "\"";
+    const Flag* flag = FindFlag(args[i] == "-h" ? "--help" : args[i]);
+    if (!flag) {
+      error = "unknown argument \"" + args[i] + "\"";
       return std::nullopt;
     }
+    std::string value;
+    if (!flag->placeholder.empty()) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = flag->name + " needs a value";
+        return std::nullopt;
+      }
+      value = args[++i];
+    }
+    if (!flag->apply(cl, value, error)) return std::nullopt;
   }
-  if (cl.simulate > 0 && !cl.screenshotFile.empty()) {
-    error = "--simulate runs without a window; leave out --screenshot";
-    return std::nullopt;
-  }
+  if (!cl.Check(error)) return std::nullopt;
   return cl;
+}
+
+// Flags that do not go together.
+bool CommandLine::Check(std::string& error) const {
+  auto fail = [&](std::string message) {
+    error = std::move(message);
+    return false;
+  };
+  if (headless && !screenshotFile.empty()) return fail("--screenshot needs a window; leave out --headless");
+  if (!headless && (!dumpFile.empty() || !inputScript.empty() || dumpEvery > 0) && screenshotFile.empty())
+    return fail("--dump, --dump-every and --input-script go with --headless or --screenshot");
+  bool sidesGiven =
+      !p1Kind.empty() || !p2Kind.empty() || p1Weapon || p2Weapon || p1Health || p2Health || !arena.empty();
+  if (simulate == 0 && (sidesGiven || level))
+    return fail("--p1, --p2, their weapon and health, --level and --arena go with --simulate");
+  if (level && (!p2Kind.empty() || p2Weapon || p2Health))
+    return fail("--level sets player 2 from the level; leave out --p2, --p2-weapon and --p2-health");
+  if (simulate > 0 && (p1Kind.empty() || (p2Kind.empty() && !level)))
+    return fail("--simulate needs --p1 KIND and either --p2 KIND or --level ID");
+  for (const auto& [option, kind] : {std::pair{"--p1", &p1Kind}, std::pair{"--p2", &p2Kind}}) {
+    if (simulate > 0 && !(option == std::string("--p2") && level) && !Simulator::KindOf(*kind))
+      return fail(std::string(option) + " needs a controller kind (" + Simulator::KindWords() + "), got \"" + *kind +
+                  "\"");
+  }
+  if (simulate > 0 && !screenshotFile.empty()) return fail("--simulate runs without a window; leave out --screenshot");
+  if (!replayFile.empty() && (simulate > 0 || !inputScript.empty() || !assignments.empty()))
+    return fail("--replay plays what was recorded; leave out --simulate, --input-script and --set");
+  return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@ struct CommandLine {
   std::string dumpFile;  // "-" for standard output
   int64_t dumpEvery = 0;
   std::string screenshotFile;
+  std::string replayFile;
   bool help = false;
+  bool version = false;
   // --simulate N: computer opponents fight N matches headless
   int64_t simulate = 0;
   std::string p1Kind, p2Kind;  // basic, advanced, base or empty
@@ -27,7 +30,25 @@ struct CommandLine {
   std::optional<int> level;  // --level ID: player 2 is that campaign level's enemy
   std::string arena;         // --arena NAME: the fight scene; empty for the default
 
+  /// One flag the parser accepts, with its line of the help text.
+  struct Flag {
+    std::string name;         // "--frames"
+    std::string placeholder;  // "N"; empty for a switch
+    std::string help;
+    /// Stores the value (empty for a switch); false with a message when it does not fit.
+    std::function<bool(CommandLine&, const std::string& value, std::string& error)> apply;
+  };
+  static const std::vector<Flag>& Flags();
+
   /// Parses argv; on a mistake returns nothing and sets error.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  /// The short form printed with every argument mistake.
   static const char* Usage();
+  /// What --help prints: the forms of a call and every flag, one line each.
+  static const std::string& Help();
+  /// What --version prints.
+  static std::string VersionLine();
+
+ private:
+  bool Check(std::string& error) const;
 };

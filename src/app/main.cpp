@@ -19,7 +19,11 @@ int main(int argc, char** argv) {
     return static_cast<int>(ExitCode::usage);
   }
   if (commandLine->help) {
-    std::printf("%s\n", CommandLine::Usage());
+    std::printf("%s\n", CommandLine::Help().c_str());
+    return static_cast<int>(ExitCode::ok);
+  }
+  if (commandLine->version) {
+    std::printf("%s\n", CommandLine::VersionLine().c_str());
     return static_cast<int>(ExitCode::ok);
   }
   ExitCode code = commandLine->simulate > 0 ? RunSimulation(*commandLine, std::cout, std::cerr) : RunGame(*commandLine);

@@ -24,9 +24,10 @@ import perks        # noqa: E402
 import portraits    # noqa: E402
 import level_previews  # noqa: E402
 import story        # noqa: E402
+import icon         # noqa: E402
 
 SETS = [sandbox, fighters, weapons, effects, hills, arenas, ui, pickups, boss, rewards, perks, portraits,
-        level_previews, story]
+        level_previews, story, icon]
 
 
 def main():

@@ -1,9 +1,15 @@
 """Regenerates every sound effect into assets/sounds/ and every music loop into assets/music/.
 
+Music and sounds longer than LONG_SOUND_SECONDS are stored as Ogg Vorbis (through Debian's
+oggenc, package vorbis-tools) to keep the game small; short effects stay WAV, which starts
+without decoding.
+
 Run from anywhere: python3 tools/sound/make_sounds.py [name ...]
+       python3 tools/sound/make_sounds.py --encode FILE.wav ...   (only the Ogg step)
 """
 
 import os
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -13,6 +19,19 @@ sys.dont_write_bytecode = True
 import effects  # noqa: E402
 import music    # noqa: E402
 import perk_sounds  # noqa: E402
+
+
+LONG_SOUND_SECONDS = 1.0
+OGG_QUALITY = "3"  # oggenc's scale; about 80 kbit/s for our mono sounds
+
+
+def encode(wav_path):
+    """Replaces a WAV file by an Ogg Vorbis file of the same name."""
+    ogg_path = os.path.splitext(wav_path)[0] + ".ogg"
+    subprocess.run(["oggenc", "--quiet", "--quality", OGG_QUALITY, "--discard-comments",
+                    "--output", ogg_path, wav_path], check=True)
+    os.remove(wav_path)
+    return ogg_path
 
 
 def main(only):
@@ -27,8 +46,15 @@ def main(only):
         path = os.path.join(assets, folder, name + ".wav")
         signal = finish(make(), name)
         synth.write(path, signal)
-        print("%-16s %6.2f s  %s" % (name, len(signal) / synth.rate, os.path.relpath(path, assets)))
+        seconds = len(signal) / synth.rate
+        if folder == "music" or seconds > LONG_SOUND_SECONDS:
+            path = encode(path)
+        print("%-16s %6.2f s  %s" % (name, seconds, os.path.relpath(path, assets)))
 
 
 if __name__ == "__main__":
-    main(set(sys.argv[1:]))
+    if sys.argv[1:2] == ["--encode"]:
+        for wav in sys.argv[2:]:
+            print(encode(wav))
+    else:
+        main(set(sys.argv[1:]))

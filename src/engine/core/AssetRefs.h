@@ -13,7 +13,7 @@ struct SpriteRef {
   bool operator==(const SpriteRef&) const = default;
 };
 
-/// A sound clip by name, e.g. "hit" (assets/sounds/NAME.wav) or "music/fight_loop".
+/// A sound clip by name, e.g. "hit" (assets/sounds/NAME.wav or .ogg) or "music/fight_loop".
 struct SoundRef {
   std::string name;
   bool Empty() const { return name.empty(); }

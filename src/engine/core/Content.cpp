@@ -47,9 +47,12 @@ std::optional<std::filesystem::path> Content::Find(const std::filesystem::path& 
 }
 
 std::filesystem::path Content::SoundPath(const std::string& name) const {
-  // "music/x" lives in assets/music, everything else in assets/sounds.
-  if (name.rfind("music/", 0) == 0) return root_ / "assets" / (name + ".wav");
-  return root_ / "assets/sounds" / (name + ".wav");
+  // "music/x" lives in assets/music, everything else in assets/sounds. Long sounds are Ogg Vorbis,
+  // short ones WAV.
+  auto stem = name.rfind("music/", 0) == 0 ? root_ / "assets" / name : root_ / "assets/sounds" / name;
+  std::error_code ec;
+  auto ogg = std::filesystem::path(stem).concat(".ogg");
+  return std::filesystem::exists(ogg, ec) ? ogg : std::filesystem::path(stem).concat(".wav");
 }
 
 std::string Content::Describe(const std::filesystem::path& path) const {
