@@ -12,16 +12,17 @@ appstreamcli validate --no-net --explain "$BUILD/org.tiltblade.Tiltblade.metainf
 (cd "$BUILD" && cpack -G DEB >/dev/null)
 DEB=$(ls -t "$BUILD"/tiltblade_*.deb | head -n1)
 failed=0
+CONTENTS=$(dpkg-deb -c "$DEB" | awk '{print $6}')
 for path in ./usr/bin/tiltblade ./usr/share/tiltblade/data/scenes/Home.json \
   ./usr/share/applications/org.tiltblade.Tiltblade.desktop ./usr/share/metainfo/org.tiltblade.Tiltblade.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/org.tiltblade.Tiltblade.svg \
   ./usr/share/icons/hicolor/48x48/apps/org.tiltblade.Tiltblade.png ./usr/share/doc/tiltblade/copyright; do
-  if ! dpkg-deb -c "$DEB" | awk '{print $6}' | grep -qxF "$path"; then
+  if ! grep -qxF "$path" <<<"$CONTENTS"; then
     echo "package: $path is missing from $DEB" >&2
     failed=1
   fi
 done
-if ! dpkg-deb -f "$DEB" Depends | grep -q libsdl2; then
+if ! grep -q libsdl2 <<<"$(dpkg-deb -f "$DEB" Depends)"; then
   echo "package: the dependencies were not found from the shared libraries" >&2
   failed=1
 fi

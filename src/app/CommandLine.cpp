@@ -38,8 +38,8 @@ Flag Whole(std::string name, std::string placeholder, std::string help, long lon
           [shown, minimum, set](CommandLine& cl, const std::string& value, std::string& error) {
             long long parsed = 0;
             if (!ParseNumber(value, parsed) || parsed < minimum) {
-              error = shown + " needs a whole number of at least " + std::to_string(minimum) + ", got \"" + value +
-                      "\"";
+              error =
+                  shown + " needs a whole number of at least " + std::to_string(minimum) + ", got \"" + value + "\"";
               return false;
             }
             set(cl, parsed);
@@ -85,7 +85,8 @@ const Flag* FindFlag(const std::string& name) {
 
 const std::vector<Flag>& CommandLine::Flags() {
   static const std::vector<Flag> flags = {
-      Text("--scene", "NAME", "start in data/scenes/NAME.json (default Home), after the boot scene", &CommandLine::scene),
+      Text("--scene", "NAME", "start in data/scenes/NAME.json (default Home), after the boot scene",
+           &CommandLine::scene),
       Text("--data-dir", "DIR", "keep the saved game and settings in DIR instead of the default place",
            &CommandLine::dataDir),
       Text("--content", "DIR", "read data/ and assets/ from DIR instead of ../share/tiltblade beside the binary",
@@ -111,8 +112,7 @@ const std::vector<Flag>& CommandLine::Flags() {
          cl.assignments.push_back(value);
          return true;
        }},
-      Text("--input-script", "FILE", "play scripted input, one event a line (below)",
-           &CommandLine::inputScript),
+      Text("--input-script", "FILE", "play scripted input, one event a line (below)", &CommandLine::inputScript),
       Text("--dump", "FILE|-", "write the object tree as JSON after the last frame", &CommandLine::dumpFile),
       Whole("--dump-every", "N", "write one JSON line every N frames instead", 1,
             [](CommandLine& cl, long long n) { cl.dumpEvery = n; }),
@@ -171,11 +171,19 @@ const std::string& CommandLine::Help() {
     }
     text +=
         "\n"
-        "Input script lines: FRAME KEY down|up, FRAME tap X Y (a press and release) or\n"
-        "FRAME touch ID down|up X Y (a held finger); X and Y are layout positions of the 1920x1080\n"
-        "screen and frames count from 0.\n"
-        "Exit codes: 0 ok, 2 bad arguments (with a usage line), 3 bad data (the message names the file\n"
-        "and the JSON path).";
+        "Input script lines: FRAME KEY down|up, FRAME tap X Y (a press and release), FRAME touch ID\n"
+        "down|up X Y (a held finger) or FRAME click LABEL (a press and release on the visible button\n"
+        "whose label reads LABEL, case ignored; exit code 2 when there is none). X and Y are layout\n"
+        "positions of the 1920x1080 screen; frames count from 0. Keys: A, D, Left, Right, Escape, ...;\n"
+        "game pads: Pad1Left, Pad1Right, Pad2Left, Pad2Right.\n"
+        "--set DevBalance.gold=N (and .silver) replaces the saved balances at start-up; --set\n"
+        "TimeServerSettings.host=H (and .port) points the free gift and the daily battle at another\n"
+        "NTP server.\n"
+        "Simulations never touch the saved game; the same seed prints the same lines.\n"
+        "Without --content the game reads ../share/tiltblade/ beside its binary, where an install\n"
+        "puts it (a build links that folder to the source tree).\n"
+        "Exit codes: 0 ok, 2 bad arguments (with a usage line), 3 bad data (the message names the\n"
+        "file and the JSON path).";
     return text;
   }();
   return help;

@@ -9,11 +9,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldAssignment.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneDump.h"
+#include "engine/input/Input.h"
 #include "engine/platform/InputScript.h"
+#include "engine/platform/Replay.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
-#include "menus/FullscreenSwitch.h"
 
 namespace {
 
@@ -63,6 +66,49 @@ class DumpWriter {
   std::ofstream file_;
 };
 
+/// The replay asked for, on the content it was recorded on; nothing with a message otherwise.
+std::optional<eng::Replay> LoadReplay(const std::string& file, const std::filesystem::path& contentRoot) {
+  std::string error;
+  auto replay = eng::Replay::Load(file, error);
+  if (!replay) {
+    eng::LogError(error);
+    return std::nullopt;
+  }
+  std::string version = eng::Replay::ContentVersion(eng::Content(contentRoot), TILTBLADE_VERSION);
+  if (replay->contentVersion != version) {
+    eng::LogError(file + ": recorded with content version " + replay->contentVersion + ", but this game has " +
+                  version + "; it would not play the same fight");
+    return std::nullopt;
+  }
+  return replay;
+}
+
+/// The saved game and the set-up the recorded scene began with, then the scene from its seed.
+void StartReplay(eng::Engine& engine, const eng::Replay& replay, const std::string& file) {
+  eng::Prefs& prefs = engine.prefs();
+  for (const auto& [key, value] : replay.saved) {
+    if (auto* i = std::get_if<int>(&value)) prefs.SetInt(key, *i);
+    else if (auto* f = std::get_if<float>(&value)) prefs.SetFloat(key, *f);
+    else prefs.SetString(key, std::get<std::string>(value));
+  }
+  engine.Boot();
+  for (const auto& assignment : replay.setup)
+    if (auto problem = eng::AssignField(engine.scene(), assignment))
+      throw eng::DataError(file, "/setup", assignment + ": " + problem->message);
+  eng::Random::Seed(replay.seed);
+  engine.LoadSceneNow(replay.scene);
+}
+
+void PlayReplay(eng::Engine& engine, const eng::Replay& replay) {
+  auto event = replay.events.begin();
+  for (size_t frame = 0; frame < replay.frameTimes.size() && !engine.QuitRequested(); ++frame) {
+    for (; event != replay.events.end() && event->frame == static_cast<int64_t>(frame); ++event)
+      engine.input().Apply(event->event);
+    engine.SetNextFrameTime(replay.frameTimes[frame]);
+    engine.Frame();
+  }
+}
+
 }  // namespace
 
 ExitCode RunGame(const CommandLine& cl) {
@@ -80,19 +126,41 @@ ExitCode RunGame(const CommandLine& cl) {
   options.headless = cl.headless;
   options.offscreen = screenshot && !std::getenv("DISPLAY");
   options.fixedFrameTime = screenshot;  // the same frame number shows the same moment
-  options.fullscreen = cl.fullscreen.value_or(false);
+  options.fullscreen = cl.fullscreen;
+  options.rememberWindow = !cl.headless && !screenshot;
   std::string contentError;
   auto contentRoot = eng::Content::Find(cl.contentDir, contentError);
   if (!contentRoot) return Usage(contentError);
   options.contentRoot = *contentRoot;
   options.dataDir = cl.dataDir;
   options.seed = cl.seed;
+  options.gameVersion = TILTBLADE_VERSION;
+  std::optional<eng::Replay> replay;
+  if (!cl.replayFile.empty()) {
+    replay = LoadReplay(cl.replayFile, *contentRoot);
+    if (!replay) return ExitCode::data;
+    // A replay plays on a copy of the saved game, which it never writes.
+    options.memoryPrefs = true;
+    options.playingReplay = true;
+  }
+  options.recordReplays = !replay;
 
   eng::Engine engine(options);
+  if (replay) {
+    try {
+      StartReplay(engine, *replay, cl.replayFile);
+      PlayReplay(engine, *replay);
+    } catch (const eng::DataError& e) {
+      eng::LogError(e.Message());
+      return ExitCode::data;
+    }
+    if (engine.FatalDataError()) return ExitCode::data;
+    if (!cl.dumpFile.empty()) dump.Write(engine);
+    return ExitCode::ok;
+  }
   std::vector<std::string> assignments = cl.assignments;
   try {
     engine.Boot();
-    if (!cl.fullscreen) FullscreenSwitch::ApplySaved();
     std::string error;
     if (!ApplyAssignments(engine, assignments, false, error)) return Usage(error);
     engine.LoadSceneNow(cl.scene);

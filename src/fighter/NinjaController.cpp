@@ -27,8 +27,8 @@ void NinjaController::Update() {
   NotJumping();
 }
 
-bool NinjaController::KeyOrButton(const char* key, const eng::Ref<MovementButton>& button) {
-  return eng::Input::GetKey(key) || (button && button->Pressed());
+bool NinjaController::KeyOrButton(const char* key, const std::string& padKey, const eng::Ref<MovementButton>& button) {
+  return eng::Input::GetKey(key) || eng::Input::GetKey(padKey) || (button && button->Pressed());
 }
 
 void NinjaController::TurnLeft() { ninjaScript->moveState = Ninja::MoveState::turnLeft; }

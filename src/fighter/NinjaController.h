@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -26,8 +28,9 @@ class NinjaController : public eng::Component {
   virtual void SetReactionTime(float /*seconds*/) {}
 
  protected:
-  /// The key first; the button only when the key is not held.
-  static bool KeyOrButton(const char* key, const eng::Ref<MovementButton>& button);
+  /// The key or the game pad's button (engine key names) first; the touch button only when
+  /// neither is held.
+  static bool KeyOrButton(const char* key, const std::string& padKey, const eng::Ref<MovementButton>& button);
 
   eng::Ref<Ninja> ninjaScript;
 

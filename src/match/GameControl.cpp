@@ -10,10 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TunableAssignments.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/ReplayRecorder.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ProgressBar.h"
@@ -173,6 +175,13 @@ void GameControl::Start() {
   LinkObjects();
   if (crateSpawner) ListenTo(*crateSpawner);
   SilenceMusicIfOff();
+  // Every fight is recorded, with the set-up it was given, to be watched again.
+  if (auto* recorder = eng::Engine::Current().recorder(); recorder && GameState::Instance())
+    recorder->Keep(eng::TunableAssignments(*GameState::Instance()));
+  // A player who switches to another program finds the fight paused on return.
+  eng::Engine::Current().focusLost.Connect(*this, [this] {
+    if (!over && !(tc && tc->GamePaused())) PauseGame();
+  });
 }
 
 // Weapons and projectiles strike fighters; fighters pass through each other, weapons through

@@ -4,11 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Toggle.h"
-#include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(FullscreenSwitch);
-
-void FullscreenSwitch::ApplySaved() { eng::Engine::Current().SetFullscreen(SaveGame::ReadFlag(FULLSCREEN_KEY, false)); }
 
 void FullscreenSwitch::Start() {
   SetEnabled(false);
@@ -17,8 +14,6 @@ void FullscreenSwitch::Start() {
 
 void FullscreenSwitch::SetFullscreen(bool fullscreen) {
   eng::Engine::Current().SetFullscreen(fullscreen);
-  SaveGame::WriteFlag(FULLSCREEN_KEY, fullscreen);
-  if (SaveGame* save = SaveGame::RequireInstance("save the full screen switch")) save->SaveExt();
 }
 
 void FullscreenSwitch::Reflect(eng::Fields& f) {

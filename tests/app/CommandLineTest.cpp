@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +6,8 @@
 
 #include "BinaryRun.h"
 #include "EngineFixture.h"
+#include "app/CommandLine.h"
+#include "app/GameProcess.h"
 #include "app/Simulator.h"
 #include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
@@ -114,6 +112,47 @@ TEST_F(CommandLineTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {
                                     "' --simulate 30 --p1 basic --p2 empty --p2-health 1 >'" + results + "'\"");
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_NE(r.output.find("cannot write the match results"), std::string::npos) << r.output;
+}
+
+/// The README's command-line section, its code block without the indent.
+std::string ReadmeCommandLine() {
+  std::ifstream in(std::filesystem::path(TILTBLADE_SOURCE_DIR) / "README.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string heading = "## Command line\n\n";
+  std::string readme = text.str();
+  size_t start = readme.find(heading);
+  if (start == std::string::npos) return "";
+  start += heading.size();
+  std::string section = readme.substr(start, readme.find("\n## ", start) - start);
+  std::istringstream lines(section);
+  std::string line, block;
+  while (std::getline(lines, line)) block += (line.rfind("    ", 0) == 0 ? line.substr(4) : line) + "\n";
+  while (!block.empty() && block.back() == '\n') block.pop_back();
+  return block;
+}
+
+// Every flag the parser takes has its line in --help, and the README shows that same text.
+TEST(HelpTest, EveryFlagOfTheParserIsInTheHelpAndTheHelpIsTheReadme) {
+  const std::string& help = CommandLine::Help();
+  for (const CommandLine::Flag& flag : CommandLine::Flags()) {
+    std::string line = "\n  " + flag.name + (flag.placeholder.empty() ? " " : " " + flag.placeholder + " ");
+    EXPECT_NE(help.find(line), std::string::npos) << flag.name << " has no line in --help";
+    std::string error;
+    std::vector<std::string> args = {flag.name};
+    if (!flag.placeholder.empty()) args.push_back("1");
+    CommandLine::Parse(args, error);
+    EXPECT_EQ(error.find("unknown argument"), std::string::npos) << flag.name << ": " << error;
+  }
+  auto printed = RunGame("--help");
+  EXPECT_EQ(printed.exitCode, 0);
+  EXPECT_EQ(printed.output, help + "\n");
+  EXPECT_EQ(ReadmeCommandLine(), help) << "README.md's command-line section differs from --help";
+
+  auto version = RunGame("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, CommandLine::VersionLine() + "\n");
+  EXPECT_EQ(version.output.rfind("tiltblade ", 0), 0u) << version.output;
 }
 
 // The game finds its content in <bindir>/../share/tiltblade, where an install puts it. A link to

@@ -27,8 +27,11 @@ class EngineFixture : public ::testing::Test {
     options.dataDir = dataDir;
     options.memoryPrefs = dataDir.empty();
     options.seed = 1;
+    Configure(options);
     engine = std::make_unique<eng::Engine>(options);
   }
+  /// A fixture's own changes to the options (an offscreen window instead of none, ...).
+  virtual void Configure(eng::EngineOptions& /*options*/) {}
 
   eng::Scene& scene() { return engine->scene(); }
   eng::GameObject* Create(const std::string& name, eng::GameObject* parent = nullptr) {

@@ -46,7 +46,13 @@ void Audio::SetMasterVolume(float volume) { Engine::Current().audio().SetVolume(
 
 void Audio::SetVolume(float volume) {
   masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (device_) Mix_MasterVolume(MixVolume(masterVolume_));
+  if (device_) Mix_MasterVolume(MixVolume(muted_ ? 0 : masterVolume_));
+}
+
+void Audio::SetMuted(bool muted) {
+  if (muted == muted_) return;
+  muted_ = muted;
+  SetVolume(masterVolume_);
 }
 
 Audio::Chunk* Audio::LoadClip(const SoundRef& clip) {

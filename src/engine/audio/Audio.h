@@ -27,6 +27,8 @@ class Audio {
   void SetChannelVolume(int channel, float volume);
   float Volume() const { return masterVolume_; }
   void SetVolume(float volume);
+  /// Silences everything without losing the volume (a minimised window).
+  void SetMuted(bool muted);
 
  private:
   struct Chunk;
@@ -35,6 +37,7 @@ class Audio {
   const Content& content_;
   bool device_ = false;
   float masterVolume_ = 1;
+  bool muted_ = false;
   std::map<std::string, std::unique_ptr<Chunk>> clips_;
 };
 

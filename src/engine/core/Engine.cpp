@@ -10,7 +10,9 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/platform/WindowSettings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
@@ -57,13 +59,28 @@ Engine::Engine(EngineOptions options)
   prefs_ = std::make_unique<Prefs>();
   if (options_.memoryPrefs) prefs_->KeepInMemory();
   else prefs_->Open(options_.dataDir.empty() ? Prefs::DefaultDataDir() : options_.dataDir);
+  if (options_.recordReplays && prefs_->IsPersistent()) {
+    recorder_ = std::make_unique<ReplayRecorder>(prefs_->FilePath().parent_path() / ReplayRecorder::FOLDER,
+                                                 Replay::ContentVersion(content_, options_.gameVersion));
+    input_->SetListener([this](const InputEvent& event) { recorder_->Heard(event); });
+  }
+  if (options_.playingReplay) windowInput_ = std::make_unique<Input>();
   ui_ = std::make_unique<UiSystem>(content_);
+  if (options_.rememberWindow) {
+    WindowShape shape = WindowSettings::Recall(
+        *prefs_, {options_.windowWidth, options_.windowHeight, options_.fullscreen.value_or(false)});
+    options_.windowWidth = shape.width;
+    options_.windowHeight = shape.height;
+    if (!options_.fullscreen) options_.fullscreen = shape.fullscreen;
+  }
   if (!options_.headless) renderer_ = std::make_unique<Renderer>(options_, content_);
   ads_ = std::make_unique<HouseAdService>();
   lastRealClock_ = WallClockSeconds();
 }
 
 Engine::~Engine() {
+  if (recorder_) recorder_->Finish();
+  input_->SetListener(nullptr);
   // Everything goes with its hooks while the services are still there.
   for (auto* root : scene_->Roots()) scene_->Destroy(root);
   scene_->FlushDestroyed();
@@ -110,6 +127,7 @@ void Engine::LoadSceneNow(const std::string& name) {
   activeScene_ = name;
   time_.levelLoadGameTime = time_.gameTime;
   sceneLoaded.Emit();
+  if (recorder_) recorder_->SceneStarts(name, *prefs_);
   builder.Awaken();
 }
 
@@ -119,7 +137,10 @@ float Engine::InterpolationAlpha() const {
 
 void Engine::AdvanceClocks() {
   float frame;
-  if (options_.headless || options_.fixedFrameTime) {
+  if (nextFrameTime_) {
+    frame = *nextFrameTime_;
+    nextFrameTime_.reset();
+  } else if (options_.headless || options_.fixedFrameTime) {
     frame = 1.0f / static_cast<float>(time_.targetFrameRate > 0 ? time_.targetFrameRate : 60);
   } else {
     double now = WallClockSeconds();
@@ -151,7 +172,10 @@ void Engine::StepPhysics() {
 // The one place that fixes the order of a frame.
 void Engine::Frame() {
   AdvanceClocks();
-  if (renderer_ && !renderer_->PumpEvents(*input_)) quitRequested_ = true;
+  if (renderer_ && !renderer_->PumpEvents(windowInput_ ? *windowInput_ : *input_)) quitRequested_ = true;
+  if (renderer_) FollowWindow();
+  if (windowInput_ && windowInput_->Pressed("Escape")) quitRequested_ = true;
+  if (recorder_) recorder_->FrameRan(time_.unscaledDeltaTime);
   prefs_->ReportProblems();
   scene_->RunStarts();
   scene_->RunUpdates();
@@ -161,9 +185,21 @@ void Engine::Frame() {
   ui_->ProcessPointers(*scene_, *input_);
   if (renderer_) renderer_->Render(*scene_, *physics_, *ui_, InterpolationAlpha());
   input_->EndFrame();
+  if (windowInput_) windowInput_->EndFrame();
   scene_->FlushDestroyed();
   LoadPendingScene();
   ++time_.frameCount;
+}
+
+// A minimised game keeps quiet; a fight pauses when the player looks elsewhere (the match
+// listens to focusLost); the window's shape is remembered for the next start.
+void Engine::FollowWindow() {
+  SdlWindow& window = renderer_->Window();
+  audio_->SetMuted(window.Minimised());
+  if (windowFocused_ && !window.Focused()) focusLost.Emit();
+  windowFocused_ = window.Focused();
+  if (auto shape = window.TakeShapeChange(); shape && options_.rememberWindow)
+    WindowSettings::Remember(*prefs_, *shape);
 }
 
 void Engine::LoadPendingScene() {
@@ -179,9 +215,14 @@ void Engine::LoadPendingScene() {
   }
 }
 
+// A window remembers the change through FollowWindow, as when F11 switches it.
 void Engine::SetFullscreen(bool fullscreen) {
   options_.fullscreen = fullscreen;
   if (renderer_) renderer_->Window().SetFullscreen(fullscreen);
+}
+
+bool Engine::Fullscreen() const {
+  return renderer_ ? renderer_->Window().Fullscreen() : options_.fullscreen.value_or(false);
 }
 
 void Engine::RunFrames(int64_t count) {

@@ -22,6 +22,7 @@ class Input;
 class PhysicsWorld;
 class Prefs;
 class Renderer;
+class ReplayRecorder;
 class UiSystem;
 class AdService;
 
@@ -33,9 +34,13 @@ struct EngineOptions {
   std::filesystem::path dataDir;  // preferences store folder; empty: the default place
   bool memoryPrefs = false;       // keep preferences in memory only (tests, tools)
   std::optional<uint64_t> seed;
-  bool fullscreen = false;
+  std::optional<bool> fullscreen;  // unset: as the player left it (with rememberWindow), else a window
   int windowWidth = 1280;
   int windowHeight = 720;
+  bool rememberWindow = false;  // open the window as the settings remember it, and store its changes
+  bool recordReplays = false;   // keep replays of the scenes the game asks for, beside the saves
+  bool playingReplay = false;   // a replay feeds the input; the window's own input only closes it
+  std::string gameVersion;      // part of a replay's content version
   std::string bootScene = "Boot";
 };
 
@@ -64,6 +69,8 @@ class Engine {
   UiSystem& ui() { return *ui_; }
   /// Null in headless runs.
   Renderer* renderer() { return renderer_.get(); }
+  /// Null unless replays are recorded (a persistent store and recordReplays).
+  ReplayRecorder* recorder() { return recorder_.get(); }
   AdService& ads() { return *ads_; }
 
   /// Loads the boot scene (its objects survive loads) when the file exists. Raises DataError,
@@ -76,9 +83,13 @@ class Engine {
   const std::string& ActiveSceneName() const { return activeScene_; }
   /// A scene replaced the last one: sent after the old objects are gone, before the new ones wake.
   Signal<> sceneLoaded;
+  /// The window lost the keyboard focus (the player switched to another program).
+  Signal<> focusLost;
 
   /// One frame, in the fixed order described in Frame's definition.
   void Frame();
+  /// The next frame lasts this many unscaled seconds, whatever the clock says (replays).
+  void SetNextFrameTime(float seconds) { nextFrameTime_ = seconds; }
   /// Frames until the count is reached or a quit is asked for.
   void RunFrames(int64_t count);
   /// The windowed loop: frames until the window closes or Quit.
@@ -86,7 +97,7 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   /// Switches the window between full screen and windowed (headless runs only remember it).
   void SetFullscreen(bool fullscreen);
-  bool Fullscreen() const { return options_.fullscreen; }
+  bool Fullscreen() const;
   bool QuitRequested() const { return quitRequested_; }
   /// Seconds of game time accumulated towards the next physics step, as a fraction of a step.
   float InterpolationAlpha() const;
@@ -95,6 +106,7 @@ class Engine {
 
  private:
   void StepPhysics();
+  void FollowWindow();
   void AdvanceClocks();
   void LoadPendingScene();
 
@@ -111,6 +123,9 @@ class Engine {
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AdService> ads_;
+  std::unique_ptr<ReplayRecorder> recorder_;
+  std::unique_ptr<Input> windowInput_;  // what the window says while a replay plays
+  std::optional<float> nextFrameTime_;
   std::string activeScene_;
   std::optional<std::string> pendingScene_;
   std::optional<std::string> fatalDataError_;
@@ -118,6 +133,7 @@ class Engine {
   double physicsAccumulator_ = 0;
   double lastRealClock_ = 0;
   bool quitRequested_ = false;
+  bool windowFocused_ = true;
 };
 
 // ---- object helpers for game code --------------------------------------------------------

@@ -7,14 +7,18 @@ namespace eng {
 bool Input::GetKey(const KeyName& key) { return Engine::Current().input().Held(key); }
 bool Input::GetKeyDown(const KeyName& key) { return Engine::Current().input().Pressed(key); }
 bool Input::GetKeyUp(const KeyName& key) { return Engine::Current().input().Released(key); }
+KeyName Input::PadKey(int player, bool right) { return "Pad" + std::to_string(player) + (right ? "Right" : "Left"); }
 
 bool Input::IsKeyName(const KeyName& key) {
-  static const std::set<KeyName> NAMED = {"Left", "Right", "Up", "Down", "Escape", "Space", "Return"};
+  static const std::set<KeyName> NAMED = {"Left",     "Right",     "Up",       "Down",     "Escape",
+                                          "Space",    "Return",    "Pad1Left", "Pad1Right", "Pad2Left",
+                                          "Pad2Right"};
   const bool letterOrDigit = key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9'));
   return letterOrDigit || NAMED.contains(key);
 }
 
 void Input::KeyEvent(const KeyName& key, bool down) {
+  Tell({InputEvent::Kind::key, key, 0, down, {}});
   if (down) {
     if (held_.insert(key).second) pressed_.insert(key);
   } else if (held_.erase(key)) {
@@ -23,6 +27,7 @@ void Input::KeyEvent(const KeyName& key, bool down) {
 }
 
 void Input::PointerEvent(int id, Vec2 position, bool down) {
+  Tell({InputEvent::Kind::pointer, "", id, down, position});
   Pointer& p = pointers_[id];
   p.id = id;
   p.position = position;
@@ -32,6 +37,7 @@ void Input::PointerEvent(int id, Vec2 position, bool down) {
 }
 
 void Input::PointerMove(int id, Vec2 position) {
+  Tell({InputEvent::Kind::move, "", id, false, position});
   if (auto it = pointers_.find(id); it != pointers_.end()) it->second.position = position;
   else pointers_[id] = Pointer{id, position};
 }
@@ -48,10 +54,20 @@ void Input::EndFrame() {
 }
 
 void Input::Reset() {
+  Tell({InputEvent::Kind::reset, "", 0, false, {}});
   held_.clear();
   pressed_.clear();
   released_.clear();
   pointers_.clear();
+}
+
+void Input::Apply(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::key: KeyEvent(event.key, event.down); break;
+    case InputEvent::Kind::pointer: PointerEvent(event.pointer, event.position, event.down); break;
+    case InputEvent::Kind::move: PointerMove(event.pointer, event.position); break;
+    case InputEvent::Kind::reset: Reset(); break;
+  }
 }
 
 }  // namespace eng

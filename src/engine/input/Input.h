@@ -1,15 +1,18 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 
 namespace eng {
 
 /// Keys by the names input scripts and code use: "A", "D", "Left", "Right", "Up", "Down",
-/// "Escape", "Back" (a phone's back key), "Space", "Return", letters "A".."Z" and digits "0".."9".
+/// "Escape", "Back" (a phone's back key), "Space", "Return", letters "A".."Z" and digits "0".."9",
+/// and the game pads' fighting buttons "Pad1Left", "Pad1Right", "Pad2Left", "Pad2Right".
 using KeyName = std::string;
 
 /// One pointer: the mouse (id 0) or a touch finger (ids from 1). Positions in layout units
@@ -29,7 +32,9 @@ class Input {
   static bool GetKey(const KeyName& key);
   static bool GetKeyDown(const KeyName& key);
   static bool GetKeyUp(const KeyName& key);
-  /// True for the names above, the only ones a keyboard reports.
+  /// The key of a game pad's left or right fighting button for player 1 or 2: "Pad1Left" ...
+  static KeyName PadKey(int player, bool right);
+  /// True for the names above and the pad keys, the only ones the keyboard and pads report.
   static bool IsKeyName(const KeyName& key);
 
   /// Called by the platform layer (SDL events or the headless script) between frames.
@@ -45,8 +50,17 @@ class Input {
   const std::map<int, Pointer>& Pointers() const { return pointers_; }
   /// Forgets everything held (window focus lost, scene reset in tests).
   void Reset();
+  /// One recorded change, as it came first.
+  void Apply(const InputEvent& event);
+  /// Hears every change fed in (the replay recorder); empty for none.
+  void SetListener(std::function<void(const InputEvent&)> listener) { listener_ = std::move(listener); }
 
  private:
+  void Tell(const InputEvent& event) {
+    if (listener_) listener_(event);
+  }
+
+  std::function<void(const InputEvent&)> listener_;
   std::set<KeyName> held_, pressed_, released_;
   std::map<int, Pointer> pointers_;
 };

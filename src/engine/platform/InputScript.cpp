@@ -82,7 +82,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         return fail("expected: FRAME KEY down|up");
       if (!Input::IsKeyName(what))
         return fail("unknown key \"" + what +
-                    "\" (keys: A to Z, 0 to 9, Left, Right, Up, Down, Escape, Space, Return)");
+                    "\" (keys: A to Z, 0 to 9, Left, Right, Up, Down, Escape, Space, Return, Pad1Left,"
+                    " Pad1Right, Pad2Left, Pad2Right)");
       script.events_.push_back({frame, Event::Kind::key, what, 0, state == "down", {}});
     } else {
       return fail("expected an event after the frame number");

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 
 namespace eng {
@@ -55,8 +57,17 @@ struct SdlWindow::Impl {
   bool videoStarted = false;
   bool closeAtOnce = false;  // a window was wanted and could not be opened
   std::map<SDL_FingerID, int> fingers;
+  std::unique_ptr<Gamepads> pads;
+  bool focused = true;
+  bool minimised = false;
+  WindowShape shape;
+  bool shapeChanged = false;
 
   bool OpenWindow(const EngineOptions& options);
+  void SetIcon(const EngineOptions& options);
+  void ToggleFullscreen();
+  void FollowWindowEvent(const SDL_WindowEvent& event, Input& input);
+  void CoverOutsideLayout();
   void OpenOffscreen(int width, int height);
   void ReadOutputSize();
   Vec2 WindowPointToLayout(int x, int y) const;
@@ -72,18 +83,75 @@ bool SdlWindow::Impl::OpenWindow(const EngineOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   videoStarted = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window = SDL_CreateWindow("Tiltblade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                            options.windowHeight, flags);
+  if (shape.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window =
+      SDL_CreateWindow("Tiltblade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape.width, shape.height, flags);
   if (!window) return false;
+  SDL_SetWindowMinimumSize(window, 320, 180);
+  SetIcon(options);
   renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   return renderer != nullptr;
 }
 
-void SdlWindow::SetFullscreen(bool fullscreen) {
-  if (impl_->window) SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void SdlWindow::Impl::SetIcon(const EngineOptions& options) {
+  auto file = options.contentRoot / "assets/sprites/ui/icon.svg";
+  if (SDL_Surface* icon = IMG_Load(file.string().c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
+void SdlWindow::Impl::ToggleFullscreen() {
+  shape.fullscreen = !shape.fullscreen;
+  if (SDL_SetWindowFullscreen(window, shape.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    LogWarning(std::string("cannot switch full screen: ") + SDL_GetError());
+    shape.fullscreen = !shape.fullscreen;
+    return;
+  }
+  shapeChanged = true;
+}
+
+void SdlWindow::Impl::FollowWindowEvent(const SDL_WindowEvent& event, Input& input) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // Keys and fingers lifted while away would otherwise stay held.
+      input.Reset();
+      fingers.clear();
+      focused = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      ReadOutputSize();
+      // Full screen keeps the size the window had, to go back to.
+      if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+        shape.width = event.data1;
+        shape.height = event.data2;
+        shapeChanged = true;
+      }
+      break;
+    default: break;
+  }
+}
+
+// Whatever the camera shows beyond the 16:9 layout is hidden behind black bars, so every window
+// shows the same part of the arena.
+void SdlWindow::Impl::CoverOutsideLayout() {
+  LayoutSpace layout = LayoutSpace::Fit(outputSize);
+  Vec2 topLeft = layout.ToPixels({0, 0}), bottomRight = layout.ToPixels({LayoutSpace::WIDTH, LayoutSpace::HEIGHT});
+  int left = static_cast<int>(std::floor(topLeft.x)), top = static_cast<int>(std::floor(topLeft.y));
+  int right = static_cast<int>(std::ceil(bottomRight.x)), bottom = static_cast<int>(std::ceil(bottomRight.y));
+  int w = static_cast<int>(outputSize.x), h = static_cast<int>(outputSize.y);
+  SDL_Rect bars[] = {{0, 0, left, h}, {right, 0, w - right, h}, {0, 0, w, top}, {0, bottom, w, h - bottom}};
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
 }
 
 void SdlWindow::Impl::OpenOffscreen(int width, int height) {
@@ -129,6 +197,10 @@ void SdlWindow::Impl::HandleEvent(const SDL_Event& e, Input& input, bool& open) 
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+        if (e.type == SDL_KEYDOWN && window) ToggleFullscreen();
+        break;
+      }
       if (KeyName name = KeyNameOf(e.key.keysym.sym); !name.empty()) input.KeyEvent(name, e.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -153,19 +225,13 @@ void SdlWindow::Impl::HandleEvent(const SDL_Event& e, Input& input, bool& open) 
         fingers.erase(it);
       }
       break;
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        // Keys and fingers lifted while away would otherwise stay held.
-        input.Reset();
-        fingers.clear();
-      }
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReadOutputSize();
-      break;
-    default: break;
+    case SDL_WINDOWEVENT: FollowWindowEvent(e.window, input); break;
+    default: pads->Handle(e, input); break;
   }
 }
 
 SdlWindow::Impl::~Impl() {
+  pads.reset();
   if (frame) SDL_DestroyTexture(frame);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
@@ -174,6 +240,7 @@ SdlWindow::Impl::~Impl() {
 }
 
 SdlWindow::SdlWindow(const EngineOptions& options) : impl_(std::make_unique<Impl>()) {
+  impl_->shape = {options.windowWidth, options.windowHeight, options.fullscreen.value_or(false)};
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (!options.offscreen && !impl_->OpenWindow(options)) {
     LogError(std::string("cannot open a window: ") + SDL_GetError() + " (is a display available?)");
@@ -186,17 +253,34 @@ SdlWindow::SdlWindow(const EngineOptions& options) : impl_(std::make_unique<Impl
   if (!impl_->renderer) impl_->OpenOffscreen(options.windowWidth, options.windowHeight);
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
   impl_->ReadOutputSize();
+  impl_->pads = std::make_unique<Gamepads>();
 }
 
 SdlWindow::~SdlWindow() = default;
 
 bool SdlWindow::PumpEvents(Input& input) {
-  if (!impl_->window) return !impl_->closeAtOnce;
+  if (impl_->closeAtOnce) return false;
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) impl_->HandleEvent(event, input, open);
   return open;
 }
+
+bool SdlWindow::Focused() const { return impl_->focused; }
+bool SdlWindow::Minimised() const { return impl_->minimised; }
+
+std::optional<WindowShape> SdlWindow::TakeShapeChange() {
+  if (!impl_->shapeChanged) return std::nullopt;
+  impl_->shapeChanged = false;
+  return impl_->shape;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  if (!impl_->window) impl_->shape.fullscreen = fullscreen;
+  else if (fullscreen != impl_->shape.fullscreen) impl_->ToggleFullscreen();
+}
+
+bool SdlWindow::Fullscreen() const { return impl_->shape.fullscreen; }
 
 Vec2 SdlWindow::OutputSize() const { return impl_->outputSize; }
 LayoutSpace SdlWindow::Layout() const { return LayoutSpace::Fit(impl_->outputSize); }
@@ -216,6 +300,7 @@ void SdlWindow::BeginFrame() {
 }
 
 void SdlWindow::Present() {
+  impl_->CoverOutsideLayout();
   SDL_SetRenderTarget(impl_->renderer, nullptr);
   if (impl_->frame) SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
   SDL_RenderPresent(impl_->renderer);

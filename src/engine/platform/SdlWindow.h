@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/platform/WindowShape.h"
 #include "engine/render/LayoutSpace.h"
 
 struct SDL_Renderer;
@@ -14,7 +16,9 @@ struct EngineOptions;
 
 /// The game window and its SDL renderer, or an offscreen surface when asked for (or when no
 /// window can be opened). Every frame is drawn into a frame texture first, so a screenshot
-/// can be read back at any time after the frame.
+/// can be read back at any time after the frame. The window can be resized (the 1920x1080
+/// layout stays whole, with black bars beside or above it); F11 and Alt+Enter switch full
+/// screen. Game pads arrive as keys (see Gamepads), with an offscreen surface too.
 class SdlWindow {
  public:
   explicit SdlWindow(const EngineOptions& options);
@@ -22,8 +26,12 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  /// Turns pending window events into input; false once the window was closed.
+  /// Turns pending window and game pad events into input; false once the window was closed.
   bool PumpEvents(Input& input);
+  bool Focused() const;
+  bool Minimised() const;
+  /// The shape once after it changed (a resize, a switch of full screen), else nothing.
+  std::optional<WindowShape> TakeShapeChange();
   /// Size of the drawing output in pixels.
   Vec2 OutputSize() const;
   /// Where the 1920x1080 layout lies in the output.
@@ -36,8 +44,10 @@ class SdlWindow {
   /// Writes the last finished frame as a PNG; false with a message on failure.
   bool SaveScreenshot(const std::string& file, std::string* error);
 
-  /// Full screen (at the desktop's size) or a window; nothing for an offscreen surface.
+  /// Full screen (at the desktop's size) or a window, as F11 switches it; nothing for an
+  /// offscreen surface.
   void SetFullscreen(bool fullscreen);
+  bool Fullscreen() const;
 
   /// For the drawing classes of the engine.
   SDL_Renderer* NativeRenderer() const;

@@ -68,6 +68,8 @@ class Prefs {
 
   /// Every key, sorted.
   std::vector<std::string> Keys() const;
+  /// Every value as held now (flushed or not).
+  const PrefsValues& Values() const { return values_; }
 
  private:
   PrefsStatus RunInMemory(const std::string& reason);

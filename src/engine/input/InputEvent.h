@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+/// One change fed into the input: a key, a pointer press or release, a pointer move, or
+/// everything let go (the window lost the focus). Replays keep these.
+struct InputEvent {
+  enum class Kind { key, pointer, move, reset };
+  Kind kind = Kind::key;
+  std::string key;  // for a key
+  int pointer = 0;  // for a pointer
+  bool down = false;
+  Vec2 position;  // layout units, for a pointer
+  bool operator==(const InputEvent&) const = default;
+};
+
+}  // namespace eng
