@@ -28,8 +28,6 @@ class Gamepads {
 
   /// True when the event was a pad's; its input goes into the input.
   bool Handle(const SDL_Event& event, Input& input);
-  /// Player slots in use.
-  int Connected() const { return static_cast<int>(slots_.size()); }
 
  private:
   /// A source of one key: a button or an axis of one pad.

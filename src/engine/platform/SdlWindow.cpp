@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
+#include "engine/platform/WindowSettings.h"
 
 namespace eng {
 
@@ -87,7 +88,7 @@ bool SdlWindow::Impl::OpenWindow(const EngineOptions& options) {
   window =
       SDL_CreateWindow("Tiltblade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape.width, shape.height, flags);
   if (!window) return false;
-  SDL_SetWindowMinimumSize(window, 320, 180);
+  SDL_SetWindowMinimumSize(window, WindowSettings::MIN_WIDTH, WindowSettings::MIN_HEIGHT);
   SetIcon(options);
   renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);

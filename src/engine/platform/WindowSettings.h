@@ -12,7 +12,8 @@ class WindowSettings {
   static constexpr const char* WIDTH_KEY = "windowWidth";
   static constexpr const char* HEIGHT_KEY = "windowHeight";
   static constexpr const char* FULLSCREEN_KEY = "fullscreen";
-  /// Smaller remembered windows are not restored (a broken setting must not hide the game).
+  /// The smallest window; smaller remembered sizes are not restored (a broken setting must not
+  /// hide the game).
   static constexpr int MIN_WIDTH = 320;
   static constexpr int MIN_HEIGHT = 180;
 

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/platform/WindowSettings.h"
+#include "engine/prefs/Prefs.h"
+
+namespace {
+
+using eng::WindowSettings;
+using eng::WindowShape;
+
+// The window opens as it was left; a size too small to play in falls back to the default.
+TEST(WindowSettingsTest, TheWindowOpensAsItWasLeft) {
+  const WindowShape fallback{1280, 720, false};
+  struct Case {
+    const char* what;
+    std::optional<WindowShape> stored;
+    WindowShape opened;
+  } cases[] = {
+      {"nothing stored", std::nullopt, fallback},
+      {"resized and in full screen", WindowShape{1500, 600, true}, {1500, 600, true}},
+      {"a broken size", WindowShape{10, 4000, false}, {1280, 720, false}},
+  };
+  for (const Case& c : cases) {
+    eng::Prefs prefs;
+    prefs.KeepInMemory();
+    if (c.stored) WindowSettings::Remember(prefs, *c.stored);
+    WindowShape opened = WindowSettings::Recall(prefs, fallback);
+    EXPECT_EQ(opened.width, c.opened.width) << c.what;
+    EXPECT_EQ(opened.height, c.opened.height) << c.what;
+    EXPECT_EQ(opened.fullscreen, c.opened.fullscreen) << c.what;
+  }
+}
+
+}  // namespace
