@@ -9,8 +9,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/WindowSettings.h"
 
 namespace eng {
@@ -63,6 +65,9 @@ struct SdlWindow::Impl {
   bool minimised = false;
   WindowShape shape;
   bool shapeChanged = false;
+  bool paced = false;  // frames are kept to the target rate when presents do not wait for vsync
+  bool vsync = false;
+  FramePacer pacer;
 
   bool OpenWindow(const EngineOptions& options);
   void SetIcon(const EngineOptions& options);
@@ -93,6 +98,8 @@ bool SdlWindow::Impl::OpenWindow(const EngineOptions& options) {
   renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  SDL_RendererInfo info;
+  vsync = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   return renderer != nullptr;
 }
 
@@ -252,6 +259,8 @@ SdlWindow::SdlWindow(const EngineOptions& options) : impl_(std::make_unique<Impl
     impl_->closeAtOnce = true;
   }
   if (!impl_->renderer) impl_->OpenOffscreen(options.windowWidth, options.windowHeight);
+  // Frames of a fixed length (repeatable screenshots) run as fast as they can.
+  impl_->paced = impl_->window && !options.fixedFrameTime;
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
   impl_->ReadOutputSize();
   impl_->pads = std::make_unique<Gamepads>();
@@ -305,6 +314,8 @@ void SdlWindow::Present() {
   SDL_SetRenderTarget(impl_->renderer, nullptr);
   if (impl_->frame) SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
   SDL_RenderPresent(impl_->renderer);
+  // A minimised window's presents return at once even with vsync.
+  if (impl_->paced && (!impl_->vsync || impl_->minimised)) impl_->pacer.Wait(Time::TargetFrameRate());
 }
 
 bool SdlWindow::SaveScreenshot(const std::string& file, std::string* error) {

@@ -39,7 +39,8 @@ class SdlWindow {
 
   /// Directs drawing into the frame texture, sized to the current output.
   void BeginFrame();
-  /// Shows the finished frame.
+  /// Shows the finished frame. Where presents do not wait for vsync (or the window is
+  /// minimised), waits for the frame's turn at the target frame rate.
   void Present();
   /// Writes the last finished frame as a PNG; false with a message on failure.
   bool SaveScreenshot(const std::string& file, std::string* error);
