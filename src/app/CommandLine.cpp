@@ -153,11 +153,11 @@ const char* CommandLine::Usage() {
       "       tiltblade --screenshot FILE [--frames N] [--scene NAME]\n"
       "       tiltblade --replay FILE [--headless [--dump FILE|-]]\n"
       "       tiltblade --simulate N --p1 KIND --p2 KIND [--p1-weapon ID] [--p2-weapon ID]\n"
-      "                 [--p1-health H] [--p2-health H] [--arena SCENE] [--seed S]   (KIND: " +
+      "                 [--p1-health H] [--p2-health H] [--arena SCENE] [--seed S]\n"
+      "       tiltblade --simulate N --level ID --p1 KIND [--p1-weapon ID] [--arena SCENE] [--seed S]\n"
+      "                 (KIND: " +
       Simulator::KindWords() +
-      ")\n"
-      "       tiltblade --simulate N --level ID --p1 KIND [--p1-weapon ID] [--arena SCENE] [--seed S]"
-      "   (ID: 1 to 50, -1 to -50)\n"
+      "; ID: 1 to 50, -1 to -50)\n"
       "       tiltblade --help | --version";
   return usage.c_str();
 }
@@ -179,11 +179,12 @@ const std::string& CommandLine::Help() {
         "--set DevBalance.gold=N (and .silver) replaces the saved balances at start-up; --set\n"
         "TimeServerSettings.host=H (and .port) points the free gift and the daily battle at another\n"
         "NTP server.\n"
-        "Simulations never touch the saved game; the same seed prints the same lines.\n"
+        "Simulations never touch the saved game; the same seed prints the same lines. Against a level,\n"
+        "player 1 has health 100 and weapon 0 unless --p1-health and --p1-weapon say otherwise.\n"
         "Without --content the game reads ../share/tiltblade/ beside its binary, where an install\n"
         "puts it (a build links that folder to the source tree).\n"
-        "Exit codes: 0 ok, 2 bad arguments (with a usage line), 3 bad data (the message names the\n"
-        "file and the JSON path).";
+        "Exit codes: 0 ok, 1 failed (a dump or results that could not be written), 2 bad arguments\n"
+        "(with a usage line), 3 bad data (the message names the file and the JSON path).";
     return text;
   }();
   return help;

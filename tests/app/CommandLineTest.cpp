@@ -7,7 +7,6 @@
 #include "BinaryRun.h"
 #include "EngineFixture.h"
 #include "app/CommandLine.h"
-#include "app/GameProcess.h"
 #include "app/Simulator.h"
 #include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
@@ -255,7 +254,7 @@ TEST(InputScriptTest, AClickTapsTheCentreOfTheLabelledButtonAndNamesAMissingOne)
 TEST(InputScriptTest, BadLinesAreNamed) {
   for (const char* text :
        {"x D down", "1 D sideways", "1 tap 5", "1 touch 0 down 1 1", "-1 A up", "1", "9223372036854775807 tap 1 1",
-        "9223372036854775808 A down", "1 Jump down", "1 d down", "1 click  "}) {
+        "9223372036854775808 A down", "1 Jump down", "1 d down", "1 Pad3Left down", "1 click  "}) {
     std::string error;
     EXPECT_FALSE(eng::InputScript::Parse(text, "script.txt", error)) << text;
     EXPECT_EQ(error.rfind("script.txt:1: ", 0), 0u) << error;

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/GameProcess.h"
+#include "BinaryRun.h"
 
 namespace {
 

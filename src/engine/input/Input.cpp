@@ -10,9 +10,8 @@ bool Input::GetKeyUp(const KeyName& key) { return Engine::Current().input().Rele
 KeyName Input::PadKey(int player, bool right) { return "Pad" + std::to_string(player) + (right ? "Right" : "Left"); }
 
 bool Input::IsKeyName(const KeyName& key) {
-  static const std::set<KeyName> NAMED = {"Left",     "Right",     "Up",       "Down",     "Escape",
-                                          "Space",    "Return",    "Pad1Left", "Pad1Right", "Pad2Left",
-                                          "Pad2Right"};
+  static const std::set<KeyName> NAMED = {"Left",   "Right",    "Up",        "Down",     "Escape",   "Space",
+                                          "Return", "Pad1Left", "Pad1Right", "Pad2Left", "Pad2Right"};
   const bool letterOrDigit = key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9'));
   return letterOrDigit || NAMED.contains(key);
 }
