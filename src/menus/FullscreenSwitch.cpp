@@ -12,9 +12,7 @@ void FullscreenSwitch::Start() {
   if (toggle) toggle->SetIsOn(eng::Engine::Current().Fullscreen(), false);
 }
 
-void FullscreenSwitch::SetFullscreen(bool fullscreen) {
-  eng::Engine::Current().SetFullscreen(fullscreen);
-}
+void FullscreenSwitch::SetFullscreen(bool fullscreen) { eng::Engine::Current().SetFullscreen(fullscreen); }
 
 void FullscreenSwitch::Reflect(eng::Fields& f) {
   f("toggle", toggle);

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Gamepads.h"
 
 namespace eng {
 
@@ -10,9 +11,10 @@ bool Input::GetKeyUp(const KeyName& key) { return Engine::Current().input().Rele
 KeyName Input::PadKey(int player, bool right) { return "Pad" + std::to_string(player) + (right ? "Right" : "Left"); }
 
 bool Input::IsKeyName(const KeyName& key) {
-  static const std::set<KeyName> NAMED = {"Left",   "Right",    "Up",        "Down",     "Escape",   "Space",
-                                          "Return", "Pad1Left", "Pad1Right", "Pad2Left", "Pad2Right"};
+  static const std::set<KeyName> NAMED = {"Left", "Right", "Up", "Down", "Escape", "Space", "Return"};
   const bool letterOrDigit = key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9'));
+  for (int player = 1; player <= Gamepads::PLAYERS; ++player)
+    if (key == PadKey(player, false) || key == PadKey(player, true)) return true;
   return letterOrDigit || NAMED.contains(key);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/ScrollView.h"
@@ -68,7 +69,7 @@ void Reveal(const UiTree::Element& element) {
     if (auto* view = o->GetComponent<ScrollView>(); view && view->Enabled()) view->Reveal(area);
 }
 
-/// The arrow pressed this frame as a layout direction (y down), or none.
+/// The arrow (or a pad's side) pressed this frame as a layout direction (y down), or none.
 bool ArrowPressed(const Input& input, Vec2& direction) {
   const struct {
     const char* key;
@@ -79,15 +80,20 @@ bool ArrowPressed(const Input& input, Vec2& direction) {
       direction = arrow.direction;
       return true;
     }
+  for (int player = 1; player <= Gamepads::PLAYERS; ++player)
+    for (bool right : {false, true})
+      if (input.Pressed(Input::PadKey(player, right))) {
+        direction = {right ? 1.0f : -1.0f, 0};
+        return true;
+      }
   return false;
 }
 
 }  // namespace
 
 bool FocusNavigator::WantsKeys(const Input& input) {
-  for (const char* key : {"Up", "Down", "Left", "Right", "Return", "Space"})
-    if (input.Pressed(key)) return true;
-  return false;
+  Vec2 direction;
+  return ArrowPressed(input, direction) || input.Pressed("Return") || input.Pressed("Space");
 }
 
 void FocusNavigator::Navigate(const UiTree& tree, const Input& input) {

@@ -11,7 +11,8 @@ class UiTree;
 
 /// Keyboard control of the menus. The arrow keys move a visible focus to the nearest button,
 /// switch or slider in their direction that a press could reach; Return (or Space) presses the
-/// focused one; Left and Right move a focused slider. The first arrow key focuses the first
+/// focused one; Left and Right move a focused slider. A game pad's sides ("Pad1Left" ...) count
+/// as Left and Right, so a pad works the menus too. The first arrow key focuses the first
 /// element. Elements with `navigable` off, such as the fight's touch buttons, are passed over.
 class FocusNavigator {
  public:

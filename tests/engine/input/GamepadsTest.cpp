@@ -91,8 +91,9 @@ TEST_F(GamepadsTest, AnyPadWorksTheMenus) {
   Frames(1);
   EXPECT_TRUE(engine->input().Held("Up"));
   Button(PAD_B, SDL_CONTROLLER_BUTTON_B, true);
-  Frames(1);
-  EXPECT_EQ(engine->ActiveSceneName(), "Home") << "B is the back key";
+  Frames(2);
+  EXPECT_NE(eng::Find("PauseMenu"), nullptr) << "B is the back key: in a fight it pauses";
+  EXPECT_EQ(engine->ActiveSceneName(), "Hills");
 }
 
 }  // namespace

@@ -77,6 +77,20 @@ TEST_F(FocusNavigationTest, ReturnPressesTheFocusedElementAndSidewaysKeysMoveASl
   EXPECT_TRUE(Highlighted(volume)) << "the slider keeps the focus";
 }
 
+// A pad's d-pad sides (or shoulders) are its fighting buttons; in the menus they move sideways.
+TEST_F(FocusNavigationTest, APadsSidesMoveTheFocusAndASlider) {
+  Key("Down");
+  Key("Down");
+  ASSERT_TRUE(Highlighted(music));
+  Key("Pad1Right");
+  EXPECT_TRUE(Highlighted(side));
+  Key("Pad2Left");
+  EXPECT_TRUE(Highlighted(music));
+  Key("Down");
+  Key("Pad2Right");
+  EXPECT_FLOAT_EQ(volume->value, 0.55f);
+}
+
 TEST_F(FocusNavigationTest, AnElementThatCannotBeUsedLosesTheFocus) {
   Key("Down");
   ASSERT_TRUE(Highlighted(top));
