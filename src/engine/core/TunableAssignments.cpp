@@ -14,6 +14,7 @@ class PlainValuesOnly final : public FieldContext {
   std::shared_ptr<const Template> LoadTemplate(const std::string&) override { throw FieldError("a template"); }
   void CheckSprite(const std::string&) override {}
   void CheckSound(const std::string&) override {}
+  void CheckFont(const std::string&) override {}
 };
 
 class TunableLister final : public Fields {
