@@ -310,11 +310,11 @@ TEST_F(ShippedRunTest, TheDailyBattleMenuStartsTheFightAgainstTheTacticalAI) {
   }
   test::FakeNtpServer server;
   server.AnswerTicks(eng::UtcClock::NowTicks());
-  // Headless frames take a fraction of a millisecond and the time check runs on a worker: the
-  // click comes late enough for the answer to be in, whatever the machine's load.
-  const auto run = Run("3000 click Go!\n",
+  // An idle headless menu frame takes a few microseconds and the time check runs on a
+  // worker: the click comes a second or more in, late enough for the answer whatever the load.
+  const auto run = Run("1000000 click Go!\n",
                        "--scene DailyBattle --set TimeServerSettings.host=127.0.0.1 --set TimeServerSettings.port=" +
-                           std::to_string(server.Port()) + " --frames 3100");
+                           std::to_string(server.Port()) + " --frames 1000100");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto dump = Dump(run);
   const std::vector<std::string> arenas{"Hills", "Dojo", "Bamboo", "Snow", "Volcano"};
