@@ -21,7 +21,7 @@ import music    # noqa: E402
 import perk_sounds  # noqa: E402
 
 
-LONG_SOUND_SECONDS = 1.0
+LONG_SOUND_SECONDS = 0.5
 OGG_QUALITY = "3"  # oggenc's scale; about 80 kbit/s for our mono sounds
 
 
