@@ -19,7 +19,7 @@ extern char** environ;
 namespace {
 
 constexpr int FIRST_DISPLAY = 97;
-constexpr int DISPLAYS_TRIED = 8;
+constexpr int DISPLAYS_TRIED = 16;
 
 /// A virtual X server started for the test when no display is set, stopped at the end.
 class VirtualDisplay {
@@ -28,7 +28,10 @@ class VirtualDisplay {
   std::optional<std::string> Open() {
     if (const char* display = std::getenv("DISPLAY"); display && *display) return std::string(display);
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return std::nullopt;
-    for (int n = FIRST_DISPLAY; n < FIRST_DISPLAY + DISPLAYS_TRIED; ++n) {
+    // Test processes run side by side: each starts from a number of its own, so two of them do
+    // not race for one display.
+    for (int i = 0; i < DISPLAYS_TRIED; ++i) {
+      const int n = FIRST_DISPLAY + (getpid() + i) % DISPLAYS_TRIED;
       if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;  // taken
       if (Start(n)) return ":" + std::to_string(n);
     }
@@ -53,7 +56,8 @@ class VirtualDisplay {
     if (failed) return false;
     auto socket = "/tmp/.X11-unix/X" + std::to_string(n);
     for (int waited = 0; waited < 100; ++waited) {
-      if (std::filesystem::exists(socket)) return true;
+      // The socket may be another server's: ours must still be running.
+      if (std::filesystem::exists(socket)) return waitpid(pid_, nullptr, WNOHANG) == 0;
       if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;  // it gave up (display taken, no rights)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
