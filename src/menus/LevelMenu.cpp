@@ -1,7 +1,5 @@
 #include "menus/LevelMenu.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -20,9 +18,6 @@
 TB_REGISTER_COMPONENT(LevelMenu);
 
 namespace {
-
-constexpr eng::Color ERROR_COLOUR{0, 0, 0, 0};
-const std::string ERROR_WORD = "Error";
 
 /// The attack factor of the player's weapon at its level in the save.
 float PlayerAttack(int weaponID) {
@@ -58,42 +53,7 @@ void LevelMenu::ComputeDifficulty() {
   const float player = state->p1AttackPercentage * state->p1Health;
   // A weapon the player does not own has attack 0: the fight cannot be won, the rating says so.
   difficultyPercentage = player > 0 ? health * level.upgradeHealthMultiplier * level.enemyAttackPercentage / player
-                                    : extremePercentage * 2;
-}
-
-LevelMenu::Difficulty LevelMenu::Band(float ratio) const {
-  if (ratio <= easyPercentage) return Difficulty::easy;
-  if (ratio <= normalPercentage) return Difficulty::normal;
-  if (ratio <= hardPercentage) return Difficulty::hard;
-  if (ratio <= extremePercentage) return Difficulty::extreme;
-  return Difficulty::impossible;
-}
-
-const std::string& LevelMenu::Word(Difficulty band) const {
-  switch (band) {
-    case Difficulty::easy: return easyString;
-    case Difficulty::normal: return normalString;
-    case Difficulty::hard: return hardString;
-    case Difficulty::extreme: return extremeString;
-    case Difficulty::impossible: return impossibleString;
-  }
-  return ERROR_WORD;
-}
-
-eng::Color LevelMenu::Colour(Difficulty band) const {
-  switch (band) {
-    case Difficulty::easy: return easyColour;
-    case Difficulty::normal: return normalColour;
-    case Difficulty::hard: return hardColour;
-    case Difficulty::extreme: return extremeColour;
-    case Difficulty::impossible: return impossibleColour;
-  }
-  return ERROR_COLOUR;
-}
-
-float LevelMenu::Percentage() const {
-  return std::max(0.0f, difficultyPercentage - easyPercentage) * (1 / (extremePercentage - easyPercentage)) * 0.8f +
-         0.2f;
+                                    : rating.extremePercentage * 2;
 }
 
 std::size_t LevelMenu::DialogueLength() const { return metadata.dialogueList ? metadata.dialogueList->size() : 0; }
@@ -137,13 +97,13 @@ void LevelMenu::Refresh() {
   if (metadata.weaponReward >= 0 && weaponText)
     if (const WeaponManager* weapons = WeaponManager::Instance())
       if (const auto* weapon = weapons->GetWeapon(metadata.weaponReward)) weaponText->text = weapon->name;
-  const Difficulty band = CurrentBand();
+  const DifficultyRating::Difficulty band = CurrentBand();
   if (difficultyText) {
-    difficultyText->text = Word(band);
-    difficultyText->color = Colour(band);
+    difficultyText->text = rating.Word(band);
+    difficultyText->color = rating.Colour(band);
   }
   if (difficultyBar)
-    if (auto* barImage = difficultyBar->GetComponent<eng::Image>()) barImage->color = Colour(band);
+    if (auto* barImage = difficultyBar->GetComponent<eng::Image>()) barImage->color = rating.Colour(band);
   if (levelName) levelName->text = metadata.levelName;
   if (backgroundImage) backgroundImage->sprite = metadata.PreviewImage();
   if (buttonText) buttonText->text = static_cast<std::size_t>(dialogueIndex) < DialogueLength() ? skipString : goString;
@@ -186,20 +146,7 @@ void LevelMenu::Reflect(eng::Fields& f) {
   f("skipString", skipString);
   f("goString", goString);
   f("loadingString", loadingString);
-  f("easyString", easyString);
-  f("normalString", normalString);
-  f("hardString", hardString);
-  f("extremeString", extremeString);
-  f("impossibleString", impossibleString);
-  f("easyColour", easyColour);
-  f("normalColour", normalColour);
-  f("hardColour", hardColour);
-  f("extremeColour", extremeColour);
-  f("impossibleColour", impossibleColour);
-  f("easyPercentage", easyPercentage);
-  f("normalPercentage", normalPercentage);
-  f("hardPercentage", hardPercentage);
-  f("extremePercentage", extremePercentage);
+  rating.Reflect(f);
   f("cardL", cardL);
   f("cardR", cardR);
   f("lossDialogueCard", lossDialogueCard);

@@ -3,9 +3,9 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ProgressBar.h"
+#include "menus/DifficultyRating.h"
 #include "progression/LevelMetadataManager.h"
 
 namespace eng {
@@ -23,8 +23,6 @@ class Text;
 class LevelMenu : public eng::Component, public eng::ProgressBar::IProgressionable {
   TB_COMPONENT(LevelMenu)
  public:
-  enum class Difficulty { easy = 0, normal = 1, hard = 2, extreme = 3, impossible = 4 };
-
   eng::Ref<eng::GameObject> dialogueWindow;  ///< the column that receives the cards, in order
   eng::Ref<eng::Text> goldText;
   eng::Ref<eng::Text> silverText;
@@ -39,34 +37,18 @@ class LevelMenu : public eng::Component, public eng::ProgressBar::IProgressionab
   std::string skipString = "Skip";
   std::string goString = "Go!";
   std::string loadingString = "Loading";
-  std::string easyString = "Easy";
-  std::string normalString = "Normal";
-  std::string hardString = "Hard";
-  std::string extremeString = "Extreme";
-  std::string impossibleString = "Impossible";
-  eng::Color easyColour{0, 1, 0, 1};
-  eng::Color normalColour{1, 0.8f, 0, 1};
-  eng::Color hardColour{1, 0.4f, 0, 1};
-  eng::Color extremeColour{1, 0, 0, 1};
-  eng::Color impossibleColour{0.5f, 0, 1, 1};
-  float easyPercentage = 0.95f;  ///< upper bounds of the bands, each bound in the lower band
-  float normalPercentage = 1.45f;
-  float hardPercentage = 1.75f;
-  float extremePercentage = 2.25f;
+  DifficultyRating rating;
   eng::TemplateRef cardL;  ///< a DialogueCard for a line on the left, and on the right
   eng::TemplateRef cardR;
   eng::TemplateRef lossDialogueCard;         ///< shown by the game-over screen after a loss
   eng::TemplateRef gameOverEarningsDisplay;  ///< shown by the game-over screen after a win
   eng::Ref<eng::ScrollView> scrollRect;
 
-  /// The band of a difficulty ratio (enemy health times attack over the player's).
-  Difficulty Band(float ratio) const;
-  const std::string& Word(Difficulty band) const;
-  eng::Color Colour(Difficulty band) const;
-  Difficulty CurrentBand() const { return Band(difficultyPercentage); }
+  /// The band of the difficulty ratio (enemy health times attack over the player's).
+  DifficultyRating::Difficulty CurrentBand() const { return rating.BandOf(difficultyPercentage); }
   float DifficultyRatio() const { return difficultyPercentage; }
   /// The bar's fill: 0.2 up to the easy bound, 1 at the extreme bound, above 1 beyond it.
-  float Percentage() const override;
+  float Percentage() const override { return rating.BarFill(difficultyPercentage); }
   int DialogueShown() const { return dialogueIndex; }
 
   void ShowNextDialogue() { ShowNextDialogue(true); }

@@ -133,19 +133,19 @@ TEST_F(CampaignScreensTest, TheModeToggleWaitsForTheLastLevel) {
 TEST_F(CampaignScreensTest, DifficultyBandsWordsAndBar) {
   Open("LevelMenu", 2);
   const auto& briefing = Only<LevelMenu>();
-  using D = LevelMenu::Difficulty;
-  EXPECT_EQ(briefing.Band(0.95f), D::easy);
-  EXPECT_EQ(briefing.Band(0.951f), D::normal);
-  EXPECT_EQ(briefing.Band(1.45f), D::normal);
-  EXPECT_EQ(briefing.Band(1.75f), D::hard);
-  EXPECT_EQ(briefing.Band(2.25f), D::extreme);
-  EXPECT_EQ(briefing.Band(2.26f), D::impossible);
-  EXPECT_EQ(briefing.Word(D::easy), "Easy");
-  EXPECT_EQ(briefing.Word(D::impossible), "Impossible");
-  EXPECT_EQ(briefing.Colour(D::easy), (eng::Color{0, 1, 0, 1}));
-  EXPECT_EQ(briefing.Colour(D::impossible), (eng::Color{0.5f, 0, 1, 1}));
-  EXPECT_EQ(briefing.Word(static_cast<D>(9)), "Error");
-  EXPECT_EQ(briefing.Colour(static_cast<D>(9)), (eng::Color{0, 0, 0, 0}));
+  using D = DifficultyRating::Difficulty;
+  EXPECT_EQ(briefing.rating.BandOf(0.95f), D::easy);
+  EXPECT_EQ(briefing.rating.BandOf(0.951f), D::normal);
+  EXPECT_EQ(briefing.rating.BandOf(1.45f), D::normal);
+  EXPECT_EQ(briefing.rating.BandOf(1.75f), D::hard);
+  EXPECT_EQ(briefing.rating.BandOf(2.25f), D::extreme);
+  EXPECT_EQ(briefing.rating.BandOf(2.26f), D::impossible);
+  EXPECT_EQ(briefing.rating.Word(D::easy), "Easy");
+  EXPECT_EQ(briefing.rating.Word(D::impossible), "Impossible");
+  EXPECT_EQ(briefing.rating.Colour(D::easy), (eng::Color{0, 1, 0, 1}));
+  EXPECT_EQ(briefing.rating.Colour(D::impossible), (eng::Color{0.5f, 0, 1, 1}));
+  EXPECT_EQ(briefing.rating.Word(static_cast<D>(9)), "Error");
+  EXPECT_EQ(briefing.rating.Colour(static_cast<D>(9)), (eng::Color{0, 0, 0, 0}));
 }
 
 TEST_F(CampaignScreensTest, TheBriefingRatesTheLevelAgainstThePlayer) {
@@ -154,7 +154,7 @@ TEST_F(CampaignScreensTest, TheBriefingRatesTheLevelAgainstThePlayer) {
   const auto& briefing = Only<LevelMenu>();
   const float expected = level.FightHealth() * level.enemyAttackPercentage / (1 * State().p1Health);
   EXPECT_NEAR(briefing.DifficultyRatio(), expected, 1e-4);
-  EXPECT_EQ(TextOf("Canvas/Side/Difficulty"), briefing.Word(briefing.CurrentBand()));
+  EXPECT_EQ(TextOf("Canvas/Side/Difficulty"), briefing.rating.Word(briefing.CurrentBand()));
   const float fill = std::max(0.0f, expected - 0.95f) / (2.25f - 0.95f) * 0.8f + 0.2f;
   EXPECT_NEAR(briefing.Percentage(), fill, 1e-4);
 }
