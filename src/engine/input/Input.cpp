@@ -43,7 +43,13 @@ void Input::PointerMove(int id, Vec2 position) {
   else pointers_[id] = Pointer{id, position};
 }
 
+void Input::WheelEvent(Vec2 notches) {
+  Tell({InputEvent::Kind::wheel, "", 0, false, notches});
+  wheel_ += notches;
+}
+
 void Input::EndFrame() {
+  wheel_ = {};
   pressed_.clear();
   released_.clear();
   for (auto it = pointers_.begin(); it != pointers_.end();) {
@@ -60,6 +66,7 @@ void Input::Reset() {
   pressed_.clear();
   released_.clear();
   pointers_.clear();
+  wheel_ = {};
 }
 
 void Input::Apply(const InputEvent& event) {
@@ -67,6 +74,7 @@ void Input::Apply(const InputEvent& event) {
     case InputEvent::Kind::key: KeyEvent(event.key, event.down); break;
     case InputEvent::Kind::pointer: PointerEvent(event.pointer, event.position, event.down); break;
     case InputEvent::Kind::move: PointerMove(event.pointer, event.position); break;
+    case InputEvent::Kind::wheel: WheelEvent(event.position); break;
     case InputEvent::Kind::reset: Reset(); break;
   }
 }

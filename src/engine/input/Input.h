@@ -15,6 +15,9 @@ namespace eng {
 /// and the game pads' fighting buttons "Pad1Left", "Pad1Right", "Pad2Left", "Pad2Right".
 using KeyName = std::string;
 
+/// The pointer id of the mouse; touch fingers count from 1.
+inline constexpr int MOUSE_POINTER = 0;
+
 /// One pointer: the mouse (id 0) or a touch finger (ids from 1). Positions in layout units
 /// (the 1920x1080 reference canvas, origin top-left, y down).
 struct Pointer {
@@ -41,6 +44,8 @@ class Input {
   void KeyEvent(const KeyName& key, bool down);
   void PointerEvent(int id, Vec2 position, bool down);
   void PointerMove(int id, Vec2 position);
+  /// The mouse wheel turned by these notches: up and right are positive.
+  void WheelEvent(Vec2 notches);
   /// Ends a frame: pressed/released-this-frame flags clear, lifted pointers go away.
   void EndFrame();
 
@@ -48,6 +53,8 @@ class Input {
   bool Pressed(const KeyName& key) const { return pressed_.count(key) > 0; }
   bool Released(const KeyName& key) const { return released_.count(key) > 0; }
   const std::map<int, Pointer>& Pointers() const { return pointers_; }
+  /// How far the mouse wheel turned this frame, in notches.
+  Vec2 Wheel() const { return wheel_; }
   /// Forgets everything held (window focus lost, scene reset in tests).
   void Reset();
   /// One recorded change, as it came first.
@@ -63,6 +70,7 @@ class Input {
   std::function<void(const InputEvent&)> listener_;
   std::set<KeyName> held_, pressed_, released_;
   std::map<int, Pointer> pointers_;
+  Vec2 wheel_;
 };
 
 }  // namespace eng

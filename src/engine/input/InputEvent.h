@@ -5,15 +5,15 @@
 
 namespace eng {
 
-/// One change fed into the input: a key, a pointer press or release, a pointer move, or
-/// everything let go (the window lost the focus). Replays keep these.
+/// One change fed into the input: a key, a pointer press or release, a pointer move, a turn of
+/// the mouse wheel, or everything let go (the window lost the focus). Replays keep these.
 struct InputEvent {
-  enum class Kind { key, pointer, move, reset };
+  enum class Kind { key, pointer, move, wheel, reset };
   Kind kind = Kind::key;
   std::string key;  // for a key
   int pointer = 0;  // for a pointer
   bool down = false;
-  Vec2 position;  // layout units, for a pointer
+  Vec2 position;  // layout units, for a pointer; notches (up and right positive), for the wheel
   bool operator==(const InputEvent&) const = default;
 };
 

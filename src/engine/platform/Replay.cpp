@@ -25,13 +25,15 @@ const char* KindName(InputEvent::Kind kind) {
     case InputEvent::Kind::key: return "key";
     case InputEvent::Kind::pointer: return "pointer";
     case InputEvent::Kind::move: return "move";
+    case InputEvent::Kind::wheel: return "wheel";
     case InputEvent::Kind::reset: return "reset";
   }
   return "";
 }
 
 InputEvent::Kind KindOf(const std::string& name) {
-  for (auto kind : {InputEvent::Kind::key, InputEvent::Kind::pointer, InputEvent::Kind::move, InputEvent::Kind::reset})
+  for (auto kind : {InputEvent::Kind::key, InputEvent::Kind::pointer, InputEvent::Kind::move, InputEvent::Kind::wheel,
+                    InputEvent::Kind::reset})
     if (name == KindName(kind)) return kind;
   throw std::invalid_argument("unknown event kind \"" + name + "\"");
 }

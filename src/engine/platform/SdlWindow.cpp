@@ -19,8 +19,6 @@ namespace eng {
 
 namespace {
 
-constexpr int MOUSE_POINTER = 0;
-
 KeyName KeyNameOf(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
   if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
@@ -220,6 +218,12 @@ void SdlWindow::Impl::HandleEvent(const SDL_Event& e, Input& input, bool& open) 
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       input.PointerMove(MOUSE_POINTER, WindowPointToLayout(e.motion.x, e.motion.y));
       break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      input.WheelEvent({flip * e.wheel.preciseX, flip * e.wheel.preciseY});
+      break;
+    }
     case SDL_FINGERDOWN:
       input.PointerEvent(FingerPointer(e.tfinger.fingerId), FingerToLayout(e.tfinger.x, e.tfinger.y), true);
       break;

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTree.h"
 
 namespace eng {
@@ -78,8 +79,18 @@ void PointerRouter::Up(const UiTree& tree, int id, Vec2 position, bool canClick)
     Send<PointerHandler>(press.pressed, [&](PointerHandler& h) { h.OnPointerClick(id, position); });
 }
 
+void PointerRouter::Wheel(const UiTree& tree, const Input& input) {
+  auto mouse = input.Pointers().find(MOUSE_POINTER);
+  if (input.Wheel() == Vec2{} || mouse == input.Pointers().end()) return;
+  for (GameObject* o = tree.Hit(mouse->second.position); o; o = o->transform().Parent())
+    if (auto* view = o->GetComponent<ScrollView>(); view && view->IsActiveAndEnabled()) {
+      view->Scroll(input.Wheel());
+      return;
+    }
+}
+
 bool PointerRouter::Idle(const Input& input) const {
-  if (!presses_.empty()) return false;
+  if (!presses_.empty() || input.Wheel() != Vec2{}) return false;
   for (const auto& [id, pointer] : input.Pointers())
     if (pointer.down || pointer.pressedThisFrame || pointer.releasedThisFrame) return false;
   return true;
@@ -104,6 +115,7 @@ void PointerRouter::Route(const UiTree& tree, const Input& input) {
   for (const auto& [id, press] : presses_)
     if (!seen.count(id)) gone.push_back(id);
   for (int id : gone) Up(tree, id, presses_[id].last, false);
+  Wheel(tree, input);
 }
 
 }  // namespace eng

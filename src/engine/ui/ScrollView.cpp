@@ -88,10 +88,18 @@ void ScrollView::OnDrag(int, Vec2, Vec2 delta) {
   KeepContentInside();
 }
 
+void ScrollView::Scroll(Vec2 notches) {
+  // A view that only scrolls sideways takes the common up-down wheel as well.
+  const float sideways = vertical ? notches.x : notches.x - notches.y;
+  MoveContent({horizontal ? -sideways * wheelStep : 0, vertical ? notches.y * wheelStep : 0});
+  KeepContentInside();
+}
+
 void ScrollView::Reflect(Fields& f) {
   f("content", content);
   f("horizontal", horizontal);
   f("vertical", vertical);
+  f("wheelStep", wheelStep);
   f.StateValue("verticalNormalizedPosition", VerticalNormalizedPosition());
   f.StateValue("horizontalNormalizedPosition", HorizontalNormalizedPosition());
 }

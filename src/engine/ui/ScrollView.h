@@ -17,6 +17,7 @@ class ScrollView : public Component, public DragHandler {
   Ref<RectTransform> content;
   bool horizontal = false;
   bool vertical = true;
+  float wheelStep = 100;  ///< layout units a notch of the mouse wheel scrolls
 
   /// 1 shows the top of the content, 0 its bottom.
   float VerticalNormalizedPosition() const;
@@ -28,6 +29,9 @@ class ScrollView : public Component, public DragHandler {
   void KeepContentInside();
   /// Scrolls the least distance that brings a rectangle (layout units) into the view.
   void Reveal(const Rect& target);
+
+  /// Scrolls by turns of the mouse wheel: up shows what lies above, right what lies to the right.
+  void Scroll(Vec2 notches);
 
   void OnDrag(int pointerId, Vec2 position, Vec2 delta) override;
   void Reflect(Fields& f) override;

@@ -24,8 +24,6 @@ int Depth(const GameObject& object) {
   return depth;
 }
 
-constexpr int MOUSE_POINTER = 0;
-
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));

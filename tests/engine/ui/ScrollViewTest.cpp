@@ -79,4 +79,22 @@ TEST_F(ScrollViewTest, ContentStaysInsideAndClippedRowsTakeNoPointers) {
   EXPECT_EQ(rows[7]->clicks, 1);
 }
 
+TEST_F(ScrollViewTest, TheWheelScrollsTheViewUnderTheMouseOnly) {
+  auto wheel = [&](Vec2 at, Vec2 notches) {
+    MoveTo(0, at);
+    engine->input().WheelEvent(notches);
+    Frames(1);
+  };
+  wheel({300, 200}, {0, -2});  // two notches down
+  EXPECT_FLOAT_EQ(ListTop(), 100 - 2 * view->wheelStep);
+  wheel({300, 200}, {0, 1});
+  EXPECT_FLOAT_EQ(ListTop(), 100 - view->wheelStep);
+  wheel({300, 200}, {0, 50});  // far past the top: the content stays inside
+  EXPECT_FLOAT_EQ(ListTop(), 100);
+  wheel({300, 200}, {0, -50});
+  EXPECT_FLOAT_EQ(ListTop(), 400 - 1000);
+  wheel({700, 200}, {0, 3});  // beside the view
+  EXPECT_FLOAT_EQ(ListTop(), 400 - 1000);
+}
+
 }  // namespace
