@@ -25,6 +25,19 @@ bool FollowedLinksStayInside(const std::filesystem::path& root, const std::files
   return false;
 }
 
+/// The answer of `ask` for the file, asked once per path and kept: objects built during a fight
+/// name the same assets again and again, and each look at the disk is a system call or more.
+/// Paths include the root, so content folders do not mix.
+template <int Question, class Ask>
+bool KeptAnswer(const std::filesystem::path& file, Ask ask) {
+  static std::mutex mutex;
+  static std::map<std::string, bool, std::less<>> known;
+  std::lock_guard lock(mutex);
+  auto it = known.find(file.native());
+  if (it == known.end()) it = known.emplace(file.native(), ask()).first;
+  return it->second;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> Content::Find(const std::filesystem::path& chosen, std::string& error) {
@@ -50,9 +63,8 @@ std::filesystem::path Content::SoundPath(const std::string& name) const {
   // "music/x" lives in assets/music, everything else in assets/sounds. Long sounds are Ogg Vorbis,
   // short ones WAV.
   auto stem = name.rfind("music/", 0) == 0 ? root_ / "assets" / name : root_ / "assets/sounds" / name;
-  std::error_code ec;
   auto ogg = std::filesystem::path(stem).concat(".ogg");
-  return std::filesystem::exists(ogg, ec) ? ogg : std::filesystem::path(stem).concat(".wav");
+  return HasFile(ogg) ? ogg : std::filesystem::path(stem).concat(".wav");
 }
 
 std::string Content::Describe(const std::filesystem::path& path) const {
@@ -62,14 +74,15 @@ std::string Content::Describe(const std::filesystem::path& path) const {
 }
 
 bool Content::Holds(const std::filesystem::path& file) const {
-  // Answers are kept (paths include the root, so content folders do not mix): every object
-  // built asks for each asset it names, and following links costs a system call per folder.
-  static std::mutex mutex;
-  static std::map<std::string, bool, std::less<>> known;
-  std::lock_guard lock(mutex);
-  auto it = known.find(file.native());
-  if (it == known.end()) it = known.emplace(file.native(), FollowedLinksStayInside(root_, file)).first;
-  return it->second;
+  // Kept apart from HasFile's answers: the same path may be asked both.
+  return KeptAnswer<0>(file, [&] { return FollowedLinksStayInside(root_, file); });
+}
+
+bool Content::HasFile(const std::filesystem::path& file) const {
+  return KeptAnswer<1>(file, [&] {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
+  });
 }
 
 bool Content::SafeName(const std::string& name) {

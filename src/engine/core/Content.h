@@ -31,6 +31,8 @@ class Content {
   /// True when the file, links followed, lies inside data/ or assets/ (themselves links in a
   /// build tree): a link inside them must not lead out.
   bool Holds(const std::filesystem::path& file) const;
+  /// True when the file is there and is a regular file (links followed). Answers are kept.
+  bool HasFile(const std::filesystem::path& file) const;
 
  private:
   std::filesystem::path root_;

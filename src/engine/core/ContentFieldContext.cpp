@@ -8,7 +8,7 @@ namespace eng {
 
 namespace {
 void CheckAsset(const Content& content, const char* kind, const std::string& name, const std::filesystem::path& file) {
-  if (!Content::SafeName(name) || !content.Holds(file) || !std::filesystem::is_regular_file(file))
+  if (!Content::SafeName(name) || !content.Holds(file) || !content.HasFile(file))
     throw FieldError(std::string("no ") + kind + " \"" + name + "\" (looked for " + content.Describe(file) + ")");
 }
 }  // namespace

@@ -244,8 +244,7 @@ namespace {
 GameObject* Build(const TemplateRef& source, GameObject* parent, const std::optional<std::pair<Vec3, float>>& pose) {
   if (source.Empty()) return nullptr;
   Engine& engine = Engine::Current();
-  ObjectBuilder builder(engine.scene(), engine.templates(), engine.content(),
-                        engine.content().Describe(source.target->File()));
+  ObjectBuilder builder(engine.scene(), engine.templates(), engine.content(), source.target->Shown());
   try {
     GameObject* root = builder.Build(source.target->Root(), "", parent);
     builder.ReadFields();

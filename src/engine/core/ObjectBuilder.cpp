@@ -207,7 +207,7 @@ GameObject* ObjectBuilder::BuildFrom(const Json& json, const std::string& path, 
       Fail(path + "/template", e.Message());
     }
     std::string outerFile = file_;
-    file_ = content_.Describe(included->File());
+    file_ = included->Shown();
     object = BuildFrom(included->Root(), "", parent, depth + 1);
     file_ = outerFile;
     if (auto set = json.find("set"); set != json.end()) OverrideFields(*object, *set, path + "/set");

@@ -51,7 +51,7 @@ std::shared_ptr<const Template> TemplateLibrary::Load(const std::string& name) {
   if (!Content::SafeName(name) || !content_.Holds(file))
     throw DataError(name, "", "bad template name \"" + name + "\"");
   std::string shown = content_.Describe(file);
-  auto loaded = std::make_shared<const Template>(name, file, ReadJsonFile(file, shown));
+  auto loaded = std::make_shared<const Template>(name, file, shown, ReadJsonFile(file, shown));
   if (!loaded->Root().is_object()) throw DataError(shown, "", "a template is one JSON object");
   // Cache first so that templates naming each other (or themselves) do not loop.
   cache_[name] = loaded;
@@ -69,7 +69,7 @@ std::shared_ptr<const Template> TemplateLibrary::LoadInSpriteSet(const std::stri
   const std::string key = base + "\n" + spriteSet + "\n" + rootName;
   if (auto it = variants_.find(key); it != variants_.end()) return it->second;
   std::shared_ptr<const Template> original = Load(base);
-  const std::string shown = content_.Describe(original->File());
+  const std::string& shown = original->Shown();
   if (!Content::SafeName(spriteSet) || spriteSet.back() == '/')
     throw DataError(shown, "", "bad sprite set name \"" + spriteSet + "\"");
   nlohmann::json root = original->Root();
@@ -81,7 +81,7 @@ std::shared_ptr<const Template> TemplateLibrary::LoadInSpriteSet(const std::stri
     throw DataError(shown, "/components",
                     "the root object names no sprite to take from sprite set \"" + spriteSet + "\"");
   root["name"] = rootName;
-  auto variant = std::make_shared<const Template>(base + " in " + spriteSet, original->File(), std::move(root));
+  auto variant = std::make_shared<const Template>(base + " in " + spriteSet, original->File(), shown, std::move(root));
   Check(*variant, shown);
   variants_[key] = variant;
   return variant;

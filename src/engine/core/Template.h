@@ -13,15 +13,18 @@ class Content;
 /// An object tree described in data/templates/NAME.json, checked when loaded.
 class Template {
  public:
-  Template(std::string name, std::filesystem::path file, nlohmann::json root)
-      : name_(std::move(name)), file_(std::move(file)), root_(std::move(root)) {}
+  /// `shown` is the file as messages name it (relative to the content root).
+  Template(std::string name, std::filesystem::path file, std::string shown, nlohmann::json root)
+      : name_(std::move(name)), file_(std::move(file)), shown_(std::move(shown)), root_(std::move(root)) {}
   const std::string& Name() const { return name_; }
   const std::filesystem::path& File() const { return file_; }
+  const std::string& Shown() const { return shown_; }
   const nlohmann::json& Root() const { return root_; }
 
  private:
   std::string name_;
   std::filesystem::path file_;
+  std::string shown_;
   nlohmann::json root_;
 };
 
