@@ -13,6 +13,14 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
+// Box2D times every phase of b2World::Step for its profile, with a gettimeofday call per phase:
+// about a fifth of a fight's step. Nothing here reads the profile, so the timers that the world's
+// step calls (through the library's own exported symbols) are defined here to read nothing; the
+// profile then holds zeros.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
+
 namespace eng {
 
 namespace {
