@@ -126,6 +126,7 @@ ExitCode RunGame(const CommandLine& cl) {
   options.headless = cl.headless;
   options.offscreen = screenshot && !std::getenv("DISPLAY");
   options.fixedFrameTime = screenshot;  // the same frame number shows the same moment
+  options.keepFrame = screenshot;
   options.fullscreen = cl.fullscreen;
   options.rememberWindow = !cl.headless && !screenshot;
   std::string contentError;
@@ -184,6 +185,7 @@ ExitCode RunGame(const CommandLine& cl) {
         return ExitCode::usage;
       }
       engine.Frame();
+      engine.WaitForFrameTurn();
       if (cl.dumpEvery > 0 && (f + 1) % cl.dumpEvery == 0 && !dump.Write(engine)) return ExitCode::failed;
     }
   }

@@ -1,7 +1,6 @@
 #include "engine/core/Engine.h"
 
 #include <chrono>
-#include <thread>
 
 #include "engine/ads/HouseAdService.h"
 #include "engine/audio/Audio.h"
@@ -27,15 +26,6 @@ constexpr int MAX_PHYSICS_STEPS_PER_FRAME = 64;
 double WallClockSeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-/// Sleeps out the rest of a frame that began at `started`, so that a window whose presents do
-/// not wait for the screen (no vertical sync, as on a virtual display) does not draw frames
-/// nobody sees at the cost of whole cores.
-void WaitForFrameSlot(double started, int targetFrameRate) {
-  if (targetFrameRate <= 0) return;
-  double left = started + 1.0 / targetFrameRate - WallClockSeconds();
-  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 }  // namespace
 
@@ -230,12 +220,16 @@ void Engine::RunFrames(int64_t count) {
 }
 
 void Engine::RunUntilQuit() {
-  const bool paced = renderer_ && !options_.fixedFrameTime;
   while (!quitRequested_) {
-    const double started = WallClockSeconds();
     Frame();
-    if (paced) WaitForFrameSlot(started, time_.targetFrameRate);
+    WaitForFrameTurn();
   }
+}
+
+// A window whose presents do not wait for the screen (no vertical sync, as on a virtual
+// display) would otherwise draw frames nobody sees at the cost of whole cores.
+void Engine::WaitForFrameTurn() {
+  if (renderer_) renderer_->Window().WaitForFrameTurn();
 }
 
 // ---- object helpers -----------------------------------------------------------------------

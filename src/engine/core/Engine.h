@@ -30,6 +30,7 @@ struct EngineOptions {
   bool headless = true;         // no window, no audio device, fixed frame time
   bool offscreen = false;       // render without showing a window (screenshots without a display)
   bool fixedFrameTime = false;  // frames of 1/targetFrameRate even with a window (repeatable screenshots)
+  bool keepFrame = false;       // a window keeps its last frame for SaveScreenshot (offscreen always does)
   std::filesystem::path contentRoot;
   std::filesystem::path dataDir;  // preferences store folder; empty: the default place
   bool memoryPrefs = false;       // keep preferences in memory only (tests, tools)
@@ -94,6 +95,8 @@ class Engine {
   void RunFrames(int64_t count);
   /// The windowed loop: frames until the window closes or Quit.
   void RunUntilQuit();
+  /// Sleeps out the frame where nothing else keeps a window to the target frame rate.
+  void WaitForFrameTurn();
   void Quit() { quitRequested_ = true; }
   /// Switches the window between full screen and windowed (headless runs only remember it).
   void SetFullscreen(bool fullscreen);

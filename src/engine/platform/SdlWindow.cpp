@@ -65,6 +65,7 @@ struct SdlWindow::Impl {
   bool shapeChanged = false;
   bool paced = false;  // frames are kept to the target rate when presents do not wait for vsync
   bool vsync = false;
+  bool keepFrame = false;  // draw through the frame texture, for screenshots
   FramePacer pacer;
 
   bool OpenWindow(const EngineOptions& options);
@@ -263,6 +264,7 @@ SdlWindow::SdlWindow(const EngineOptions& options) : impl_(std::make_unique<Impl
     impl_->closeAtOnce = true;
   }
   if (!impl_->renderer) impl_->OpenOffscreen(options.windowWidth, options.windowHeight);
+  impl_->keepFrame = options.keepFrame || !impl_->window;
   // Frames of a fixed length (repeatable screenshots) run as fast as they can.
   impl_->paced = impl_->window && !options.fixedFrameTime;
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
@@ -303,6 +305,7 @@ SDL_Renderer* SdlWindow::NativeRenderer() const { return impl_->renderer; }
 void SdlWindow::BeginFrame() {
   SDL_SetRenderTarget(impl_->renderer, nullptr);
   impl_->ReadOutputSize();
+  if (!impl_->keepFrame) return;
   if (!impl_->frame || impl_->frameSize != impl_->outputSize) {
     if (impl_->frame) SDL_DestroyTexture(impl_->frame);
     impl_->frame = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -315,9 +318,14 @@ void SdlWindow::BeginFrame() {
 
 void SdlWindow::Present() {
   impl_->CoverOutsideLayout();
-  SDL_SetRenderTarget(impl_->renderer, nullptr);
-  if (impl_->frame) SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
+  if (impl_->frame) {
+    SDL_SetRenderTarget(impl_->renderer, nullptr);
+    SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
+  }
   SDL_RenderPresent(impl_->renderer);
+}
+
+void SdlWindow::WaitForFrameTurn() {
   // A minimised window's presents return at once even with vsync.
   if (impl_->paced && (!impl_->vsync || impl_->minimised)) impl_->pacer.Wait(Time::TargetFrameRate());
 }
@@ -327,6 +335,7 @@ bool SdlWindow::SaveScreenshot(const std::string& file, std::string* error) {
     if (error) *error = why;
     return false;
   };
+  if (!impl_->keepFrame) return fail("this window was not opened to keep its frames");
   if (!impl_->frame) return fail("nothing has been drawn yet");
   int w = static_cast<int>(impl_->frameSize.x), h = static_cast<int>(impl_->frameSize.y);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

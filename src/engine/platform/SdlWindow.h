@@ -15,8 +15,9 @@ class Input;
 struct EngineOptions;
 
 /// The game window and its SDL renderer, or an offscreen surface when asked for (or when no
-/// window can be opened). Every frame is drawn into a frame texture first, so a screenshot
-/// can be read back at any time after the frame. The window can be resized (the 1920x1080
+/// window can be opened). Where screenshots are wanted, every frame is drawn into a frame texture
+/// first, so it can be read back at any time after the frame; otherwise straight into the window,
+/// which spares a full-screen copy per frame. The window can be resized (the 1920x1080
 /// layout stays whole, with black bars beside or above it); F11 and Alt+Enter switch full
 /// screen. Game pads arrive as keys (see Gamepads), with an offscreen surface too.
 class SdlWindow {
@@ -39,9 +40,12 @@ class SdlWindow {
 
   /// Directs drawing into the frame texture, sized to the current output.
   void BeginFrame();
-  /// Shows the finished frame. Where presents do not wait for vsync (or the window is
-  /// minimised), waits for the frame's turn at the target frame rate.
+  /// Shows the finished frame.
   void Present();
+  /// Where presents do not wait for vsync (or the window is minimised), waits for the next
+  /// frame's turn at the target frame rate. Kept out of Present, so that a frame's time is the
+  /// work it took.
+  void WaitForFrameTurn();
   /// Writes the last finished frame as a PNG; false with a message on failure.
   bool SaveScreenshot(const std::string& file, std::string* error);
 
