@@ -46,7 +46,7 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
   // Never rasterise beyond what a texture can hold.
   float limit = MAX_RASTER_PIXELS / std::max(info->pixels.x, info->pixels.y);
   int step = std::min(StepOf(wanted), static_cast<int>(std::floor(std::log2(limit))));
-  const Key key{sprite, step};
+  const KeyView key{sprite, step};
   Raster* raster = nullptr;
   if (auto it = rasters_.find(key); it != rasters_.end()) {
     raster = &it->second;
@@ -66,33 +66,34 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
 }
 
 SpriteCache::Raster* SpriteCache::StandIn(const std::string& sprite, int step) {
-  auto above = rasters_.lower_bound({sprite, step});
+  auto above = rasters_.lower_bound(KeyView{sprite, step});
   if (above != rasters_.end() && above->first.first == sprite) return &above->second;
   if (above != rasters_.begin() && std::prev(above)->first.first == sprite) return &std::prev(above)->second;
   return nullptr;
 }
 
-void SpriteCache::Request(const Key& key, Vec2 naturalPixels) {
-  if (!pending_.insert(key).second) return;
+void SpriteCache::Request(const KeyView& key, Vec2 naturalPixels) {
+  if (pending_.count(key)) return;
+  pending_.emplace(std::string(key.first), key.second);
   Vec2 pixels = PixelsOf(naturalPixels, ScaleOf(key.second));
-  rasteriser_.Request({key.first, key.second, content_.SpritePath(key.first).string(), static_cast<int>(pixels.x),
-                       static_cast<int>(pixels.y)});
+  rasteriser_.Request({std::string(key.first), key.second, content_.SpritePath(std::string(key.first)).string(),
+                       static_cast<int>(pixels.x), static_cast<int>(pixels.y)});
 }
 
-SpriteCache::Raster* SpriteCache::Store(const Key& key, SDL_Surface* surface, float scale, bool opaque) {
+SpriteCache::Raster* SpriteCache::Store(const KeyView& key, SDL_Surface* surface, float scale, bool opaque) {
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   size_t bytes = surface ? static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4 : 0;
   if (surface) SDL_FreeSurface(surface);
   if (!texture) {
-    LogWarning("cannot draw sprite \"" + key.first + "\": " + SDL_GetError());
-    failed_.insert(key.first);
+    LogWarning("cannot draw sprite \"" + std::string(key.first) + "\": " + SDL_GetError());
+    failed_.emplace(key.first);
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   ++rasterCount_;
   bytes_ += bytes;
   if (auto old = rasters_.find(key); old != rasters_.end()) Drop(old);
-  Raster& raster = rasters_[key];
+  Raster& raster = rasters_.emplace(Key{key.first, key.second}, Raster{}).first->second;
   raster = {texture, frame_, bytes, scale};
   return &raster;
 }
@@ -111,7 +112,7 @@ void SpriteCache::TakeFinished() {
   }
 }
 
-void SpriteCache::Drop(std::map<Key, Raster>::iterator it) {
+void SpriteCache::Drop(std::map<Key, Raster, KeyOrder>::iterator it) {
   SDL_DestroyTexture(it->second.texture);
   bytes_ -= it->second.bytes;
   rasters_.erase(it);

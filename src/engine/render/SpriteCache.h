@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/render/SpriteRasteriser.h"
@@ -48,6 +50,15 @@ class SpriteCache {
 
  private:
   using Key = std::pair<std::string, int>;  // sprite and octave step
+  using KeyView = std::pair<std::string_view, int>;
+  /// Orders keys and views of them alike, so that a lookup copies no name.
+  struct KeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return KeyView(a.first, a.second) < KeyView(b.first, b.second);
+    }
+  };
   struct Raster {
     SDL_Texture* texture = nullptr;
     int64_t lastUsed = 0;
@@ -57,18 +68,18 @@ class SpriteCache {
   /// The raster of the sprite nearest to the step, preferring larger ones; null if none.
   Raster* StandIn(const std::string& sprite, int step);
   /// Makes the texture; an opaque one is drawn without blending.
-  Raster* Store(const Key& key, SDL_Surface* surface, float scale, bool opaque);
+  Raster* Store(const KeyView& key, SDL_Surface* surface, float scale, bool opaque);
   /// Has the worker rasterise the sprite at the full size of the step, once.
-  void Request(const Key& key, Vec2 naturalPixels);
+  void Request(const KeyView& key, Vec2 naturalPixels);
   void TakeFinished();
   void KeepWithinBudget();
-  void Drop(std::map<Key, Raster>::iterator it);
+  void Drop(std::map<Key, Raster, KeyOrder>::iterator it);
 
   SDL_Renderer* renderer_;
   const Content& content_;
   size_t byteBudget_;
-  std::map<Key, Raster> rasters_;
-  std::set<Key> pending_;
+  std::map<Key, Raster, KeyOrder> rasters_;
+  std::set<Key, KeyOrder> pending_;
   std::set<std::string> failed_;
   size_t bytes_ = 0;
   int64_t frame_ = 0;

@@ -12,11 +12,6 @@ namespace eng {
 namespace {
 constexpr int64_t FRAMES_KEPT_UNUSED = 300;
 
-std::string KeyOf(const TextCache::Request& r) {
-  return r.font + '\x1f' + std::to_string(r.pixelSize) + '\x1f' + std::to_string(r.outlinePixels) + '\x1f' +
-         std::to_string(r.wrapPixels) + '\x1f' + std::to_string(static_cast<int>(r.alignment)) + '\x1f' + r.text;
-}
-
 int TtfAlignment(HorizontalAlignment a) {
   switch (a) {
     case HorizontalAlignment::center: return TTF_WRAPPED_ALIGN_CENTER;
@@ -53,11 +48,12 @@ TTF_Font* TextCache::Font(const std::string& file, int pixelSize) {
 }
 
 TextCache::Raster TextCache::Render(const Request& r) {
-  TTF_Font* font = Font(r.font, r.pixelSize);
+  TTF_Font* font = Font(std::string(r.font), r.pixelSize);
   if (!font) return {};
   TTF_SetFontOutline(font, r.outlinePixels);
   TTF_SetFontWrappedAlign(font, TtfAlignment(r.alignment));
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, r.text.c_str(), SDL_Color{255, 255, 255, 255},
+  const std::string text(r.text);  // the library wants it ended by a zero
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(r.wrapPixels));
   TTF_SetFontOutline(font, 0);
   if (!surface) return {};
@@ -69,12 +65,13 @@ TextCache::Raster TextCache::Render(const Request& r) {
 
 const TextCache::Raster* TextCache::Get(const Request& request) {
   if (request.text.empty() || request.pixelSize <= 0) return nullptr;
-  std::string key = KeyOf(request);
-  auto it = rasters_.find(key);
+  auto it = rasters_.find(request);
   if (it == rasters_.end()) {
     Raster raster = Render(request);
     if (!raster.texture) return nullptr;
-    it = rasters_.emplace(key, raster).first;
+    Key key{std::string(request.font), request.pixelSize, request.outlinePixels,
+            request.wrapPixels,        request.alignment, std::string(request.text)};
+    it = rasters_.emplace(std::move(key), raster).first;
   }
   it->second.lastUsed = frame_;
   return &it->second;

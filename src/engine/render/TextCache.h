@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "engine/render/TextAlignment.h"
 
@@ -18,13 +20,14 @@ class Content;
 /// the text, font, size or wrap width changes and they go unused for a while.
 class TextCache {
  public:
+  /// Views into the caller's strings, so that asking for a cached text copies nothing.
   struct Request {
-    std::string font;  // file name in assets/fonts
+    std::string_view font;  // file name in assets/fonts
     int pixelSize = 0;
     int outlinePixels = 0;  // > 0: the outline around the glyphs instead of the glyphs
     int wrapPixels = 0;     // 0: break lines only at "\n"
     HorizontalAlignment alignment = HorizontalAlignment::left;
-    std::string text;
+    std::string_view text;
   };
   struct Raster {
     SDL_Texture* texture = nullptr;
@@ -43,6 +46,27 @@ class TextCache {
   void EndFrame();
 
  private:
+  /// A request with strings of its own, as the map keeps it.
+  struct Key {
+    std::string font;
+    int pixelSize, outlinePixels, wrapPixels;
+    HorizontalAlignment alignment;
+    std::string text;
+  };
+  /// Orders keys and requests alike, so that a request finds its key without building one.
+  struct KeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return Fields(a) < Fields(b);
+    }
+    template <class R>
+    static auto Fields(const R& r) {
+      return std::tuple(std::string_view(r.font), r.pixelSize, r.outlinePixels, r.wrapPixels, r.alignment,
+                        std::string_view(r.text));
+    }
+  };
+
   TTF_Font* Font(const std::string& file, int pixelSize);
   Raster Render(const Request& request);
 
@@ -51,7 +75,7 @@ class TextCache {
   bool ttfStarted_ = false;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::set<std::string> failedFonts_;
-  std::map<std::string, Raster> rasters_;
+  std::map<Key, Raster, KeyOrder> rasters_;
   int64_t frame_ = 0;
 };
 

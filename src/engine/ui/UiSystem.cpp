@@ -43,20 +43,25 @@ Rect ToPixels(const Rect& layout, const LayoutSpace& space) {
 }  // namespace
 
 UiSystem::UiSystem(const Content&)
-    : router_(std::make_unique<PointerRouter>()), navigator_(std::make_unique<FocusNavigator>()) {}
+    : router_(std::make_unique<PointerRouter>()),
+      navigator_(std::make_unique<FocusNavigator>()),
+      drawn_(std::make_unique<UiTree>()) {}
 
 UiSystem::~UiSystem() = default;
 
 void UiSystem::UpdateLayout(Scene& scene) {
-  std::vector<LayoutGroup*> groups = scene.FindObjectsOfType<LayoutGroup>();
-  std::erase_if(groups, [](const LayoutGroup* g) { return !g->Enabled(); });
-  std::stable_sort(groups.begin(), groups.end(), [](const LayoutGroup* a, const LayoutGroup* b) {
-    return Depth(a->gameObject()) > Depth(b->gameObject());
+  groups_.clear();
+  scene.ForEachObjectOfType<LayoutGroup>([this](LayoutGroup* g) {
+    if (g->Enabled()) groups_.push_back({Depth(g->gameObject()), groups_.size(), g});
   });
-  for (LayoutGroup* group : groups) group->FitToContent();
-  for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->ArrangeChildren();
-  for (ScrollView* view : scene.FindObjectsOfType<ScrollView>())
+  // Deepest first, ties in creation order (no buffer, unlike std::stable_sort).
+  std::sort(groups_.begin(), groups_.end(),
+            [](const Group& a, const Group& b) { return a.depth != b.depth ? a.depth > b.depth : a.index < b.index; });
+  for (const Group& g : groups_) g.group->FitToContent();
+  for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) it->group->ArrangeChildren();
+  scene.ForEachObjectOfType<ScrollView>([](ScrollView* view) {
     if (view->Enabled()) view->KeepContentInside();
+  });
 }
 
 void UiSystem::ProcessPointers(Scene& scene, Input& input) {
@@ -95,12 +100,15 @@ void UiSystem::Draw(Scene& scene, Painter& painter) {
   UpdateLayout(scene);
   const LayoutSpace& space = painter.Layout();
   const Affine2 layoutToPixels = space.ToPixelsMatrix();
-  UiTree tree(scene);
+  UiTree& tree = *drawn_;
+  tree.Build(scene);
   for (const UiTree::Element& element : tree.Elements()) {
     painter.SetClip(element.clip ? std::optional<Rect>(ToPixels(*element.clip, space)) : std::nullopt);
     Affine2 toPixels = layoutToPixels * element.frame.toLayout;
-    for (Graphic* graphic : element.object->GetComponents<Graphic>())
-      if (graphic->IsActiveAndEnabled()) graphic->Draw(painter, toPixels, element.frame.rect);
+    for (const auto& component : element.object->Components())
+      if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+          graphic && !graphic->DestroyPending() && graphic->IsActiveAndEnabled())
+        graphic->Draw(painter, toPixels, element.frame.rect);
   }
   painter.SetClip(std::nullopt);
   navigator_->DrawFocus(tree, painter, layoutToPixels);

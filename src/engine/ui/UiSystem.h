@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@ namespace eng {
 class Content;
 class GameObject;
 class Input;
+class LayoutGroup;
 class Painter;
 class PointerRouter;
 class UiTree;
@@ -50,6 +52,14 @@ class UiSystem {
   std::unique_ptr<FocusNavigator> navigator_;
   Ref<Selectable> hovered_;
   std::optional<Vec2> lastMouse_;
+
+  struct Group {
+    int depth;
+    size_t index;  // creation order, to break ties
+    LayoutGroup* group;
+  };
+  std::vector<Group> groups_;      // reused by every layout
+  std::unique_ptr<UiTree> drawn_;  // reused by every drawn frame
 };
 
 }  // namespace eng

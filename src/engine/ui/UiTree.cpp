@@ -17,12 +17,17 @@ bool CatchesPointers(const GameObject& object) {
 }
 }  // namespace
 
-UiTree::UiTree(const Scene& scene) {
-  std::vector<Canvas*> roots = scene.FindObjectsOfType<Canvas>();
-  std::erase_if(roots, [](const Canvas* c) { return !c->Enabled() || !Canvas::IsRoot(c->gameObject()); });
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* canvas : roots) Visit(canvas->gameObject(), RectTransform::CanvasFrame(), std::nullopt);
+void UiTree::Build(const Scene& scene) {
+  roots_.clear();
+  elements_.clear();
+  scene.ForEachObjectOfType<Canvas>([this](Canvas* c) {
+    if (c->Enabled() && Canvas::IsRoot(c->gameObject()))
+      roots_.push_back({c->sortingOrder, roots_.size(), &c->gameObject()});
+  });
+  // The index breaks ties, so std::sort keeps creation order without std::stable_sort's buffer.
+  std::sort(roots_.begin(), roots_.end(),
+            [](const Root& a, const Root& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
+  for (const Root& root : roots_) Visit(*root.canvas, RectTransform::CanvasFrame(), std::nullopt);
 }
 
 void UiTree::Visit(GameObject& object, const RectTransform::Frame& parent, const std::optional<Rect>& clip) {

@@ -20,7 +20,10 @@ class UiTree {
     std::optional<Rect> clip;  // layout units; none: not clipped
   };
 
-  explicit UiTree(const Scene& scene);
+  UiTree() = default;
+  explicit UiTree(const Scene& scene) { Build(scene); }
+  /// Flattens the scene's UI anew, reusing the room of the last build.
+  void Build(const Scene& scene);
   const std::vector<Element>& Elements() const { return elements_; }
   /// The topmost element with a graphic that catches pointers at the point, or null.
   GameObject* Hit(Vec2 layoutPoint) const;
@@ -34,6 +37,12 @@ class UiTree {
 
  private:
   void Visit(GameObject& object, const RectTransform::Frame& parent, const std::optional<Rect>& clip);
+  struct Root {
+    int order;
+    size_t index;  // creation order, to break ties
+    GameObject* canvas;
+  };
+  std::vector<Root> roots_;
   std::vector<Element> elements_;
 };
 
