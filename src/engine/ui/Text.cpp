@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
@@ -41,6 +42,13 @@ void Text::Draw(Painter& painter, const Affine2& toPixels, const Rect& rect) {
                              text};
   const TextCache::Raster* fill = painter.Texts().Get(request);
   if (!fill) return;
+  const float roomPixels = rect.width * scale;
+  if (shrinkToFit && !wordWrap && fill->width > roomPixels) {
+    // Glyph widths grow in proportion to the size: one smaller raster fits.
+    request.pixelSize = std::max(1, static_cast<int>(std::floor(request.pixelSize * roomPixels / fill->width)));
+    fill = painter.Texts().Get(request);
+    if (!fill) return;
+  }
   Vec2 size{fill->width / scale, fill->height / scale};
   Rect box{AlignedStart(rect.x, rect.width, size.x, static_cast<int>(horizontalAlignment)),
            AlignedStart(rect.y, rect.height, size.y, static_cast<int>(verticalAlignment)), size.x, size.y};
@@ -69,6 +77,7 @@ void Text::Reflect(Fields& f) {
   f.Enum("horizontalAlignment", horizontalAlignment, {"left", "center", "right"});
   f.Enum("verticalAlignment", verticalAlignment, {"top", "middle", "bottom"});
   f("wordWrap", wordWrap);
+  f("shrinkToFit", shrinkToFit);
   f("outlineWidth", outlineWidth);
   f("outlineColor", outlineColor);
   f.Action("SetText", &Text::SetText);

@@ -20,6 +20,7 @@ class Text : public Graphic {
   HorizontalAlignment horizontalAlignment = HorizontalAlignment::left;
   VerticalAlignment verticalAlignment = VerticalAlignment::top;
   bool wordWrap = true;    // break lines at the rectangle's width ("\n" always breaks)
+  bool shrinkToFit = false;  // an unwrapped line wider than the rectangle is drawn smaller to fit
   float outlineWidth = 0;  // layout units; 0: no outline
   Color outlineColor{0, 0, 0, 1};
 
