@@ -19,9 +19,9 @@ class Text : public Graphic {
   float fontSize = 40;
   HorizontalAlignment horizontalAlignment = HorizontalAlignment::left;
   VerticalAlignment verticalAlignment = VerticalAlignment::top;
-  bool wordWrap = true;    // break lines at the rectangle's width ("\n" always breaks)
+  bool wordWrap = true;      // break lines at the rectangle's width ("\n" always breaks)
   bool shrinkToFit = false;  // an unwrapped line wider than the rectangle is drawn smaller to fit
-  float outlineWidth = 0;  // layout units; 0: no outline
+  float outlineWidth = 0;    // layout units; 0: no outline
   Color outlineColor{0, 0, 0, 1};
 
   void Draw(Painter& painter, const Affine2& toPixels, const Rect& rect) override;
