@@ -12,6 +12,7 @@ namespace eng {
 
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Vec2 SizeOf(const Painter::Quad& c) { return {Vec2::Distance(c[0], c[1]), Vec2::Distance(c[0], c[3])}; }
 }  // namespace
 
 struct Painter::Batch {
@@ -48,15 +49,28 @@ void Painter::EndFrame() {
   window_.Present();
 }
 
-void Painter::DrawSprite(const std::string& sprite, const Quad& c, Color tint) {
-  // What lies wholly outside the output is neither rasterised nor drawn.
-  if (tint.a <= 0) return;
+// What lies wholly outside the output is neither rasterised nor drawn.
+std::optional<Vec2> Painter::ShownSize(const Quad& c, Color tint) const {
+  if (tint.a <= 0) return std::nullopt;
   const Vec2 output = window_.OutputSize();
   const Rect shown = Rect::Intersect(Rect::Enclosing(c), {0, 0, output.x, output.y});
-  if (shown.width <= 0 || shown.height <= 0) return;
-  Vec2 onScreen{Vec2::Distance(c[0], c[1]), Vec2::Distance(c[0], c[3])};
-  if (SDL_Texture* texture = sprites_->Get(sprite, onScreen)) Add(texture, c, tint);
+  if (shown.width <= 0 || shown.height <= 0) return std::nullopt;
+  return SizeOf(c);
 }
+
+void Painter::DrawSprite(const std::string& sprite, const Quad& c, Color tint) {
+  if (auto size = ShownSize(c, tint)) {
+    if (SDL_Texture* texture = sprites_->Get(sprite, *size)) Add(texture, c, tint);
+  } else if (tint.a > 0) {
+    sprites_->Anticipate(sprite, SizeOf(c));
+  }
+}
+
+void Painter::Foresee(const std::string& sprite, const Quad& c, Color tint) {
+  if (auto size = ShownSize(c, tint)) sprites_->Foresee(sprite, *size);
+}
+
+void Painter::RasteriseForeseen() { sprites_->RasteriseForeseen(); }
 
 void Painter::DrawTexture(SDL_Texture* texture, const Quad& corners, Color tint) {
   if (texture && tint.a > 0) Add(texture, corners, tint);

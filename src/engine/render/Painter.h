@@ -40,13 +40,21 @@ class Painter {
   SpriteCache& Sprites() { return *sprites_; }
   TextCache& Texts() { return *texts_; }
 
+  /// A sprite out of the output is not drawn; it is rasterised off the frame thread, for when
+  /// it comes into view.
   void DrawSprite(const std::string& sprite, const Quad& corners, Color tint);
+  /// Notes a sprite about to be drawn, so that those a frame shows for the first time are
+  /// rasterised together by RasteriseForeseen rather than one after another.
+  void Foresee(const std::string& sprite, const Quad& corners, Color tint);
+  void RasteriseForeseen();
   void DrawTexture(SDL_Texture* texture, const Quad& corners, Color tint);
   void FillQuad(const Quad& corners, Color color);
   /// Limits drawing to a rectangle in output pixels; none draws everywhere.
   void SetClip(const std::optional<Rect>& pixels);
 
  private:
+  /// The quad's size on screen; nothing when it is invisible or wholly outside the output.
+  std::optional<Vec2> ShownSize(const Quad& corners, Color tint) const;
   void Add(SDL_Texture* texture, const Quad& corners, Color tint);
   void Flush();
 

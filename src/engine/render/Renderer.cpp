@@ -69,18 +69,23 @@ void Renderer::Render(Scene& scene, PhysicsWorld& physics, UiSystem& ui, float a
 void Renderer::DrawSprites(const Scene& scene, const PhysicsWorld& physics, float alpha, const Affine2& worldToPixels) {
   sorted_.clear();
   scene.ForEachObjectOfType<SpriteRenderer>([this](const SpriteRenderer* s) {
-    if (s->Enabled() && !s->sprite.Empty()) sorted_.push_back({s->sortingOrder, sorted_.size(), s});
+    if (s->Enabled() && !s->sprite.Empty()) sorted_.push_back({s->sortingOrder, sorted_.size(), s, {}});
   });
   // Ties keep creation order; std::sort with the index as tie-break needs no buffer, unlike
   // std::stable_sort, so a frame allocates nothing here.
   std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
     return a.order != b.order ? a.order < b.order : a.index < b.index;
   });
-  for (const Sorted& entry : sorted_) {
+  // Sprites seen for the first time (all of them at start-up) are rasterised together first.
+  for (Sorted& entry : sorted_) {
     const SpriteRenderer* s = entry.sprite;
     Affine2 toPixels = worldToPixels * DrawMatrix(s->gameObject(), physics, alpha);
-    painter_->DrawSprite(s->sprite.name, UpwardCorners(s->LocalRect(), toPixels, s->flipX), s->color);
+    entry.corners = UpwardCorners(s->LocalRect(), toPixels, s->flipX);
+    painter_->Foresee(s->sprite.name, entry.corners, s->color);
   }
+  painter_->RasteriseForeseen();
+  for (const Sorted& entry : sorted_)
+    painter_->DrawSprite(entry.sprite->sprite.name, entry.corners, entry.sprite->color);
 }
 
 void Renderer::DrawParticles(const Scene& scene, const PhysicsWorld& physics, float alpha,

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -47,6 +48,7 @@ class Renderer {
     int order;
     size_t index;  // creation order among the drawn
     const SpriteRenderer* sprite;
+    std::array<Vec2, 4> corners;  // in output pixels, as the painter takes them
   };
   std::vector<Sorted> sorted_;  // reused by every frame
 };

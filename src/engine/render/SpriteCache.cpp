@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <climits>
 #include <cmath>
 
 #include "engine/core/Content.h"
@@ -35,34 +36,71 @@ SpriteCache::~SpriteCache() {
   for (auto& [key, raster] : rasters_) SDL_DestroyTexture(raster.texture);
 }
 
-SDL_Texture* SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
-  if (failed_.count(sprite)) return nullptr;
+SpriteCache::Target SpriteCache::TargetOf(const std::string& sprite, Vec2 screenPixels) {
+  if (failed_.count(sprite)) return {};
   const SpriteMetrics::Info* info = SpriteMetrics::Find(content_, sprite);
   if (!info) {
     failed_.insert(sprite);
-    return nullptr;
+    return {};
   }
   float wanted = std::max(std::fabs(screenPixels.x) / info->pixels.x, std::fabs(screenPixels.y) / info->pixels.y);
   // Never rasterise beyond what a texture can hold.
   float limit = MAX_RASTER_PIXELS / std::max(info->pixels.x, info->pixels.y);
-  int step = std::min(StepOf(wanted), static_cast<int>(std::floor(std::log2(limit))));
-  const KeyView key{sprite, step};
+  return {info, wanted, std::min(StepOf(wanted), static_cast<int>(std::floor(std::log2(limit))))};
+}
+
+SpriteRasteriser::Job SpriteCache::FirstSightJob(const std::string& sprite, const Target& target) const {
+  const float scale = std::min(target.wanted, ScaleOf(target.step));
+  Vec2 pixels = PixelsOf(target.info->pixels, scale);
+  return {
+      sprite, target.step, content_.SpritePath(sprite).string(), static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+      scale};
+}
+
+SDL_Texture* SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
+  const Target target = TargetOf(sprite, screenPixels);
+  if (!target.info) return nullptr;
+  const KeyView key{sprite, target.step};
   Raster* raster = nullptr;
   if (auto it = rasters_.find(key); it != rasters_.end()) {
     raster = &it->second;
-    if (raster->scale < wanted) Request(key, info->pixels);  // drawn larger than its first sight
-  } else if ((raster = StandIn(sprite, step))) {
-    Request(key, info->pixels);
+    // Drawn larger than its first sight; a step held back by the texture limit is as good as it gets.
+    if (raster->scale < std::min(target.wanted, ScaleOf(target.step))) Request(key, target.info->pixels);
+  } else if ((raster = StandIn(sprite, target.step))) {
+    Request(key, target.info->pixels);
   } else {
-    const float scale = std::min(wanted, ScaleOf(step));
-    Vec2 pixels = PixelsOf(info->pixels, scale);
-    SDL_Surface* surface = SpriteRasteriser::Rasterise(content_.SpritePath(sprite).string(), static_cast<int>(pixels.x),
-                                                       static_cast<int>(pixels.y));
-    raster = Store(key, surface, scale, SpriteRasteriser::Opaque(surface));
+    std::vector<SpriteRasteriser::Job> job{FirstSightJob(sprite, target)};
+    raster = StoreFirstSights(SpriteRasteriser::RasteriseTogether(job));
   }
   if (!raster) return nullptr;
   raster->lastUsed = frame_;
   return raster->texture;
+}
+
+void SpriteCache::Foresee(const std::string& sprite, Vec2 screenPixels) {
+  const Target target = TargetOf(sprite, screenPixels);
+  if (!target.info || StandIn(sprite, target.step)) return;
+  for (const SpriteRasteriser::Job& job : foreseen_)
+    if (job.sprite == sprite) return;
+  foreseen_.push_back(FirstSightJob(sprite, target));
+}
+
+void SpriteCache::Anticipate(const std::string& sprite, Vec2 screenPixels) {
+  const Target target = TargetOf(sprite, screenPixels);
+  if (!target.info) return;
+  if (Raster* raster = StandIn(sprite, target.step)) raster->lastUsed = frame_;
+  else Request({sprite, target.step}, target.info->pixels);
+}
+
+void SpriteCache::RasteriseForeseen() {
+  if (!foreseen_.empty()) StoreFirstSights(SpriteRasteriser::RasteriseTogether(foreseen_));
+}
+
+SpriteCache::Raster* SpriteCache::StoreFirstSights(std::vector<SpriteRasteriser::Result> results) {
+  Raster* stored = nullptr;
+  for (SpriteRasteriser::Result& r : results)
+    stored = Store({r.job.sprite, r.job.step}, r.surface, r.job.scale, r.opaque);
+  return stored;
 }
 
 SpriteCache::Raster* SpriteCache::StandIn(const std::string& sprite, int step) {
@@ -118,18 +156,27 @@ void SpriteCache::Drop(std::map<Key, Raster, KeyOrder>::iterator it) {
   rasters_.erase(it);
 }
 
+bool SpriteCache::Superseded(std::map<Key, Raster, KeyOrder>::const_iterator raster) const {
+  const std::string& sprite = raster->first.first;
+  for (auto it = rasters_.lower_bound(KeyView{sprite, INT_MIN}); it != rasters_.end() && it->first.first == sprite;
+       ++it)
+    if (it->second.lastUsed > raster->second.lastUsed) return true;
+  return false;
+}
+
 void SpriteCache::KeepWithinBudget() {
   for (auto it = rasters_.begin(); it != rasters_.end();) {
     auto next = std::next(it);
     if (frame_ - it->second.lastUsed > FRAMES_KEPT_UNUSED) Drop(it);
     it = next;
   }
-  // What this frame drew stays, even over budget: it is needed again at once.
+  // Over budget, only rasters of another size than their sprite was drawn from since go, the
+  // oldest first: dropping a sprite's only raster would make its next sight (the next frame of
+  // an animation) rasterise on the frame thread. Those go once unused for a while.
   while (bytes_ > byteBudget_) {
     auto oldest = rasters_.end();
     for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
-      if (it->second.lastUsed < frame_ && (oldest == rasters_.end() || it->second.lastUsed < oldest->second.lastUsed))
-        oldest = it;
+      if (Superseded(it) && (oldest == rasters_.end() || it->second.lastUsed < oldest->second.lastUsed)) oldest = it;
     if (oldest == rasters_.end()) break;
     Drop(oldest);
   }

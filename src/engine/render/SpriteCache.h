@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/SpriteMetrics.h"
 #include "engine/render/SpriteRasteriser.h"
 
 struct SDL_Renderer;
@@ -24,8 +26,9 @@ class Content;
 /// than it shows; a new size of one already seen (also one larger than that first raster) is
 /// rasterised on a worker thread while the nearest raster it has (a larger one if there is)
 /// stands in, scaled.
-/// The rasters together stay under a byte budget; the least recently drawn go first, and rasters
-/// unused for a few seconds go anyway.
+/// Rasters of another size than their sprite was drawn from since go when the rasters together
+/// are over a byte budget, the least recently drawn first; rasters unused for a few seconds go
+/// anyway.
 class SpriteCache {
  public:
   static constexpr size_t DEFAULT_BYTE_BUDGET = 32u << 20;
@@ -38,6 +41,14 @@ class SpriteCache {
   /// A texture of the sprite good for drawing it `screenPixels` big; null when it cannot load
   /// (logged once per sprite).
   SDL_Texture* Get(const std::string& sprite, Vec2 screenPixels);
+  /// Notes that the sprite is about to be drawn `screenPixels` big; one that has no raster yet
+  /// is rasterised by RasteriseForeseen, with the others noted, instead of by Get on its own.
+  void Foresee(const std::string& sprite, Vec2 screenPixels);
+  /// Rasterises the sprites foreseen since the last call side by side.
+  void RasteriseForeseen();
+  /// For a sprite in the scene but out of sight: has the worker rasterise it at that size if it
+  /// has no raster yet, and keeps the one it has, so that coming into view costs the frame nothing.
+  void Anticipate(const std::string& sprite, Vec2 screenPixels);
   /// Rasterisations done so far, on either thread.
   int RasterCount() const { return rasterCount_; }
   /// Bytes of pixels held in textures.
@@ -65,13 +76,27 @@ class SpriteCache {
     size_t bytes = 0;
     float scale = 0;  // of the natural size; below its step's for a first sight's raster
   };
+  /// The sprite's natural size, the scale it is wanted at and the octave step for that.
+  struct Target {
+    const SpriteMetrics::Info* info;
+    float wanted;
+    int step;
+  };
+  /// Null info when the sprite cannot load.
+  Target TargetOf(const std::string& sprite, Vec2 screenPixels);
+  /// A first sight's raster job: the size it is drawn, within its step.
+  SpriteRasteriser::Job FirstSightJob(const std::string& sprite, const Target& target) const;
   /// The raster of the sprite nearest to the step, preferring larger ones; null if none.
   Raster* StandIn(const std::string& sprite, int step);
+  /// Stores first sights' rasters; the last one stored, or null.
+  Raster* StoreFirstSights(std::vector<SpriteRasteriser::Result> results);
   /// Makes the texture; an opaque one is drawn without blending.
   Raster* Store(const KeyView& key, SDL_Surface* surface, float scale, bool opaque);
   /// Has the worker rasterise the sprite at the full size of the step, once.
   void Request(const KeyView& key, Vec2 naturalPixels);
   void TakeFinished();
+  /// True when the sprite has been drawn from another of its rasters since this one.
+  bool Superseded(std::map<Key, Raster, KeyOrder>::const_iterator raster) const;
   void KeepWithinBudget();
   void Drop(std::map<Key, Raster, KeyOrder>::iterator it);
 
@@ -81,6 +106,7 @@ class SpriteCache {
   std::map<Key, Raster, KeyOrder> rasters_;
   std::set<Key, KeyOrder> pending_;
   std::set<std::string> failed_;
+  std::vector<SpriteRasteriser::Job> foreseen_;
   size_t bytes_ = 0;
   int64_t frame_ = 0;
   int rasterCount_ = 0;

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace eng {
 
 SpriteRasteriser::SpriteRasteriser() {
@@ -39,6 +43,29 @@ bool SpriteRasteriser::Opaque(SDL_Surface* surface) {
   }
   SDL_UnlockSurface(surface);
   return opaque;
+}
+
+std::vector<SpriteRasteriser::Result> SpriteRasteriser::RasteriseTogether(std::vector<Job>& jobs) {
+  std::vector<Result> results(jobs.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+      SDL_Surface* surface = Rasterise(jobs[i].file, jobs[i].width, jobs[i].height);
+      results[i] = {std::move(jobs[i]), surface, Opaque(surface)};
+    }
+  };
+  const size_t helpers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+  {
+    std::vector<std::jthread> threads;
+    for (size_t i = 0; i < helpers; ++i)
+      threads.emplace_back([&work] {
+        work();
+        SDL_TLSCleanup();  // see Work
+      });
+    work();
+  }
+  jobs.clear();
+  return results;
 }
 
 void SpriteRasteriser::Request(Job job) {

@@ -20,6 +20,7 @@ class SpriteRasteriser {
     int step = 0;  // the caller's size step, handed back with the result
     std::string file;
     int width = 0, height = 0;
+    float scale = 0;  // the caller's, handed back too
   };
   struct Result {
     Job job;
@@ -37,6 +38,9 @@ class SpriteRasteriser {
   static SDL_Surface* Rasterise(const std::string& file, int width, int height);
   /// True when no pixel of the surface lets anything behind it show.
   static bool Opaque(SDL_Surface* surface);
+  /// Draws every job here and now, side by side on as many threads as help (a frame that
+  /// shows several sprites for the first time waits for the largest, not for all in a row).
+  static std::vector<Result> RasteriseTogether(std::vector<Job>& jobs);
 
   void Request(Job job);
   /// The results finished since the last call.

@@ -193,24 +193,61 @@ TEST_F(OffscreenRenderTest, SpritesAreRasterisedOncePerOctaveTheNewSizeOffTheFra
   EXPECT_EQ(cache.RasterCount(), 4);
 }
 
-TEST_F(OffscreenRenderTest, TheSpriteCacheKeepsToItsBudgetDroppingTheLeastRecentlyDrawn) {
+TEST_F(OffscreenRenderTest, OverBudgetOnlyASpritesOutgrownRastersGo) {
   content_.Write("assets/sprites/test/blue.svg", GREEN);
-  constexpr size_t RASTER = 100 * 100 * 4;  // each sprite at its natural size
+  constexpr size_t RASTER = 100 * 100 * 4, HALF = 50 * 50 * 4;  // a sprite at its natural size, at half
   eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content(), 2 * RASTER);
   cache.Get("test/green", {100, 100});
   cache.Get("test/halves", {100, 100});
   cache.EndFrame();
-  cache.Get("test/halves", {100, 100});
-  cache.Get("test/blue", {100, 100});
-  EXPECT_EQ(cache.Bytes(), 3 * RASTER) << "what a frame draws is kept while it draws";
+  cache.Get("test/halves", {50, 50});  // the large one stands in for the half size
+  cache.FinishPending();
   cache.EndFrame();
-  EXPECT_EQ(cache.Bytes(), 2 * RASTER);
-  EXPECT_EQ(cache.RasterCount(), 3);
-  cache.Get("test/halves", {100, 100});
+  cache.Get("test/halves", {50, 50});
   cache.Get("test/blue", {100, 100});
-  EXPECT_EQ(cache.RasterCount(), 3) << "the two drawn last were kept";
+  EXPECT_EQ(cache.Bytes(), 3 * RASTER + HALF) << "what a frame draws is kept while it draws";
+  cache.EndFrame();
+  EXPECT_EQ(cache.Bytes(), 2 * RASTER + HALF) << "the outgrown raster went; a sprite's only one stays";
+  EXPECT_EQ(cache.RasterCount(), 4);
   cache.Get("test/green", {100, 100});
-  EXPECT_EQ(cache.RasterCount(), 4) << "the least recently drawn went";
+  EXPECT_EQ(cache.RasterCount(), 4) << "a sprite seen again is not rasterised again";
+  for (int frame = 0; frame < 700; ++frame) {
+    cache.Get("test/blue", {100, 100});
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.Bytes(), RASTER) << "rasters unused for ten seconds go anyway";
+}
+
+TEST_F(OffscreenRenderTest, FirstSightsAreRasterisedTogetherAndOutOfSightOnTheWorker) {
+  content_.Write("assets/sprites/test/blue.svg", GREEN);
+  eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
+  cache.Foresee("test/green", {100, 100});
+  cache.Foresee("test/halves", {100, 100});
+  cache.Foresee("test/green", {100, 100});
+  cache.RasteriseForeseen();
+  EXPECT_EQ(cache.RasterCount(), 2) << "each sprite once";
+  EXPECT_NE(cache.Get("test/green", {100, 100}), nullptr);
+  EXPECT_NE(cache.Get("test/halves", {100, 100}), nullptr);
+  EXPECT_EQ(cache.RasterCount(), 2) << "drawn from what was made together";
+  cache.Anticipate("test/blue", {100, 100});
+  cache.FinishPending();
+  EXPECT_EQ(cache.RasterCount(), 3);
+  cache.Get("test/blue", {100, 100});
+  cache.FinishPending();
+  EXPECT_EQ(cache.RasterCount(), 3) << "coming into sight draws what the worker made";
+}
+
+TEST_F(OffscreenRenderTest, ASpriteHeldBackByTheTextureLimitIsRasterisedOnce) {
+  content_.Write("assets/sprites/test/wide.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="8000" height="100"><rect width="8000" )"
+                 R"(height="100" fill="#00ff00"/></svg>)");
+  eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_NE(cache.Get("test/wide", {8000, 100}), nullptr);
+    cache.FinishPending();
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.RasterCount(), 1) << "half size is as large as it gets";
 }
 
 }  // namespace
