@@ -26,6 +26,13 @@ double ProcessCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// The process's largest resident size so far (run the benchmark alone for a fight's figure).
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+}
+
 /// From opening the window to the end of the first frame of Home (counter firstFrameMs).
 void BM_WindowedFirstHomeFrame(benchmark::State& state) {
   if (!bench::HaveDisplay()) return state.SkipWithError("no display");
@@ -71,7 +78,7 @@ BENCHMARK(BM_WindowedFightZooming)->Iterations(2400)->Unit(benchmark::kMilliseco
 
 /// A computer fight at 1920x1080 held to 60 frames per second: processor time of the whole
 /// process (every thread, the GL library's too) per second of wall time (counter cores), and
-/// the share of frames that missed their slot.
+/// the share of frames that missed their slot, and the peak resident memory.
 void BM_WindowedFightCoresAt60(benchmark::State& state) {
   if (!bench::HaveDisplay()) return state.SkipWithError("no display");
   constexpr int FRAMES_INTO_FIGHT = 60;
@@ -95,6 +102,7 @@ void BM_WindowedFightCoresAt60(benchmark::State& state) {
   state.counters["cores"] = (ProcessCpuSeconds() - cpuBefore) / SecondsSince(start);
   state.counters["framesPerSecond"] = static_cast<double>(frames) / SecondsSince(start);
   state.counters["lateShare"] = static_cast<double>(late) / static_cast<double>(frames);
+  state.counters["peakResidentMB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_WindowedFightCoresAt60)->Iterations(1200)->Unit(benchmark::kMillisecond);
 

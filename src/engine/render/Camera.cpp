@@ -14,10 +14,13 @@ constexpr float SMALLEST_SIZE = 1e-4f;
 
 Camera* Camera::Main() { return MainIn(Engine::Current().scene()); }
 
+// Asked several times a frame: walks the cameras without building a list.
 Camera* Camera::MainIn(const Scene& scene) {
-  for (Camera* camera : scene.FindObjectsOfType<Camera>())
-    if (camera->Enabled()) return camera;
-  return nullptr;
+  Camera* main = nullptr;
+  scene.ForEachObjectOfType<Camera>([&main](Camera* camera) {
+    if (!main && camera->Enabled()) main = camera;
+  });
+  return main;
 }
 
 Affine2 Camera::WorldToScreenMatrix() const {
