@@ -42,14 +42,38 @@ void ContactTracker::AppendPoints(b2Contact& contact, bool lowIsB, std::vector<C
   for (int i = 0; i < count; ++i) out.push_back({ToVec2(world.points[i]), normal});
 }
 
+ContactTracker::Pairs::iterator ContactTracker::AddPair(const Key& key) {
+  if (spareNodes_.empty()) return pairs_.try_emplace(key).first;
+  Pairs::node_type node = std::move(spareNodes_.back());
+  spareNodes_.pop_back();
+  node.key() = key;
+  return pairs_.insert(std::move(node)).position;
+}
+
+void ContactTracker::RemovePair(Pairs::iterator it) {
+  Pairs::node_type node = pairs_.extract(it);
+  node.mapped().contacts.clear();  // keeps its room
+  spareNodes_.push_back(std::move(node));
+}
+
+std::vector<ContactPoint> ContactTracker::SparePoints() {
+  if (sparePoints_.empty()) return {};
+  std::vector<ContactPoint> points = std::move(sparePoints_.back());
+  sparePoints_.pop_back();
+  points.clear();
+  return points;
+}
+
 void ContactTracker::BeginContact(b2Contact* contact) {
   bool lowIsB = false;
   const Key key = KeyOf(*contact, &lowIsB);
-  auto [it, fresh] = pairs_.try_emplace(key);
+  auto it = pairs_.find(key);
+  const bool fresh = it == pairs_.end();
+  if (fresh) it = AddPair(key);
   it->second.contacts.push_back(contact);
   if (fresh) {
     it->second.sides = Capture(*contact, lowIsB);
-    Event event{Phase::enter, key, it->second.sides, {}};
+    Event event{Phase::enter, key, it->second.sides, SparePoints()};
     AppendPoints(*contact, lowIsB, event.points);
     enters_.push_back(std::move(event));
     return;
@@ -71,7 +95,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
     return;
   }
   exits_.push_back(Event{Phase::exit, key, Capture(*contact, lowIsB), {}});
-  pairs_.erase(it);
+  RemovePair(it);
 }
 
 void ContactTracker::EndHeldBack() {
@@ -79,7 +103,7 @@ void ContactTracker::EndHeldBack() {
     auto it = pairs_.find(key);
     if (it == pairs_.end() || !it->second.contacts.empty()) continue;
     exits_.push_back(Event{Phase::exit, key, it->second.sides, {}});
-    pairs_.erase(it);
+    RemovePair(it);
   }
   heldBack_.clear();
 }
@@ -93,7 +117,10 @@ void ContactTracker::BeginStep() {
 void ContactTracker::DeliverAll(std::vector<Event>& queue) {
   std::vector<Event> events;
   events.swap(queue);
-  for (const Event& event : events) Deliver(event);
+  for (Event& event : events) {
+    Deliver(event);
+    if (event.points.capacity() > 0) sparePoints_.push_back(std::move(event.points));
+  }
   // Hand the emptied buffer back for the next step, unless hooks queued more meanwhile.
   events.clear();
   if (queue.empty()) queue.swap(events);

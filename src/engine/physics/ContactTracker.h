@@ -70,7 +70,14 @@ class ContactTracker final : public b2ContactListener {
     std::vector<ContactPoint> points;  // normals from the low side towards the high side
   };
 
+  using Pairs = std::map<Key, Pair>;
+
   static Key KeyOf(const b2Contact& contact, bool* lowIsB);
+  /// A new touching pair, in a node kept from a pair that ended when there is one.
+  Pairs::iterator AddPair(const Key& key);
+  void RemovePair(Pairs::iterator it);
+  /// An empty list of points with room from an event already sent.
+  std::vector<ContactPoint> SparePoints();
   static std::array<Side, 2> Capture(const b2Contact& contact, bool lowIsB);
   static void AppendPoints(b2Contact& contact, bool lowIsB, std::vector<ContactPoint>& out);
   /// Some component on either side's objects has the hook.
@@ -80,10 +87,12 @@ class ContactTracker final : public b2ContactListener {
   static Component::Hook HookFor(Phase phase, bool trigger);
   static void DeliverTo(GameObject* receiver, Phase phase, bool trigger, const Collision& collision);
 
-  std::map<Key, Pair> pairs_;
+  Pairs pairs_;
+  std::vector<Pairs::node_type> spareNodes_;  // pairs come and go all fight long: no allocations
   std::vector<Event> enters_;
   std::vector<Event> exitsBeforeStep_;
   std::vector<Event> exits_;
+  std::vector<std::vector<ContactPoint>> sparePoints_;  // from sent enters, for the next ones
   std::vector<Key> heldBack_;
   std::vector<Key> touching_;  // reused by Dispatch
   Event stay_;                 // reused by Dispatch

@@ -77,12 +77,14 @@ void PhysicsWorld::Step(float dt) {
   contacts_->Dispatch();
 }
 
+// Every step, so without allocating: the depths go into a kept buffer, and an insertion sort
+// (stable, and at once done on the order of the last step, which rarely changes) orders them.
 void PhysicsWorld::SortBodiesParentsFirst() {
-  std::vector<std::pair<int, Rigidbody2D*>> byDepth;
-  byDepth.reserve(bodies_.size());
-  for (Rigidbody2D* body : bodies_) byDepth.emplace_back(Depth(*body), body);
-  std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < byDepth.size(); ++i) bodies_[i] = byDepth[i].second;
+  byDepth_.clear();
+  for (Rigidbody2D* body : bodies_) byDepth_.emplace_back(Depth(*body), body);
+  for (size_t i = 1; i < byDepth_.size(); ++i)
+    for (size_t j = i; j > 0 && byDepth_[j].first < byDepth_[j - 1].first; --j) std::swap(byDepth_[j], byDepth_[j - 1]);
+  for (size_t i = 0; i < byDepth_.size(); ++i) bodies_[i] = byDepth_[i].second;
 }
 
 void PhysicsWorld::SyncFromScene(float dt) {

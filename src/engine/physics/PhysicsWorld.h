@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -99,6 +100,7 @@ class PhysicsWorld final : public SceneObserver {
   std::unique_ptr<b2World> world_;  // last: goes first, before what it points to
   b2Body* ground_ = nullptr;
   std::vector<Rigidbody2D*> bodies_;
+  std::vector<std::pair<int, Rigidbody2D*>> byDepth_;  // reused by SortBodiesParentsFirst
   std::vector<Collider2D*> colliders_;
   std::vector<Joint2D*> joints_;
 };

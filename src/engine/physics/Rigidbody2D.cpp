@@ -130,6 +130,19 @@ void Rigidbody2D::ReleaseBody() {
 
 // ---- settings and mass -------------------------------------------------------------------
 
+template <class Change>
+void Rigidbody2D::KeepingMotion(const Change& change) {
+  if (!body_) {
+    change();
+    return;
+  }
+  const b2Vec2 velocity = body_->GetLinearVelocity();
+  const float spin = body_->GetAngularVelocity();
+  change();
+  body_->SetLinearVelocity(velocity);
+  if (!body_->IsFixedRotation()) body_->SetAngularVelocity(spin);
+}
+
 void Rigidbody2D::ApplySettings() {
   if (!body_) return;
   const Settings now = CurrentSettings();
@@ -156,18 +169,6 @@ void Rigidbody2D::ApplySettings() {
     body_->SetSleepingAllowed(now.allowSleep);
     if (massChanged) ApplyMassData();
   });
-}
-
-void Rigidbody2D::KeepingMotion(const std::function<void()>& change) {
-  if (!body_) {
-    change();
-    return;
-  }
-  const b2Vec2 velocity = body_->GetLinearVelocity();
-  const float spin = body_->GetAngularVelocity();
-  change();
-  body_->SetLinearVelocity(velocity);
-  if (!body_->IsFixedRotation()) body_->SetAngularVelocity(spin);
 }
 
 void Rigidbody2D::ChangeShapes(const std::function<void()>& change) {

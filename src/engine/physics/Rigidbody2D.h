@@ -115,7 +115,10 @@ class Rigidbody2D final : public Component {
   void CreateBody();
   void ReleaseBody();
   void ApplyMassData();
-  void KeepingMotion(const std::function<void()>& change);
+  /// Runs change() and gives the body back its velocities (no std::function: it runs every
+  /// time a setting changes, and must not allocate).
+  template <class Change>
+  void KeepingMotion(const Change& change);
   void Teleport(bool reflect);
   void ReflectMotion(Vec2 newOrigin, float newAngle);
   Rigidbody2D* AncestorBody() const;
