@@ -41,6 +41,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  ForgetLookups();
   scene_.RegisterComponent(raw);
   if (awaken) RefreshActivation(false);
   return raw;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,10 +50,16 @@ class GameObject : public Object {
       if (!c->destroyPending_ && matches(*c)) return c.get();
     return nullptr;
   }
+  /// Answers are kept until a component comes or goes: fighters and weapons ask for the same
+  /// components every physics step, and each miss was a dynamic_cast per component.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const KnownLookup& known : lookups_)
+      if (known.type == type) return static_cast<T*>(known.found);
     T* found = nullptr;
     FirstComponent([&found](Component& c) { return (found = dynamic_cast<T*>(&c)) != nullptr; });
+    lookups_.push_back({type, found});
     return found;
   }
   template <class T>
@@ -107,9 +114,18 @@ class GameObject : public Object {
   void UpdateActiveInHierarchy();
   void SetActiveSelfQuietly(bool active);
 
+  /// A GetComponent answer: the type asked for and the component found as that type (or null).
+  struct KnownLookup {
+    const std::type_info* type;
+    void* found;
+  };
+  /// Forgets the kept GetComponent answers; called whenever a component is added or removed.
+  void ForgetLookups() { lookups_.clear(); }
+
   Scene& scene_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<KnownLookup> lookups_;
   int layer_ = 0;
   bool active_ = true;
   bool activeInHierarchy_ = true;
