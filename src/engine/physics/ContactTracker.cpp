@@ -16,21 +16,33 @@ ContactTracker::Key ContactTracker::KeyOf(const b2Contact& contact, bool* lowIsB
   return {std::min(a, b), std::max(a, b), trigger};
 }
 
-std::array<ContactTracker::Side, 2> ContactTracker::Capture(const b2Contact& contact, bool lowIsB) {
-  auto side = [](const b2Fixture* fixture) {
-    Collider2D& collider = ColliderOf(*fixture);
-    Rigidbody2D* body = collider.AttachedRigidbody();
-    GameObject& owner = body ? body->gameObject() : collider.gameObject();
-    return Side{&collider,
-                &collider.gameObject(),
-                body ? &body->gameObject() : nullptr,
-                &owner,
-                owner.tag,
-                ToVec2(fixture->GetBody()->GetLinearVelocity())};
+// Every step for each heard pair: handles and the tag are written only when they changed, as
+// copying them costs atomic counts and string copies.
+void ContactTracker::Refresh(Side& side, const b2Fixture& fixture) {
+  Collider2D& collider = ColliderOf(fixture);
+  Rigidbody2D* body = collider.AttachedRigidbody();
+  GameObject* bodyObject = body ? &body->gameObject() : nullptr;
+  GameObject& owner = bodyObject ? *bodyObject : collider.gameObject();
+  auto keep = [](auto& handle, auto* target) {
+    if (handle.Get() != target) handle = target;
   };
-  const b2Fixture* a = contact.GetFixtureA();
-  const b2Fixture* b = contact.GetFixtureB();
-  return lowIsB ? std::array<Side, 2>{side(b), side(a)} : std::array<Side, 2>{side(a), side(b)};
+  keep(side.collider, &collider);
+  keep(side.colliderObject, &collider.gameObject());
+  keep(side.bodyObject, bodyObject);
+  keep(side.owner, &owner);
+  if (side.ownerTag != owner.tag) side.ownerTag = owner.tag;
+  side.velocity = ToVec2(fixture.GetBody()->GetLinearVelocity());
+}
+
+void ContactTracker::Refresh(std::array<Side, 2>& sides, const b2Contact& contact, bool lowIsB) {
+  Refresh(sides[0], lowIsB ? *contact.GetFixtureB() : *contact.GetFixtureA());
+  Refresh(sides[1], lowIsB ? *contact.GetFixtureA() : *contact.GetFixtureB());
+}
+
+std::array<ContactTracker::Side, 2> ContactTracker::Capture(const b2Contact& contact, bool lowIsB) {
+  std::array<Side, 2> sides;
+  Refresh(sides, contact, lowIsB);
+  return sides;
 }
 
 void ContactTracker::AppendPoints(b2Contact& contact, bool lowIsB, std::vector<ContactPoint>& out) {
@@ -72,7 +84,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   if (fresh) it = AddPair(key);
   it->second.contacts.push_back(contact);
   if (fresh) {
-    it->second.sides = Capture(*contact, lowIsB);
+    Refresh(it->second.sides, *contact, lowIsB);
     Event event{Phase::enter, key, it->second.sides, SparePoints()};
     AppendPoints(*contact, lowIsB, event.points);
     enters_.push_back(std::move(event));
@@ -150,7 +162,7 @@ void ContactTracker::Dispatch() {
       bool lowIsB = false;
       KeyOf(*contact, &lowIsB);
       if (staysHeard) AppendPoints(*contact, lowIsB, event.points);
-      if (contact == pair.contacts.front()) pair.sides = Capture(*contact, lowIsB);
+      if (contact == pair.contacts.front()) Refresh(pair.sides, *contact, lowIsB);
     }
     if (!staysHeard) continue;
     event.sides = pair.sides;

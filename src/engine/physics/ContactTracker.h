@@ -79,6 +79,9 @@ class ContactTracker final : public b2ContactListener {
   /// An empty list of points with room from an event already sent.
   std::vector<ContactPoint> SparePoints();
   static std::array<Side, 2> Capture(const b2Contact& contact, bool lowIsB);
+  /// Brings the sides up to date with the contact's fixtures.
+  static void Refresh(std::array<Side, 2>& sides, const b2Contact& contact, bool lowIsB);
+  static void Refresh(Side& side, const b2Fixture& fixture);
   static void AppendPoints(b2Contact& contact, bool lowIsB, std::vector<ContactPoint>& out);
   /// Some component on either side's objects has the hook.
   static bool Heard(const Pair& pair, Component::Hook hook);
