@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -39,12 +41,24 @@ Painter::Quad UpwardCorners(const Rect& r, const Affine2& toPixels, bool flipX) 
   return flipX ? Painter::Quad{c[2], c[3], c[0], c[1]} : Painter::Quad{c[3], c[2], c[1], c[0]};
 }
 
+/// Rasters come and go in blocks of megabytes, several at once when a frame shows many sprites
+/// for the first time. Left to itself, the C library raises its threshold for giving such blocks
+/// mappings of their own once the first is freed, and keeps the later ones in heaps that never
+/// shrink (30 MB more held in a fight at 1920x1080); held fixed, every freed raster goes back.
+void ReturnFreedRastersToTheSystem() {
+  constexpr int LARGE_BLOCK = 1 << 20;
+  static const bool fixed = mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK) == 1;
+  (void)fixed;
+}
+
 }  // namespace
 
 Renderer::Renderer(const EngineOptions& options, const Content& content)
     : content_(content),
       window_(std::make_unique<SdlWindow>(options)),
-      painter_(std::make_unique<Painter>(*window_, content)) {}
+      painter_(std::make_unique<Painter>(*window_, content)) {
+  ReturnFreedRastersToTheSystem();
+}
 
 Renderer::~Renderer() = default;
 
