@@ -124,8 +124,9 @@ class GameObject : public Object {
 
   Scene& scene_;
   Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
+  // Before the components: they go first, and their destructors may still look each other up.
   mutable std::vector<KnownLookup> lookups_;
+  std::vector<std::unique_ptr<Component>> components_;
   int layer_ = 0;
   bool active_ = true;
   bool activeInHierarchy_ = true;
