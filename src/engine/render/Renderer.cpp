@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SortByOrder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
@@ -85,11 +86,7 @@ void Renderer::DrawSprites(const Scene& scene, const PhysicsWorld& physics, floa
   scene.ForEachObjectOfType<SpriteRenderer>([this](const SpriteRenderer* s) {
     if (s->Enabled() && !s->sprite.Empty()) sorted_.push_back({s->sortingOrder, sorted_.size(), s, {}});
   });
-  // Ties keep creation order; std::sort with the index as tie-break needs no buffer, unlike
-  // std::stable_sort, so a frame allocates nothing here.
-  std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
-    return a.order != b.order ? a.order < b.order : a.index < b.index;
-  });
+  SortByOrder(sorted_);  // ties keep creation order
   // Sprites seen for the first time (all of them at start-up) are rasterised together first.
   for (Sorted& entry : sorted_) {
     const SpriteRenderer* s = entry.sprite;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SortByOrder.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/FocusNavigator.h"
@@ -52,11 +53,9 @@ UiSystem::~UiSystem() = default;
 void UiSystem::UpdateLayout(Scene& scene) {
   groups_.clear();
   scene.ForEachObjectOfType<LayoutGroup>([this](LayoutGroup* g) {
-    if (g->Enabled()) groups_.push_back({Depth(g->gameObject()), groups_.size(), g});
+    if (g->Enabled()) groups_.push_back({-Depth(g->gameObject()), groups_.size(), g});
   });
-  // Deepest first, ties in creation order (no buffer, unlike std::stable_sort).
-  std::sort(groups_.begin(), groups_.end(),
-            [](const Group& a, const Group& b) { return a.depth != b.depth ? a.depth > b.depth : a.index < b.index; });
+  SortByOrder(groups_);  // deepest first, ties in creation order
   for (const Group& g : groups_) g.group->FitToContent();
   for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) it->group->ArrangeChildren();
   scene.ForEachObjectOfType<ScrollView>([](ScrollView* view) {

@@ -54,7 +54,7 @@ class UiSystem {
   std::optional<Vec2> lastMouse_;
 
   struct Group {
-    int depth;
+    int order;     // minus the depth: deepest first
     size_t index;  // creation order, to break ties
     LayoutGroup* group;
   };

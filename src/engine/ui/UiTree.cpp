@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SortByOrder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
@@ -24,9 +25,7 @@ void UiTree::Build(const Scene& scene) {
     if (c->Enabled() && Canvas::IsRoot(c->gameObject()))
       roots_.push_back({c->sortingOrder, roots_.size(), &c->gameObject()});
   });
-  // The index breaks ties, so std::sort keeps creation order without std::stable_sort's buffer.
-  std::sort(roots_.begin(), roots_.end(),
-            [](const Root& a, const Root& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
+  SortByOrder(roots_);  // ties keep creation order
   for (const Root& root : roots_) Visit(*root.canvas, RectTransform::CanvasFrame(), std::nullopt);
 }
 
