@@ -71,37 +71,41 @@ Affine2 Transform::LocalMatrix() const {
   return Affine2::FromTRS(localPosition_.XY(), localRotation_, {localScale_.x, localScale_.y});
 }
 
-Affine2 Transform::WorldMatrix() const {
-  if (!worldValid_) {
-    Affine2 local = LocalMatrix();
-    world_ = parent_ ? parent_->transform().WorldMatrix() * local : local;
-    worldValid_ = true;
+const Transform& Transform::World() const {
+  if (worldValid_) return *this;
+  const Affine2 local = LocalMatrix();
+  const bool ownMirrored = localScale_.x * localScale_.y < 0;
+  if (!parent_) {
+    world_ = local;
+    worldZ_ = localPosition_.z;
+    worldRotation_ = localRotation_;
+    lossyScale_ = localScale_;
+    worldMirrored_ = ownMirrored;
+  } else {
+    const Transform& p = parent_->transform().World();
+    world_ = p.world_ * local;
+    worldZ_ = p.worldZ_ + localPosition_.z;
+    worldRotation_ = WrapDegrees(p.worldRotation_ + (p.worldMirrored_ ? -localRotation_ : localRotation_));
+    lossyScale_ = {p.lossyScale_.x * localScale_.x, p.lossyScale_.y * localScale_.y, p.lossyScale_.z * localScale_.z};
+    worldMirrored_ = ownMirrored != p.worldMirrored_;
   }
-  return world_;
+  worldValid_ = true;
+  return *this;
 }
+
+Affine2 Transform::WorldMatrix() const { return World().world_; }
 
 Vec3 Transform::Position() const {
   if (!parent_) return localPosition_;
   Vec2 p = parent_->transform().WorldMatrix().Apply(localPosition_.XY());
-  return {p.x, p.y, parent_->transform().Position().z + localPosition_.z};
+  return {p.x, p.y, World().worldZ_};
 }
 
-bool Transform::WorldMirrored() const {
-  bool own = localScale_.x * localScale_.y < 0;
-  return parent_ ? own != parent_->transform().WorldMirrored() : own;
-}
+bool Transform::WorldMirrored() const { return World().worldMirrored_; }
 
-float Transform::Rotation() const {
-  if (!parent_) return localRotation_;
-  const Transform& p = parent_->transform();
-  return WrapDegrees(p.Rotation() + (p.WorldMirrored() ? -localRotation_ : localRotation_));
-}
+float Transform::Rotation() const { return parent_ ? World().worldRotation_ : localRotation_; }
 
-Vec3 Transform::LossyScale() const {
-  if (!parent_) return localScale_;
-  Vec3 p = parent_->transform().LossyScale();
-  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
-}
+Vec3 Transform::LossyScale() const { return World().lossyScale_; }
 
 void Transform::SetWorldPose(Vec2 position, float degrees) {
   InvalidateWorld();

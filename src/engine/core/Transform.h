@@ -54,6 +54,8 @@ class Transform {
   /// Forgets the cached world matrix here and below. A cached matrix implies a cached parent,
   /// so the walk stops at the first transform that has none.
   void InvalidateWorld();
+  /// Works out the world values from the parent's, which are worked out first when needed.
+  const Transform& World() const;
 
   GameObject& owner_;
   GameObject* parent_ = nullptr;
@@ -62,7 +64,13 @@ class Transform {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   bool movedByCode_ = true;
+  // World values kept until this transform or one above it changes: bodies, cameras and
+  // parallax layers ask for them many times a frame, each time walking up to the root.
   mutable Affine2 world_;
+  mutable float worldZ_ = 0;
+  mutable float worldRotation_ = 0;
+  mutable Vec3 lossyScale_;
+  mutable bool worldMirrored_ = false;
   mutable bool worldValid_ = false;
 };
 

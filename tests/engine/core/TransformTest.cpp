@@ -57,6 +57,35 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseAndRotationsReadInRange) {
   EXPECT_EQ(c->transform().Parent(), b);
 }
 
+// World values are kept once read; a change anywhere above must reach every level below.
+TEST_F(TransformTest, WorldValuesFollowChangesAboveAfterBeingRead) {
+  auto* root = Create("root");
+  auto* middle = Create("middle", root);
+  auto* leaf = Create("leaf", middle);
+  middle->transform().SetLocalPosition({1, 0, 2});
+  leaf->transform().SetLocalPosition({1, 0, 3});
+  leaf->transform().SetLocalRotation(10);
+  EXPECT_NEAR(leaf->transform().Position().x, 2, 1e-5);
+  EXPECT_FLOAT_EQ(leaf->transform().Position().z, 5);
+  EXPECT_NEAR(leaf->transform().Rotation(), 10, 1e-4);
+  EXPECT_FALSE(leaf->transform().WorldMirrored());
+
+  root->transform().SetLocalPosition({0, 0, 10});
+  root->transform().SetLocalRotation(90);
+  root->transform().SetLocalScale({-2, 1, 1});
+  EXPECT_FLOAT_EQ(leaf->transform().Position().z, 15);
+  EXPECT_NEAR(leaf->transform().Position().x, 0, 1e-5);
+  EXPECT_NEAR(leaf->transform().Position().y, -4, 1e-5);
+  EXPECT_NEAR(leaf->transform().Rotation(), 80, 1e-4);
+  EXPECT_TRUE(leaf->transform().WorldMirrored());
+  EXPECT_FLOAT_EQ(leaf->transform().LossyScale().x, -2);
+
+  leaf->transform().SetParent(nullptr);
+  EXPECT_FLOAT_EQ(leaf->transform().Position().z, 15) << "kept through the re-parenting";
+  root->transform().SetLocalPosition({0, 0, 0});
+  EXPECT_FLOAT_EQ(leaf->transform().Position().z, 15) << "no longer below the root";
+}
+
 TEST_F(TransformTest, MovesByCodeMarkTheSubtree) {
   auto* parent = Create("p");
   auto* child = Create("c", parent);
