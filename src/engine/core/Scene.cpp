@@ -26,7 +26,6 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
 
 void Scene::RegisterComponent(Component* component) {
   components_.push_back(component);
-  ++componentsVersion_;
   pendingStart_.push_back(component);
   updating_.push_back(component);
   fixedUpdating_.push_back(component);
@@ -146,7 +145,7 @@ void Scene::RunLateUpdates() {
 void Scene::ForgetComponents(const std::function<bool(const Component*)>& gone) {
   for (auto* list : {&components_, &pendingStart_, &updating_, &fixedUpdating_, &lateUpdating_})
     std::erase_if(*list, gone);
-  ++componentsVersion_;
+  ++removalsVersion_;
 }
 
 void Scene::FlushDestroyed() {

@@ -89,19 +89,23 @@ class Scene {
     void* typed;
   };
   struct TypeIndex {
-    uint64_t version = 0;
+    uint64_t removals = 0;  // removalsVersion_ when entries were last whole
+    size_t scanned = 0;     // how many of components_ have been looked at
     std::vector<Typed> entries;
   };
-  /// Every live component of type T in creation order, kept until components come or go;
-  /// the casts are paid for once, not on every search.
+  /// Every live component of type T in creation order. The casts are paid for once: new
+  /// components join at the end, so only those are looked at; a removal starts the list again.
   template <class T>
   const std::vector<Typed>& OfType() const {
     TypeIndex& index = byType_[std::type_index(typeid(T))];
-    if (index.version != componentsVersion_) {
+    if (index.removals != removalsVersion_) {
       index.entries.clear();
-      for (Component* c : components_)
-        if (T* t = dynamic_cast<T*>(c)) index.entries.push_back({c, t});
-      index.version = componentsVersion_;
+      index.scanned = 0;
+      index.removals = removalsVersion_;
+    }
+    for (; index.scanned < components_.size(); ++index.scanned) {
+      Component* c = components_[index.scanned];
+      if (T* t = dynamic_cast<T*>(c)) index.entries.push_back({c, t});
     }
     return index.entries;
   }
@@ -120,7 +124,7 @@ class Scene {
   std::vector<Component*> fixedUpdating_;
   std::vector<Component*> lateUpdating_;
   std::vector<SceneObserver*> observers_;
-  uint64_t componentsVersion_ = 1;  // bumped whenever components_ changes
+  uint64_t removalsVersion_ = 1;  // bumped whenever components leave components_
   mutable std::unordered_map<std::type_index, TypeIndex> byType_;
   bool destroyQueued_ = false;
 };

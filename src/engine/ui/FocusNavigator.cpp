@@ -71,21 +71,22 @@ void Reveal(const UiTree::Element& element) {
 
 /// The arrow (or a pad's side) pressed this frame as a layout direction (y down), or none.
 bool ArrowPressed(const Input& input, Vec2& direction) {
-  const struct {
-    const char* key;
+  struct Arrow {
+    KeyName key;
     Vec2 direction;
-  } arrows[] = {{"Up", {0, -1}}, {"Down", {0, 1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
-  for (const auto& arrow : arrows)
+  };
+  // Asked every frame: the key names are made once.
+  static const std::vector<Arrow> ARROWS = [] {
+    std::vector<Arrow> arrows = {{"Up", {0, -1}}, {"Down", {0, 1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
+    for (int player = 1; player <= Gamepads::PLAYERS; ++player)
+      for (bool right : {false, true}) arrows.push_back({Input::PadKey(player, right), {right ? 1.0f : -1.0f, 0}});
+    return arrows;
+  }();
+  for (const Arrow& arrow : ARROWS)
     if (input.Pressed(arrow.key)) {
       direction = arrow.direction;
       return true;
     }
-  for (int player = 1; player <= Gamepads::PLAYERS; ++player)
-    for (bool right : {false, true})
-      if (input.Pressed(Input::PadKey(player, right))) {
-        direction = {right ? 1.0f : -1.0f, 0};
-        return true;
-      }
   return false;
 }
 
@@ -93,7 +94,8 @@ bool ArrowPressed(const Input& input, Vec2& direction) {
 
 bool FocusNavigator::WantsKeys(const Input& input) {
   Vec2 direction;
-  return ArrowPressed(input, direction) || input.Pressed("Return") || input.Pressed("Space");
+  static const KeyName RETURN = "Return", SPACE = "Space";
+  return ArrowPressed(input, direction) || input.Pressed(RETURN) || input.Pressed(SPACE);
 }
 
 void FocusNavigator::Navigate(const UiTree& tree, const Input& input) {

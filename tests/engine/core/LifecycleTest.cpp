@@ -147,4 +147,25 @@ TEST_F(LifecycleTest, FindByTagNameAndType) {
   EXPECT_NE(eng::FindObjectOfType<Recorder>(true), nullptr);
 }
 
+// The list of each type is kept between searches: newcomers, removals and a new object at a
+// freed address must all show in the next search, in creation order.
+TEST_F(LifecycleTest, SearchesByTypeSeeWhatCameAndWentSinceTheLastOne) {
+  auto labels = [] {
+    std::vector<std::string> out;
+    for (Recorder* r : eng::FindObjectsOfType<Recorder>()) out.push_back(r->label);
+    return out;
+  };
+  AddRecorder(Create("a"), "a");
+  auto* b = Create("b");
+  AddRecorder(b, "b");
+  EXPECT_EQ(labels(), (std::vector<std::string>{"a", "b"}));
+  AddRecorder(Create("c"), "c");
+  EXPECT_EQ(labels(), (std::vector<std::string>{"a", "b", "c"}));
+  eng::Destroy(b);
+  engine->Frame();
+  EXPECT_EQ(labels(), (std::vector<std::string>{"a", "c"}));
+  AddRecorder(Create("d"), "d");
+  EXPECT_EQ(labels(), (std::vector<std::string>{"a", "c", "d"}));
+}
+
 }  // namespace
