@@ -10,10 +10,7 @@ namespace {
 /// The rate counter is game seconds simulated per real second.
 void SimulateMatches(benchmark::State& state, ControllerKind p1, ControllerKind p2) {
   eng::SetLogQuiet(true);
-  eng::EngineOptions options;
-  options.contentRoot = TILTBLADE_SOURCE_DIR;
-  options.memoryPrefs = true;
-  eng::Engine engine(options);
+  eng::Engine engine(Simulator::EngineOptionsFor(TILTBLADE_SOURCE_DIR));
   engine.Boot();
   Simulator simulator(engine, {p1, {}, {}}, {p2, {}, {}});
   double gameSeconds = 0;

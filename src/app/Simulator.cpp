@@ -233,17 +233,23 @@ std::string Simulator::MatchLine(int index, const MatchResult& r) {
   return line.dump();
 }
 
-ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+eng::EngineOptions Simulator::EngineOptionsFor(const std::filesystem::path& contentRoot) {
   eng::EngineOptions options;
   options.headless = true;
   options.memoryPrefs = true;  // simulated matches never touch the player's save
+  options.unseen = true;
+  options.contentRoot = contentRoot;
+  return options;
+}
+
+ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   std::string contentError;
   auto contentRoot = eng::Content::Find(cl.contentDir, contentError);
   if (!contentRoot) {
     err << "tiltblade: " << contentError << "\n";
     return ExitCode::usage;
   }
-  options.contentRoot = *contentRoot;
+  const eng::EngineOptions options = Simulator::EngineOptionsFor(*contentRoot);
   uint64_t seed = cl.seed.value_or(1);
   eng::Engine engine(options);
   Simulator::Side p2;

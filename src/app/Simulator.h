@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,7 +12,8 @@
 
 namespace eng {
 class Engine;
-}
+struct EngineOptions;
+}  // namespace eng
 
 /// Computer opponents fighting each other in the real fight scene, headless, for balance
 /// figures: one JSON line per match and a summary line. With a campaign level, player 2 is that
@@ -45,6 +47,9 @@ class Simulator {
   static const std::string& KindWords();
   /// The command-line word of a computer controller; "human" for the players' own.
   static const char* WordOf(ControllerKind kind);
+
+  /// How the simulator's engine runs: headless, showing nothing, never touching the save.
+  static eng::EngineOptions EngineOptionsFor(const std::filesystem::path& contentRoot);
 
   /// The engine must have booted; matches run one after another in it. With a level, p2 is
   /// ignored: the level sets player 2. An arena overrides the default or the level's.

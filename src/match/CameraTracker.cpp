@@ -20,6 +20,7 @@ void CameraTracker::Start() {
 }
 
 void CameraTracker::FixedUpdate() {
+  if (Unseen(Hook::fixedUpdate)) return;
   float t = eng::Time::DeltaTime() / lerpTime;
   DropRemovedObjects();
   extents_ = TrackedExtents();

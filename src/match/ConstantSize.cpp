@@ -10,6 +10,7 @@ TB_REGISTER_COMPONENT(ConstantSize);
 void ConstantSize::Start() { CaptureOriginals(); }
 
 void ConstantSize::LateUpdate() {
+  if (Unseen(Hook::lateUpdate)) return;
   if (originalZoom <= 0) {
     CaptureOriginals();
     return;

@@ -21,6 +21,7 @@ void AxisParallax<Axis>::Start() {
 
 template <int Axis>
 void AxisParallax<Axis>::LateUpdate() {
+  if (Unseen(Hook::lateUpdate)) return;
   if (!activeCamera)
     if (eng::Camera* camera = eng::Camera::Main()) activeCamera = &camera->gameObject();
   if (!activeCamera) return;

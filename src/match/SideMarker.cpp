@@ -33,7 +33,7 @@ bool SideMarker::Shown() const { return tag && tag->gameObject().ActiveSelf(); }
 
 // After the camera has moved, so the tag sits where the fighter is drawn this frame.
 void SideMarker::LateUpdate() {
-  if (!tag) return;
+  if (!tag || Unseen(Hook::lateUpdate)) return;
   const bool wanted = Wanted();
   tag->gameObject().SetActive(wanted);
   if (wanted) PlaceOverFighter();

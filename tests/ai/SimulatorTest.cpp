@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Simulator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -151,6 +152,21 @@ TEST_F(SimulationRunTest, ALevelsEnemyFightsInItsArena) {
   std::string out, err;
   EXPECT_EQ(Run("--simulate 1 --p1 basic --level 77", out, err), 2);
   EXPECT_NE(err.find("--level: no level with id 77"), std::string::npos) << err;
+}
+
+// Simulated matches skip what only places the picture (camera, parallax, tags, highlights);
+// none of it may change how a fight goes.
+TEST_F(SimulationRunTest, AnUnseenMatchPlaysAsAWatchedOne) {
+  auto play = [](bool unseen) {
+    eng::EngineOptions options = Simulator::EngineOptionsFor(TILTBLADE_SOURCE_DIR);
+    options.unseen = unseen;
+    eng::Engine engine(options);
+    engine.Boot();
+    Simulator simulator(engine, {ControllerKind::advancedAIController, {}, {}},
+                        {ControllerKind::basicAIController, {}, {}});
+    return Simulator::MatchLine(1, simulator.PlayMatch(7));
+  };
+  EXPECT_EQ(play(true), play(false));
 }
 
 TEST_F(SimulationRunTest, AWeaponTheCatalogueLacksIsAUsageError) {

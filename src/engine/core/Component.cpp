@@ -7,6 +7,12 @@ namespace eng {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+bool Component::Unseen(Hook hook) {
+  if (!Engine::HasCurrent() || !Engine::Current().Options().unseen) return false;
+  Unused(hook);
+  return true;
+}
+
 bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyPending_ && owner_->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -78,6 +78,11 @@ class Component : public Object {
   void CancelInvoke();
   bool IsInvoking() const;
 
+ protected:
+  /// For a hook that only places what is drawn: true in a run that shows nothing (simulated
+  /// matches), and the hook is not called there again.
+  bool Unseen(Hook hook);
+
  private:
   friend class GameObject;
   friend class Scene;

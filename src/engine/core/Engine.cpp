@@ -172,7 +172,7 @@ void Engine::Frame() {
   StepPhysics();
   scheduler_.Run(time_.gameTime, time_.realTime);
   scene_->RunLateUpdates();
-  ui_->ProcessPointers(*scene_, *input_);
+  if (!options_.unseen) ui_->ProcessPointers(*scene_, *input_);
   if (renderer_) renderer_->Render(*scene_, *physics_, *ui_, InterpolationAlpha());
   input_->EndFrame();
   if (windowInput_) windowInput_->EndFrame();

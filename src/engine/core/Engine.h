@@ -41,6 +41,7 @@ struct EngineOptions {
   bool rememberWindow = false;  // open the window as the settings remember it, and store its changes
   bool recordReplays = false;   // keep replays of the scenes the game asks for, beside the saves
   bool playingReplay = false;   // a replay feeds the input; the window's own input only closes it
+  bool unseen = false;          // no player watches or points: nothing is drawn or dumped (simulated matches)
   std::string gameVersion;      // part of a replay's content version
   std::string bootScene = "Boot";
 };
