@@ -25,16 +25,16 @@ bool FollowedLinksStayInside(const std::filesystem::path& root, const std::files
   return false;
 }
 
-/// The answer of `ask` for the file, asked once per path and kept: objects built during a fight
-/// name the same assets again and again, and each look at the disk is a system call or more.
-/// Paths include the root, so content folders do not mix.
+/// The answer of `ask` for the key (a path or an asset name), asked once and kept: objects built
+/// during a fight name the same assets again and again, and each look at the disk is a system
+/// call or more. Keys include the root, so content folders do not mix.
 template <int Question, class Ask>
-bool KeptAnswer(const std::filesystem::path& file, Ask ask) {
+bool KeptAnswer(const std::string& key, Ask ask) {
   static std::mutex mutex;
   static std::map<std::string, bool, std::less<>> known;
   std::lock_guard lock(mutex);
-  auto it = known.find(file.native());
-  if (it == known.end()) it = known.emplace(file.native(), ask()).first;
+  auto it = known.find(key);
+  if (it == known.end()) it = known.emplace(key, ask()).first;
   return it->second;
 }
 
@@ -75,13 +75,31 @@ std::string Content::Describe(const std::filesystem::path& path) const {
 
 bool Content::Holds(const std::filesystem::path& file) const {
   // Kept apart from HasFile's answers: the same path may be asked both.
-  return KeptAnswer<0>(file, [&] { return FollowedLinksStayInside(root_, file); });
+  return KeptAnswer<0>(file.native(), [&] { return FollowedLinksStayInside(root_, file); });
 }
 
 bool Content::HasFile(const std::filesystem::path& file) const {
-  return KeptAnswer<1>(file, [&] {
+  return KeptAnswer<1>(file.native(), [&] {
     std::error_code ec;
     return std::filesystem::is_regular_file(file, ec);
+  });
+}
+
+std::filesystem::path Content::AssetPath(Asset kind, const std::string& name) const {
+  switch (kind) {
+    case Asset::sprite: return SpritePath(name);
+    case Asset::sound: return SoundPath(name);
+    case Asset::font: break;
+  }
+  return FontPath(name);
+}
+
+bool Content::HasAsset(Asset kind, const std::string& name) const {
+  const std::string key = root_.native() + '\n' + std::to_string(static_cast<int>(kind)) + '\n' + name;
+  return KeptAnswer<2>(key, [&] {
+    if (!SafeName(name)) return false;
+    const std::filesystem::path file = AssetPath(kind, name);
+    return Holds(file) && HasFile(file);
   });
 }
 

@@ -34,6 +34,13 @@ class Content {
   /// True when the file is there and is a regular file (links followed). Answers are kept.
   bool HasFile(const std::filesystem::path& file) const;
 
+  enum class Asset { sprite, sound, font };
+  std::filesystem::path AssetPath(Asset kind, const std::string& name) const;
+  /// True when the name is safe and its file is there inside the content folders. Answers are
+  /// kept by name: objects built again and again in a fight name the same assets, and making
+  /// and checking their paths each time cost more than building the objects.
+  bool HasAsset(Asset kind, const std::string& name) const;
+
  private:
   std::filesystem::path root_;
 };

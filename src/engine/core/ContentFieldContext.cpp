@@ -7,9 +7,10 @@
 namespace eng {
 
 namespace {
-void CheckAsset(const Content& content, const char* kind, const std::string& name, const std::filesystem::path& file) {
-  if (!Content::SafeName(name) || !content.Holds(file) || !content.HasFile(file))
-    throw FieldError(std::string("no ") + kind + " \"" + name + "\" (looked for " + content.Describe(file) + ")");
+void CheckAsset(const Content& content, Content::Asset kind, const char* kindName, const std::string& name) {
+  if (!content.HasAsset(kind, name))
+    throw FieldError(std::string("no ") + kindName + " \"" + name + "\" (looked for " +
+                     content.Describe(content.AssetPath(kind, name)) + ")");
 }
 }  // namespace
 
@@ -22,7 +23,7 @@ std::shared_ptr<const Template> ContentFieldContext::LoadTemplate(const std::str
 }
 
 void ContentFieldContext::CheckSprite(const std::string& name) {
-  CheckAsset(content_, "sprite", name, content_.SpritePath(name));
+  CheckAsset(content_, Content::Asset::sprite, "sprite", name);
   // A sprite that says no size can be neither drawn nor measured.
   if (!SpriteMetrics::Find(content_, name))
     throw FieldError("sprite \"" + name + "\" is empty, larger than 1 MB or says no size (" +
@@ -30,11 +31,11 @@ void ContentFieldContext::CheckSprite(const std::string& name) {
 }
 
 void ContentFieldContext::CheckSound(const std::string& name) {
-  CheckAsset(content_, "sound", name, content_.SoundPath(name));
+  CheckAsset(content_, Content::Asset::sound, "sound", name);
 }
 
 void ContentFieldContext::CheckFont(const std::string& file) {
-  CheckAsset(content_, "font", file, content_.FontPath(file));
+  CheckAsset(content_, Content::Asset::font, "font", file);
 }
 
 }  // namespace eng
