@@ -18,6 +18,7 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyPending_
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  if (enabled) owner_->scene().NoteStartsMayBeDue();
   owner_->RefreshActivation(false);
 }
 

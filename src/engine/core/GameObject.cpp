@@ -18,6 +18,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::UpdateActiveInHierarchy() {
   const GameObject* parent = transform_.Parent();
   activeInHierarchy_ = active_ && (!parent || parent->activeInHierarchy_);
+  if (activeInHierarchy_) scene_.NoteStartsMayBeDue();
   for (GameObject* child : transform_.Children()) child->UpdateActiveInHierarchy();
 }
 

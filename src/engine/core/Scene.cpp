@@ -26,6 +26,7 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
 
 void Scene::RegisterComponent(Component* component) {
   components_.push_back(component);
+  startsMayBeDue_ = true;
   pendingStart_.push_back(component);
   updating_.push_back(component);
   fixedUpdating_.push_back(component);
@@ -103,14 +104,19 @@ std::vector<GameObject*> Scene::Roots() const {
 }
 
 void Scene::RunStarts() {
-  // Starts may create components; those join the queue and start in this same pass.
+  // Components wait here while their objects are off; only a newcomer or something switched
+  // on can make one ready. Starts may create components; those start in this same pass.
+  if (!startsMayBeDue_) return;
+  startsMayBeDue_ = false;
+  bool startedAny = false;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (!c || c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
     pendingStart_[i] = nullptr;
     StartNow(*c);
+    startedAny = true;
   }
-  std::erase_if(pendingStart_, [](Component* c) { return c == nullptr || c->started_; });
+  if (startedAny) std::erase_if(pendingStart_, [](Component* c) { return c == nullptr || c->started_; });
 }
 
 void Scene::StartNow(Component& component) {

@@ -81,6 +81,8 @@ class Scene {
   /// Deletes an object that never woke (a failed load), without hooks.
   void RemoveUnawoken(GameObject* object);
   void NotifyLayerChanged(GameObject& object);
+  /// Something was switched on: a component waiting for its start may be ready now.
+  void NoteStartsMayBeDue() { startsMayBeDue_ = true; }
 
  private:
   /// A component and the same pointer cast to the type it was looked up as.
@@ -127,6 +129,7 @@ class Scene {
   uint64_t removalsVersion_ = 1;  // bumped whenever components leave components_
   mutable std::unordered_map<std::type_index, TypeIndex> byType_;
   bool destroyQueued_ = false;
+  bool startsMayBeDue_ = false;
 };
 
 }  // namespace eng
