@@ -86,6 +86,28 @@ TEST_F(LifecycleTest, AwakeAndOnEnableRunAtCreationAndWaitForActivation) {
   EXPECT_EQ(journal, (std::vector<std::string>{"h.OnDisable"})) << "a disabled component neither starts nor ticks";
 }
 
+// Waiting components start in the first frame after whatever held them back lets go, however
+// many frames they waited.
+TEST_F(LifecycleTest, ComponentsThatWaitedStartOnceSwitchedOn) {
+  auto* parent = Create("parent");
+  parent->SetActive(false);
+  AddRecorder(Create("child", parent), "c");
+  auto* d = AddRecorder(Create("d"), "d");
+  d->SetEnabled(false);
+  Frames(3);
+  parent->SetActive(true);
+  journal.clear();
+  Frames(1);
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal[0], "c.Start") << "its parent came on";
+  Frames(2);
+  d->SetEnabled(true);
+  journal.clear();
+  Frames(1);
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal[0], "d.Start") << "it was enabled";
+}
+
 TEST_F(LifecycleTest, ComponentsCreatedDuringStartStartInTheSameFrame) {
   Create("s")->AddComponent<Spawner>();
   Frames(1);
