@@ -74,20 +74,15 @@ Affine2 Transform::LocalMatrix() const {
 const Transform& Transform::World() const {
   if (worldValid_) return *this;
   const Affine2 local = LocalMatrix();
-  const bool ownMirrored = localScale_.x * localScale_.y < 0;
   if (!parent_) {
     world_ = local;
     worldZ_ = localPosition_.z;
     worldRotation_ = localRotation_;
-    lossyScale_ = localScale_;
-    worldMirrored_ = ownMirrored;
   } else {
     const Transform& p = parent_->transform().World();
     world_ = p.world_ * local;
     worldZ_ = p.worldZ_ + localPosition_.z;
-    worldRotation_ = WrapDegrees(p.worldRotation_ + (p.worldMirrored_ ? -localRotation_ : localRotation_));
-    lossyScale_ = {p.lossyScale_.x * localScale_.x, p.lossyScale_.y * localScale_.y, p.lossyScale_.z * localScale_.z};
-    worldMirrored_ = ownMirrored != p.worldMirrored_;
+    worldRotation_ = WrapDegrees(p.worldRotation_ + (p.WorldMirrored() ? -localRotation_ : localRotation_));
   }
   worldValid_ = true;
   return *this;
@@ -101,11 +96,20 @@ Vec3 Transform::Position() const {
   return {p.x, p.y, World().worldZ_};
 }
 
-bool Transform::WorldMirrored() const { return World().worldMirrored_; }
+// Not kept with the world matrix: the physics rewrites a body's pose every step, then asks
+// this, and a walk up through the scales is cheaper than working the whole matrix out again.
+bool Transform::WorldMirrored() const {
+  bool own = localScale_.x * localScale_.y < 0;
+  return parent_ ? own != parent_->transform().WorldMirrored() : own;
+}
 
 float Transform::Rotation() const { return parent_ ? World().worldRotation_ : localRotation_; }
 
-Vec3 Transform::LossyScale() const { return World().lossyScale_; }
+Vec3 Transform::LossyScale() const {
+  if (!parent_) return localScale_;
+  Vec3 p = parent_->transform().LossyScale();
+  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
 
 void Transform::SetWorldPose(Vec2 position, float degrees) {
   InvalidateWorld();

@@ -69,8 +69,6 @@ class Transform {
   mutable Affine2 world_;
   mutable float worldZ_ = 0;
   mutable float worldRotation_ = 0;
-  mutable Vec3 lossyScale_;
-  mutable bool worldMirrored_ = false;
   mutable bool worldValid_ = false;
 };
 
