@@ -154,19 +154,14 @@ void ContactTracker::Dispatch() {
     // The sides are kept fresh for whoever will hear the pair's exit.
     const bool staysHeard = Heard(pair, HookFor(Phase::stay, key.trigger));
     if (!staysHeard && !Heard(pair, HookFor(Phase::exit, key.trigger))) continue;
-    Event& event = stay_;
-    event.phase = Phase::stay;
-    event.key = key;
-    event.points.clear();
+    stayPoints_.clear();
     for (b2Contact* contact : pair.contacts) {
       bool lowIsB = false;
       KeyOf(*contact, &lowIsB);
-      if (staysHeard) AppendPoints(*contact, lowIsB, event.points);
+      if (staysHeard) AppendPoints(*contact, lowIsB, stayPoints_);
       if (contact == pair.contacts.front()) Refresh(pair.sides, *contact, lowIsB);
     }
-    if (!staysHeard) continue;
-    event.sides = pair.sides;
-    Deliver(event);
+    if (staysHeard) Deliver(Phase::stay, key, pair.sides, stayPoints_);
   }
 
   while (!exits_.empty()) DeliverAll(exits_);
@@ -184,24 +179,27 @@ bool ContactTracker::Heard(const Pair& pair, Component::Hook hook) {
   return false;
 }
 
-void ContactTracker::Deliver(const Event& event) {
+// The sides may be a pair's own: a hook that ends the pair parks its node with the sides
+// untouched, and no pair begins outside a physics step.
+void ContactTracker::Deliver(Phase phase, const Key& key, const std::array<Side, 2>& sides,
+                             const std::vector<ContactPoint>& points) {
   for (int i = 0; i < 2; ++i) {
-    const Side& own = event.sides[i];
-    const Side& other = event.sides[1 - i];
+    const Side& own = sides[i];
+    const Side& other = sides[1 - i];
     // One collision reused for every delivery: its buffers keep their room.
     Collision& collision = collision_;
     collision.collider = other.collider;
     collision.ownCollider = own.collider;
     collision.gameObject = other.owner;
     collision.tag = other.ownerTag;
-    collision.contacts = event.points;
+    collision.contacts = points;
     collision.relativeVelocity = other.velocity - own.velocity;
     if (i == 1)
       for (ContactPoint& point : collision.contacts) point.normal = -point.normal;
     GameObject* colliderObject = own.colliderObject.Get();
     GameObject* bodyObject = own.bodyObject.Get();
-    DeliverTo(colliderObject, event.phase, event.key.trigger, collision);
-    if (bodyObject != colliderObject) DeliverTo(bodyObject, event.phase, event.key.trigger, collision);
+    DeliverTo(colliderObject, phase, key.trigger, collision);
+    if (bodyObject != colliderObject) DeliverTo(bodyObject, phase, key.trigger, collision);
   }
 }
 

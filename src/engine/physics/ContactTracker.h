@@ -85,7 +85,8 @@ class ContactTracker final : public b2ContactListener {
   static void AppendPoints(b2Contact& contact, bool lowIsB, std::vector<ContactPoint>& out);
   /// Some component on either side's objects has the hook.
   static bool Heard(const Pair& pair, Component::Hook hook);
-  void Deliver(const Event& event);
+  void Deliver(const Event& event) { Deliver(event.phase, event.key, event.sides, event.points); }
+  void Deliver(Phase phase, const Key& key, const std::array<Side, 2>& sides, const std::vector<ContactPoint>& points);
   void DeliverAll(std::vector<Event>& queue);
   static Component::Hook HookFor(Phase phase, bool trigger);
   static void DeliverTo(GameObject* receiver, Phase phase, bool trigger, const Collision& collision);
@@ -97,9 +98,9 @@ class ContactTracker final : public b2ContactListener {
   std::vector<Event> exits_;
   std::vector<std::vector<ContactPoint>> sparePoints_;  // from sent enters, for the next ones
   std::vector<Key> heldBack_;
-  std::vector<Key> touching_;  // reused by Dispatch
-  Event stay_;                 // reused by Dispatch
-  Collision collision_;        // reused by Deliver
+  std::vector<Key> touching_;             // reused by Dispatch
+  std::vector<ContactPoint> stayPoints_;  // reused by Dispatch
+  Collision collision_;                   // reused by Deliver
   int suspensions_ = 0;
 };
 
