@@ -242,23 +242,31 @@ TEST_F(PhysicsContactTest, RaysStopAtTheNearestColliderOnTheMaskedLayers) {
 }
 
 TEST_F(PhysicsContactTest, HooksMayRemoveWhatTheyTouch) {
+  using Hook = std::function<void(const eng::Collision&)> ContactLog::*;
   struct Case {
     const char* name;
-    std::function<void(const eng::Collision&)> onEnter;
+    Hook hook;
+    std::function<void(const eng::Collision&)> action;
     bool removesFloor;  // else the ball removes itself
   };
+  auto deactivate = [](const eng::Collision& c) { c.gameObject->SetActive(false); };
   const Case cases[] = {
-      {"destroy the other", [](const eng::Collision& c) { eng::Destroy(c.gameObject.Get()); }, true},
-      {"deactivate the other", [](const eng::Collision& c) { c.gameObject->SetActive(false); }, true},
-      {"remove the other's collider", [](const eng::Collision& c) { eng::Destroy(c.collider.Get()); }, true},
-      {"destroy itself", [](const eng::Collision& c) { eng::Destroy(&c.ownCollider->gameObject()); }, false},
+      {"destroy the other", &ContactLog::onEnter, [](const eng::Collision& c) { eng::Destroy(c.gameObject.Get()); },
+       true},
+      {"deactivate the other", &ContactLog::onEnter, deactivate, true},
+      // The pair ends while its stay is being delivered.
+      {"deactivate the other in a stay", &ContactLog::onStay, deactivate, true},
+      {"remove the other's collider", &ContactLog::onEnter,
+       [](const eng::Collision& c) { eng::Destroy(c.collider.Get()); }, true},
+      {"destroy itself", &ContactLog::onEnter,
+       [](const eng::Collision& c) { eng::Destroy(&c.ownCollider->gameObject()); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     eng::Ref<GameObject> floor = test::Ground(scene(), {0, -5});
     eng::Ref<GameObject> ball = test::Ball(scene(), "Ball", {0, -3.9f});
     eng::Ref<GameObject> second = test::Ball(scene(), "Second", {0.2f, -2.8f});  // lands on the ball
-    LogOf(ball.Get()).onEnter = c.onEnter;
+    LogOf(ball.Get()).*c.hook = c.action;
     Frames(60);
     if (c.removesFloor) {
       ASSERT_TRUE(ball);

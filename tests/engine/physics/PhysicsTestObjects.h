@@ -27,6 +27,7 @@ class ContactLog : public eng::Component {
   std::vector<Entry> entries;
   int steps = 0;
   std::function<void(const eng::Collision&)> onEnter;
+  std::function<void(const eng::Collision&)> onStay;
 
   void FixedUpdate() override { ++steps; }
   void OnCollisionEnter(const eng::Collision& c) override { Write("CollisionEnter", c); }
@@ -56,6 +57,7 @@ class ContactLog : public eng::Component {
   void Write(const std::string& hook, const eng::Collision& c) {
     entries.push_back({hook, c.gameObject ? c.gameObject->name : "", c.tag, c.contacts});
     if (hook.ends_with("Enter") && onEnter) onEnter(c);
+    if (hook.ends_with("Stay") && onStay) onStay(c);
   }
 };
 
