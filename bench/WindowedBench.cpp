@@ -12,7 +12,7 @@
 #include "match/CameraTracker.h"
 
 // The game in a real window: start-up, frame times while the camera zooms, and the processor
-// time a fight takes at 60 frames per second. Skipped without a display.
+// time a fight and an idle Home take at 60 frames per second. Skipped without a display.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -76,21 +76,21 @@ void BM_WindowedFightZooming(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowedFightZooming)->Iterations(2400)->Unit(benchmark::kMillisecond);
 
-/// A computer fight at 1920x1080 held to 60 frames per second: processor time of the whole
-/// process (every thread, the GL library's too) per second of wall time (counter cores), and
-/// the share of frames that missed their slot, and the peak resident memory.
-void BM_WindowedFightCoresAt60(benchmark::State& state) {
-  if (!bench::HaveDisplay()) return state.SkipWithError("no display");
-  constexpr int FRAMES_INTO_FIGHT = 60;
+/// What a run of frames held to 60 per second cost: processor time of the whole process (every
+/// thread, the GL library's too) per second of wall time, frames per second, and the share of
+/// frames that missed their slot.
+struct PacedRun {
+  double cores, framesPerSecond, lateShare;
+};
+
+PacedRun RunAt60(benchmark::State& state, eng::Engine& engine) {
   constexpr std::chrono::microseconds SLOT(16667);
-  auto engine = bench::BootedEngine(1920, 1080);
-  bench::StartComputerFight(*engine, FRAMES_INTO_FIGHT);
   const double cpuBefore = ProcessCpuSeconds();
   const auto start = Clock::now();
   auto next = start;
   long late = 0, frames = 0;
   for (auto _ : state) {
-    engine->Frame();
+    engine.Frame();
     ++frames;
     next += SLOT;
     if (Clock::now() > next) {
@@ -99,11 +99,39 @@ void BM_WindowedFightCoresAt60(benchmark::State& state) {
     }
     std::this_thread::sleep_until(next);
   }
-  state.counters["cores"] = (ProcessCpuSeconds() - cpuBefore) / SecondsSince(start);
-  state.counters["framesPerSecond"] = static_cast<double>(frames) / SecondsSince(start);
-  state.counters["lateShare"] = static_cast<double>(late) / static_cast<double>(frames);
+  const double seconds = SecondsSince(start);
+  return {(ProcessCpuSeconds() - cpuBefore) / seconds, static_cast<double>(frames) / seconds,
+          static_cast<double>(late) / static_cast<double>(frames)};
+}
+
+void Report(benchmark::State& state, const PacedRun& run) {
+  state.counters["cores"] = run.cores;
+  state.counters["framesPerSecond"] = run.framesPerSecond;
+  state.counters["lateShare"] = run.lateShare;
+}
+
+/// A computer fight at 1920x1080 held to 60 frames per second: cores, late frames and the peak
+/// resident memory.
+void BM_WindowedFightCoresAt60(benchmark::State& state) {
+  if (!bench::HaveDisplay()) return state.SkipWithError("no display");
+  constexpr int FRAMES_INTO_FIGHT = 60;
+  auto engine = bench::BootedEngine(1920, 1080);
+  bench::StartComputerFight(*engine, FRAMES_INTO_FIGHT);
+  Report(state, RunAt60(state, *engine));
   state.counters["peakResidentMB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_WindowedFightCoresAt60)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+/// Home at 1920x1080 left alone, held to 60 frames per second, once its first second has passed
+/// (the sprites rasterised at their sizes): the cores an idle menu costs.
+void BM_WindowedIdleHomeCoresAt60(benchmark::State& state) {
+  if (!bench::HaveDisplay()) return state.SkipWithError("no display");
+  constexpr int SETTLING_FRAMES = 60;
+  auto engine = bench::BootedEngine(1920, 1080);
+  engine->LoadSceneNow("Home");
+  engine->RunFrames(SETTLING_FRAMES);
+  Report(state, RunAt60(state, *engine));
+}
+BENCHMARK(BM_WindowedIdleHomeCoresAt60)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
