@@ -9,6 +9,7 @@
 #include "FightBench.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "match/CameraTracker.h"
 
 // The game in a real window: start-up, frame times while the camera zooms, and the processor
@@ -123,14 +124,18 @@ void BM_WindowedFightCoresAt60(benchmark::State& state) {
 BENCHMARK(BM_WindowedFightCoresAt60)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 /// Home at 1920x1080 left alone, held to 60 frames per second, once its first second has passed
-/// (the sprites rasterised at their sizes): the cores an idle menu costs.
+/// (the sprites rasterised at their sizes): the cores an idle menu costs, and the share of its
+/// frames that were drawn (drawnShare).
 void BM_WindowedIdleHomeCoresAt60(benchmark::State& state) {
   if (!bench::HaveDisplay()) return state.SkipWithError("no display");
   constexpr int SETTLING_FRAMES = 60;
   auto engine = bench::BootedEngine(1920, 1080);
   engine->LoadSceneNow("Home");
   engine->RunFrames(SETTLING_FRAMES);
+  const int64_t shownBefore = engine->renderer()->FramesShown();
   Report(state, RunAt60(state, *engine));
+  state.counters["drawnShare"] =
+      static_cast<double>(engine->renderer()->FramesShown() - shownBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WindowedIdleHomeCoresAt60)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -65,7 +66,9 @@ struct SdlWindow::Impl {
   bool shapeChanged = false;
   bool paced = false;  // frames are kept to the target rate when presents do not wait for vsync
   bool vsync = false;
-  bool keepFrame = false;  // draw through the frame texture, for screenshots
+  bool keepFrame = false;       // draw through the frame texture, for screenshots
+  bool presented = false;       // the last frame was presented, not kept
+  bool shownFrameLost = false;  // the window no longer shows the last presented frame
   FramePacer pacer;
 
   bool OpenWindow(const EngineOptions& options);
@@ -132,8 +135,13 @@ void SdlWindow::Impl::FollowWindowEvent(const SDL_WindowEvent& event, Input& inp
     case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
+    case SDL_WINDOWEVENT_SHOWN:
+      minimised = false;
+      shownFrameLost = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED: shownFrameLost = true; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      shownFrameLost = true;
       ReadOutputSize();
       // Full screen keeps the size the window had, to go back to.
       if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
@@ -239,6 +247,8 @@ void SdlWindow::Impl::HandleEvent(const SDL_Event& e, Input& input, bool& open) 
       }
       break;
     case SDL_WINDOWEVENT: FollowWindowEvent(e.window, input); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: shownFrameLost = true; break;
     default: pads->Handle(e, input); break;
   }
 }
@@ -302,9 +312,13 @@ Vec2 SdlWindow::OutputSize() const { return impl_->outputSize; }
 LayoutSpace SdlWindow::Layout() const { return LayoutSpace::Fit(impl_->outputSize); }
 SDL_Renderer* SdlWindow::NativeRenderer() const { return impl_->renderer; }
 
-void SdlWindow::BeginFrame() {
+void SdlWindow::ReadOutputSize() {
   SDL_SetRenderTarget(impl_->renderer, nullptr);
   impl_->ReadOutputSize();
+}
+
+void SdlWindow::BeginFrame() {
+  ReadOutputSize();
   if (!impl_->keepFrame) return;
   if (!impl_->frame || impl_->frameSize != impl_->outputSize) {
     if (impl_->frame) SDL_DestroyTexture(impl_->frame);
@@ -323,11 +337,17 @@ void SdlWindow::Present() {
     SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
   }
   SDL_RenderPresent(impl_->renderer);
+  impl_->presented = true;
 }
 
+void SdlWindow::KeepShownFrame() { impl_->presented = false; }
+
+bool SdlWindow::TakeShownFrameLost() { return std::exchange(impl_->shownFrameLost, false); }
+
 void SdlWindow::WaitForFrameTurn() {
-  // A minimised window's presents return at once even with vsync.
-  if (impl_->paced && (!impl_->vsync || impl_->minimised)) impl_->pacer.Wait(Time::TargetFrameRate());
+  // A minimised window's presents return at once even with vsync; a kept frame has none.
+  if (impl_->paced && (!impl_->vsync || impl_->minimised || !impl_->presented))
+    impl_->pacer.Wait(Time::TargetFrameRate());
 }
 
 bool SdlWindow::SaveScreenshot(const std::string& file, std::string* error) {

@@ -38,10 +38,18 @@ class SdlWindow {
   /// Where the 1920x1080 layout lies in the output.
   LayoutSpace Layout() const;
 
+  /// Takes in the output's size for the frame about to be laid out.
+  void ReadOutputSize();
   /// Directs drawing into the frame texture, sized to the current output.
   void BeginFrame();
   /// Shows the finished frame.
   void Present();
+  /// Leaves the shown frame on screen in place of one that would look the same. With no
+  /// present to wait for vsync, the next frame's turn is then the pacer's.
+  void KeepShownFrame();
+  /// True once after the window lost what it showed (uncovered, restored, resized, a lost
+  /// renderer), so the next frame must be drawn whatever it shows.
+  bool TakeShownFrameLost();
   /// Where presents do not wait for vsync (or the window is minimised), waits for the next
   /// frame's turn at the target frame rate. Kept out of Present, so that a frame's time is the
   /// work it took.

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/SpriteCache.h"
@@ -11,15 +14,71 @@
 namespace eng {
 
 namespace {
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 Vec2 SizeOf(const Painter::Quad& c) { return {Vec2::Distance(c[0], c[1]), Vec2::Distance(c[0], c[3])}; }
+
+void ApplyClip(SDL_Renderer* renderer, const std::optional<Rect>& pixels) {
+  if (!pixels) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return;
+  }
+  int x0 = static_cast<int>(std::floor(pixels->x)), y0 = static_cast<int>(std::floor(pixels->y));
+  int x1 = static_cast<int>(std::ceil(pixels->x + pixels->width)),
+      y1 = static_cast<int>(std::ceil(pixels->y + pixels->height));
+  // An empty rectangle would switch clipping off in SDL; keep one pixel outside the output instead.
+  SDL_Rect rect = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer, &rect);
+}
+
+// Bit for bit: a corner moved by any amount, however small, is drawn again.
+bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
+}
+
 }  // namespace
 
-struct Painter::Batch {
-  SDL_Texture* texture = nullptr;
-  bool translucent = false;  // some quad is tinted see-through: opaque textures blend for it
+/// What one frame draws, in order: runs of quads that share a texture, a tint's translucency
+/// and a clip go out as one batch.
+struct Painter::DrawList {
+  struct Batch {
+    SDL_Texture* texture;
+    bool translucent;  // some quad is tinted see-through: opaque textures blend for it
+    std::optional<Rect> clip;
+    size_t firstVertex, vertexCount;
+    size_t firstIndex, indexCount;  // indices count from the batch's first vertex
+    bool operator==(const Batch&) const = default;
+  };
+  Color clear;
+  Vec2 outputSize;
+  int texturesMade = 0;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  std::vector<Batch> batches;
+
+  void Begin(Color clearColour, Vec2 output) {
+    clear = clearColour;
+    outputSize = output;
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+  }
+  bool SameAs(const DrawList& o) const {
+    return clear == o.clear && outputSize == o.outputSize && texturesMade == o.texturesMade && batches == o.batches &&
+           indices == o.indices && SameVertices(vertices, o.vertices);
+  }
+  void Draw(SDL_Renderer* renderer, const Batch& batch) const {
+    // Opaque sprites are drawn without blending (cheaper where pixels are filled in software),
+    // except when a tint makes them see-through.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (batch.texture) SDL_GetTextureBlendMode(batch.texture, &mode);
+    const bool blendForTint = batch.translucent && mode == SDL_BLENDMODE_NONE;
+    if (blendForTint) SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, batch.texture, vertices.data() + batch.firstVertex,
+                       static_cast<int>(batch.vertexCount), indices.data() + batch.firstIndex,
+                       static_cast<int>(batch.indexCount));
+    if (blendForTint) SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_NONE);
+  }
 };
 
 Painter::Painter(SdlWindow& window, const Content& content)
@@ -27,25 +86,50 @@ Painter::Painter(SdlWindow& window, const Content& content)
       layout_(window.Layout()),
       sprites_(std::make_unique<SpriteCache>(window.NativeRenderer(), content)),
       texts_(std::make_unique<TextCache>(window.NativeRenderer(), content)),
-      batch_(std::make_unique<Batch>()) {}
+      frame_(std::make_unique<DrawList>()),
+      shown_(std::make_unique<DrawList>()) {}
 
 Painter::~Painter() = default;
 
 void Painter::BeginFrame(Color clear) {
-  window_.BeginFrame();
+  window_.ReadOutputSize();
   layout_ = window_.Layout();
-  SDL_Renderer* renderer = window_.NativeRenderer();
-  SDL_RenderSetClipRect(renderer, nullptr);
   clip_.reset();
-  SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-  SDL_RenderClear(renderer);
+  frame_->Begin(clear, window_.OutputSize());
 }
 
+// Sent before the caches count the frame: that may free textures the frame draws.
 void Painter::EndFrame() {
-  Flush();
-  SetClip(std::nullopt);
+  frame_->texturesMade = TexturesMade();
+  const bool lost = window_.TakeShownFrameLost();
+  if (framesShown_ == 0 || lost || !frame_->SameAs(*shown_)) {
+    Send(*frame_);
+    std::swap(frame_, shown_);
+    ++framesShown_;
+  } else {
+    window_.KeepShownFrame();
+  }
   sprites_->EndFrame();
   texts_->EndFrame();
+}
+
+int Painter::TexturesMade() const { return sprites_->RasterCount() + texts_->RenderCount(); }
+
+void Painter::Send(const DrawList& frame) {
+  window_.BeginFrame();
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, Channel(frame.clear.r), Channel(frame.clear.g), Channel(frame.clear.b), 255);
+  SDL_RenderClear(renderer);
+  std::optional<Rect> clip;
+  for (const DrawList::Batch& batch : frame.batches) {
+    if (batch.clip != clip) {
+      clip = batch.clip;
+      ApplyClip(renderer, clip);
+    }
+    frame.Draw(renderer, batch);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
   window_.Present();
 }
 
@@ -81,48 +165,21 @@ void Painter::FillQuad(const Quad& corners, Color color) {
 }
 
 void Painter::Add(SDL_Texture* texture, const Quad& c, Color tint) {
+  DrawList& frame = *frame_;
   const bool translucent = tint.a < 1;
-  if (texture != batch_->texture || translucent != batch_->translucent) Flush();
-  batch_->texture = texture;
-  batch_->translucent = translucent;
+  const DrawList::Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
+  if (!last || last->texture != texture || last->translucent != translucent || last->clip != clip_)
+    frame.batches.push_back({texture, translucent, clip_, frame.vertices.size(), 0, frame.indices.size(), 0});
+  DrawList::Batch& batch = frame.batches.back();
   static constexpr float U[4] = {0, 1, 1, 0}, V[4] = {0, 0, 1, 1};
   SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
-  int first = static_cast<int>(batch_->vertices.size());
-  for (int i = 0; i < 4; ++i) batch_->vertices.push_back({{c[i].x, c[i].y}, color, {U[i], V[i]}});
-  for (int i : {0, 1, 2, 0, 2, 3}) batch_->indices.push_back(first + i);
+  const int first = static_cast<int>(batch.vertexCount);
+  for (int i = 0; i < 4; ++i) frame.vertices.push_back({{c[i].x, c[i].y}, color, {U[i], V[i]}});
+  for (int i : {0, 1, 2, 0, 2, 3}) frame.indices.push_back(first + i);
+  batch.vertexCount += 4;
+  batch.indexCount += 6;
 }
 
-void Painter::Flush() {
-  if (!batch_->indices.empty()) {
-    // Opaque sprites are drawn without blending (cheaper where pixels are filled in software),
-    // except when a tint makes them see-through.
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (batch_->texture) SDL_GetTextureBlendMode(batch_->texture, &mode);
-    const bool blendForTint = batch_->translucent && mode == SDL_BLENDMODE_NONE;
-    if (blendForTint) SDL_SetTextureBlendMode(batch_->texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(window_.NativeRenderer(), batch_->texture, batch_->vertices.data(),
-                       static_cast<int>(batch_->vertices.size()), batch_->indices.data(),
-                       static_cast<int>(batch_->indices.size()));
-    if (blendForTint) SDL_SetTextureBlendMode(batch_->texture, SDL_BLENDMODE_NONE);
-  }
-  batch_->vertices.clear();
-  batch_->indices.clear();
-}
-
-void Painter::SetClip(const std::optional<Rect>& pixels) {
-  if (pixels == clip_) return;
-  Flush();
-  clip_ = pixels;
-  if (!pixels) {
-    SDL_RenderSetClipRect(window_.NativeRenderer(), nullptr);
-    return;
-  }
-  int x0 = static_cast<int>(std::floor(pixels->x)), y0 = static_cast<int>(std::floor(pixels->y));
-  int x1 = static_cast<int>(std::ceil(pixels->x + pixels->width)),
-      y1 = static_cast<int>(std::ceil(pixels->y + pixels->height));
-  // An empty rectangle would switch clipping off in SDL; keep one pixel outside the output instead.
-  SDL_Rect rect = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
-  SDL_RenderSetClipRect(window_.NativeRenderer(), &rect);
-}
+void Painter::SetClip(const std::optional<Rect>& pixels) { clip_ = pixels; }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,9 @@ class SpriteCache;
 class TextCache;
 
 /// Draws quads in output pixels as triangles, so rotation, shear and mirroring are exact.
-/// Quads that share a texture and follow each other go out in one batch.
+/// Quads that share a texture and follow each other go out in one batch. A frame is collected
+/// first and sent only when it differs from the one on screen: drawing a full window in software
+/// costs far more than comparing two lists, and an idle menu draws the same frame over and over.
 class Painter {
  public:
   /// Corners of an image in output pixels: its top-left, top-right, bottom-right and bottom-left.
@@ -32,8 +35,10 @@ class Painter {
 
   /// Starts a frame cleared to the colour.
   void BeginFrame(Color clear);
-  /// Sends what is pending and shows the frame.
+  /// Shows the frame, unless it is the very one the window shows already.
   void EndFrame();
+  /// Frames sent to the window so far.
+  int64_t FramesShown() const { return framesShown_; }
 
   /// Where the 1920x1080 layout lies in the output.
   const LayoutSpace& Layout() const { return layout_; }
@@ -56,15 +61,20 @@ class Painter {
   /// The quad's size on screen; nothing when it is invisible or wholly outside the output.
   std::optional<Vec2> ShownSize(const Quad& corners, Color tint) const;
   void Add(SDL_Texture* texture, const Quad& corners, Color tint);
-  void Flush();
+  /// The textures the caches made so far: a new one may sit where a freed one was.
+  int TexturesMade() const;
+  struct DrawList;
+  /// Clears, draws the frame's batches and shows them.
+  void Send(const DrawList& frame);
 
   SdlWindow& window_;
   LayoutSpace layout_;
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCache> texts_;
-  struct Batch;
-  std::unique_ptr<Batch> batch_;
+  std::unique_ptr<DrawList> frame_;  // being collected
+  std::unique_ptr<DrawList> shown_;  // on screen
   std::optional<Rect> clip_;
+  int64_t framesShown_ = 0;
 };
 
 }  // namespace eng

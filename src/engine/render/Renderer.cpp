@@ -69,6 +69,8 @@ bool Renderer::SaveScreenshot(const std::string& file, std::string* error) {
   return window_->SaveScreenshot(file, error);
 }
 
+int64_t Renderer::FramesShown() const { return painter_->FramesShown(); }
+
 void Renderer::Render(Scene& scene, PhysicsWorld& physics, UiSystem& ui, float alpha) {
   Camera* camera = Camera::MainIn(scene);
   painter_->BeginFrame(camera ? camera->backgroundColor : NO_CAMERA_BACKGROUND);

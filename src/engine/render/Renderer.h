@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ class Renderer {
   void Render(Scene& scene, PhysicsWorld& physics, UiSystem& ui, float alpha);
   /// Writes the last frame as a PNG; false with a message on failure.
   bool SaveScreenshot(const std::string& file, std::string* error);
+
+  /// Frames sent to the window so far: one that would look the same as the shown one is not.
+  int64_t FramesShown() const;
 
   SdlWindow& Window() { return *window_; }
 

@@ -69,6 +69,7 @@ const TextCache::Raster* TextCache::Get(const Request& request) {
   if (it == rasters_.end()) {
     Raster raster = Render(request);
     if (!raster.texture) return nullptr;
+    ++renderCount_;
     Key key{std::string(request.font), request.pixelSize, request.outlinePixels,
             request.wrapPixels,        request.alignment, std::string(request.text)};
     it = rasters_.emplace(std::move(key), raster).first;

@@ -42,6 +42,8 @@ class TextCache {
 
   /// The rendered text; null for empty text or a font that cannot load (logged once).
   const Raster* Get(const Request& request);
+  /// Texts rendered into textures so far.
+  int RenderCount() const { return renderCount_; }
   /// Counts a frame; text unused for a few seconds is freed.
   void EndFrame();
 
@@ -77,6 +79,7 @@ class TextCache {
   std::set<std::string> failedFonts_;
   std::map<Key, Raster, KeyOrder> rasters_;
   int64_t frame_ = 0;
+  int renderCount_ = 0;
 };
 
 }  // namespace eng

@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "EngineFixture.h"
 #include "PngProbe.h"
@@ -69,6 +72,17 @@ class OffscreenRenderTest : public test::EngineFixture {
     return test::PngProbe::Pixel(shot, x, y).value_or(0xdeadbe);
   }
   void Draw(float alpha = 0) { renderer->Render(scene(), engine->physics(), engine->ui(), alpha); }
+  /// Draws until no frame is sent for a few tries: a sprite drawn at a new size gets its raster
+  /// from the worker a little later, and that frame is sent too.
+  void DrawUntilSettled() {
+    constexpr int QUIET_DRAWS = 3, MOST_TRIES = 200;
+    for (int quiet = 0, tries = 0; quiet < QUIET_DRAWS && tries < MOST_TRIES; ++tries) {
+      const int64_t shown = renderer->FramesShown();
+      Draw();
+      quiet = renderer->FramesShown() == shown ? quiet + 1 : 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
 
   test::TempContent content_;
   std::unique_ptr<eng::Renderer> renderer;
@@ -248,6 +262,70 @@ TEST_F(OffscreenRenderTest, ASpriteHeldBackByTheTextureLimitIsRasterisedOnce) {
     cache.EndFrame();
   }
   EXPECT_EQ(cache.RasterCount(), 1) << "half size is as large as it gets";
+}
+
+TEST_F(OffscreenRenderTest, AFrameIsSentOnlyWhenItDiffersFromTheShownOne) {
+  if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the pictures";
+  eng::SpriteRenderer* sprite = Sprite("test/halves", {0, 0});
+  eng::GameObject* canvas = Create("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  eng::GameObject* corner = Create("Panel", canvas);
+  auto* rect = corner->AddComponent<eng::RectTransform>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
+  rect->sizeDelta = {480, 270};
+  auto* panel = corner->AddComponent<eng::Image>();
+  panel->color = {0, 0, 1, 0.5f};
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"another sprite", [&] { sprite->sprite.name = "test/green"; }},
+      {"moved by a thousandth of a unit",
+       [&] {
+         sprite->transform().SetPosition({0.001f, 0});
+       }},
+      {"turned", [&] { sprite->transform().SetRotation(1); }},
+      {"tinted", [&] { sprite->color.g = 0.5f; }},
+      {"switched off", [&] { sprite->SetEnabled(false); }},
+      {"a UI colour", [&] { panel->color.a = 0.25f; }},
+      {"the background",
+       [&] {
+         camera->backgroundColor = {0.5f, 0, 0, 1};
+       }},
+  };
+  Draw();
+  Draw();
+  EXPECT_EQ(renderer->FramesShown(), 1) << "the same frame twice is sent once";
+  for (const Change& change : changes) {
+    DrawUntilSettled();
+    const int64_t shown = renderer->FramesShown();
+    change.apply();
+    Draw();
+    EXPECT_EQ(renderer->FramesShown(), shown + 1) << change.what;
+  }
+  DrawUntilSettled();
+  const int64_t shown = renderer->FramesShown();
+  Draw();
+  Draw();
+  EXPECT_EQ(renderer->FramesShown(), shown) << "left alone";
+  EXPECT_EQ(ColourAtPixel(5, 5), 0x800000u) << "the kept frame is the last one drawn";
+}
+
+TEST_F(OffscreenRenderTest, AWindowThatLostItsPictureIsDrawnAgain) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  Sprite("test/halves", {0, 0});
+  Draw();
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  renderer->PumpEvents(engine->input());
+  Draw();
+  EXPECT_EQ(renderer->FramesShown(), 2) << "uncovered";
+  Draw();
+  EXPECT_EQ(renderer->FramesShown(), 2);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace
