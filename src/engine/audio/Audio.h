@@ -10,6 +10,9 @@ namespace eng {
 class Content;
 
 /// Sound output through SDL_mixer; silent (but still tracking state) in headless runs.
+/// Sounds are decoded whole once and mixed on channels; music (clips named "music/...") is
+/// streamed from its file as the one music track, so a track costs its file's reading buffer
+/// rather than minutes of decoded samples.
 class Audio {
  public:
   Audio(bool headless, const Content& content);
@@ -20,7 +23,8 @@ class Audio {
   static void SetMasterVolume(float volume);
 
   bool HasDevice() const { return device_; }
-  /// Starts a clip on a free channel; returns the channel or -1 (no device, missing clip).
+  /// Starts a clip; returns its channel or -1 (no device, missing clip). A music clip takes
+  /// over the music track: the channel of the one it replaces answers no more.
   int Play(const SoundRef& clip, float volume, bool loop);
   void Stop(int channel);
   bool IsPlaying(int channel) const;
@@ -32,13 +36,26 @@ class Audio {
 
  private:
   struct Chunk;
+  struct Music;
   Chunk* LoadClip(const SoundRef& clip);
+  Music* LoadMusic(const SoundRef& clip);
+  /// The clip's file, or empty when the name is unsafe or names nothing in the content.
+  std::string FileOf(const SoundRef& clip) const;
+  int PlayMusic(const SoundRef& clip, float volume, bool loop);
+  /// The master volume does not reach the music in SDL_mixer: the track's own volume carries it.
+  void ApplyMusicVolume();
 
   const Content& content_;
   bool device_ = false;
   float masterVolume_ = 1;
   bool muted_ = false;
   std::map<std::string, std::unique_ptr<Chunk>> clips_;
+  std::map<std::string, std::unique_ptr<Music>> tracks_;
+  // Music channel numbers lie above the mixer's channels, and each track started takes a new
+  // one, so that a source stopping a track it no longer owns leaves the new one playing.
+  int musicChannel_ = -1;  // of the track playing, or -1
+  int nextMusicChannel_;
+  float musicVolume_ = 1;
 };
 
 }  // namespace eng

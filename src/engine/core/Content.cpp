@@ -62,7 +62,7 @@ std::optional<std::filesystem::path> Content::Find(const std::filesystem::path& 
 std::filesystem::path Content::SoundPath(const std::string& name) const {
   // "music/x" lives in assets/music, everything else in assets/sounds. Long sounds are Ogg Vorbis,
   // short ones WAV.
-  auto stem = name.rfind("music/", 0) == 0 ? root_ / "assets" / name : root_ / "assets/sounds" / name;
+  auto stem = IsMusic(name) ? root_ / "assets" / name : root_ / "assets/sounds" / name;
   auto ogg = std::filesystem::path(stem).concat(".ogg");
   return HasFile(ogg) ? ogg : std::filesystem::path(stem).concat(".wav");
 }

@@ -23,6 +23,8 @@ class Content {
   std::filesystem::path DataPath(const std::string& relative) const { return root_ / "data" / relative; }
   std::filesystem::path SpritePath(const std::string& name) const { return root_ / "assets/sprites" / (name + ".svg"); }
   std::filesystem::path SoundPath(const std::string& name) const;
+  /// Sounds named "music/..." are music, kept in assets/music.
+  static bool IsMusic(const std::string& soundName) { return soundName.rfind("music/", 0) == 0; }
   std::filesystem::path FontPath(const std::string& file) const { return root_ / "assets/fonts" / file; }
   /// Relative to the root, for messages.
   std::string Describe(const std::filesystem::path& path) const;
