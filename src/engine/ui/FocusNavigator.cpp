@@ -90,12 +90,17 @@ bool ArrowPressed(const Input& input, Vec2& direction) {
   return false;
 }
 
+/// Return or Space, which press the focused element.
+bool SubmitPressed(const Input& input) {
+  static const KeyName RETURN = "Return", SPACE = "Space";
+  return input.Pressed(RETURN) || input.Pressed(SPACE);
+}
+
 }  // namespace
 
 bool FocusNavigator::WantsKeys(const Input& input) {
   Vec2 direction;
-  static const KeyName RETURN = "Return", SPACE = "Space";
-  return ArrowPressed(input, direction) || input.Pressed(RETURN) || input.Pressed(SPACE);
+  return ArrowPressed(input, direction) || SubmitPressed(input);
 }
 
 void FocusNavigator::Navigate(const UiTree& tree, const Input& input) {
@@ -110,7 +115,7 @@ void FocusNavigator::Navigate(const UiTree& tree, const Input& input) {
     Reveal(*candidates.front().element);
     return;
   }
-  if (input.Pressed("Return") || input.Pressed("Space")) {
+  if (SubmitPressed(input)) {
     current->selectable->Submit();
     return;
   }
