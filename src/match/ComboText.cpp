@@ -21,9 +21,15 @@ void ComboText::ChangeComboNumber(int n) {
 
 void ComboText::ResetComboNumber(int n) { ShowNumber(n); }
 
+// The counter resets the count every frame without a combo: the label is written only when it changes.
 void ComboText::ShowNumber(int n) {
-  if (!text) text = GetComponent<eng::Text>();
-  if (text) text->text = comboText + std::to_string(n);
+  if (!text) {
+    text = GetComponent<eng::Text>();
+    shownNumber = -1;
+  }
+  if (!text || n == shownNumber) return;
+  text->text = comboText + std::to_string(n);
+  shownNumber = n;
 }
 
 void ComboText::Update() {
@@ -47,4 +53,5 @@ void ComboText::Reflect(eng::Fields& f) {
   f("colourFadeTime", colourFadeTime);
   f("maxScale", maxScale);
   f.State("timer", timer);
+  f.State("shownNumber", shownNumber);
 }

@@ -30,4 +30,5 @@ class ComboText : public eng::Component {
 
   eng::Ref<eng::Text> text;
   float timer = 0;
+  int shownNumber = -1;  // the count the label reads; -1 before the first
 };

@@ -253,6 +253,8 @@ TEST_F(ComboLabelTest, ComboCountFlashesRedAndLargeThenSettlesBackWhite) {
   combo->ResetComboNumber(0);
   EXPECT_EQ(text->text, "Combo 0");
   EXPECT_FALSE(combo->Enabled()) << "a reset does not flash";
+  combo->ChangeComboNumber(3);
+  EXPECT_EQ(text->text, "Combo 3") << "the same count again after a reset";
 }
 
 TEST_F(ComboLabelTest, FloatingLabelReadsTheComboAndDamageRoundedHalfToEven) {
