@@ -61,6 +61,7 @@ void Ninja::Start() {
   otherNinjaScript = otherNinja ? otherNinja->GetComponent<Ninja>() : nullptr;
   SetCentreOfMass();
   if (weaponDataScript) weaponDataScript->AttachPiecesTo(gameObject());
+  seen = !eng::Engine::Current().Options().unseen;
   flipInterpolationRate = 1 / flipTime;
   animSequenceLength = eng::frame_loop::Length(animFrameRate, bodyTex.size());
   health = startingHealth;
@@ -98,7 +99,7 @@ void Ninja::UpdateStates() {
 }
 
 void Ninja::Animate() {
-  eng::frame_loop::Play(animTimer, animFrameRate, animSequenceLength, bodyTex, spriteRenderer.Get());
+  if (seen) eng::frame_loop::Play(animTimer, animFrameRate, animSequenceLength, bodyTex, spriteRenderer.Get());
 }
 
 // ---- physics tick --------------------------------------------------------------------------

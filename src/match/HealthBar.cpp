@@ -26,6 +26,9 @@ void HealthBar::SetPlayerHealth(float healthPercentage) {
   else SetPercentage(healthPercentage * LOW_SLOPE);
 }
 
-void HealthBar::Update() { eng::ProgressBar::ShowFill(transform(), percentage); }
+void HealthBar::Update() {
+  if (Unseen(Hook::update)) return;
+  eng::ProgressBar::ShowFill(transform(), percentage);
+}
 
 void HealthBar::Reflect(eng::Fields& f) { f.State("percentage", percentage); }

@@ -18,7 +18,9 @@ void HealthBarChaser::Start() {
   if (progressBar) progressBar->Bind(*this);
 }
 
+// The trail only shows: nothing in a fight reads it.
 void HealthBarChaser::Update() {
+  if (Unseen(Hook::update)) return;
   float health = healthBar->Percentage();
   bool comboBarFull = comboBar && comboBar->Percentage() > COMBO_BAR_FULL;
   if (!comboBarFull && percentage > health - TRAIL_GAP)

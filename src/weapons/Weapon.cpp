@@ -38,6 +38,7 @@ void Weapon::SetUp() {
   rb2d = GetComponent<eng::Rigidbody2D>();
   disabled = false;
   animSequenceLength = eng::frame_loop::Length(animFrameRate, textures.size());
+  seen = !eng::Engine::Current().Options().unseen;
   perks.clear();
   for (auto* perk : gameObject().GetComponents<WeaponPerk>()) perks.emplace_back(perk);
   started = true;
@@ -58,14 +59,16 @@ void Weapon::Init(eng::GameObject& owner) {
 // ---- frame tick ----------------------------------------------------------------------------
 
 void Weapon::Update() {
-  if (!disabled) eng::frame_loop::Play(animTimer, animFrameRate, animSequenceLength, textures, spriteRenderer.Get());
+  if (!disabled && seen)
+    eng::frame_loop::Play(animTimer, animFrameRate, animSequenceLength, textures, spriteRenderer.Get());
   if (disableNextFrame) SwitchOff();
 }
 
 // ---- physics tick: swings and clashes, for the sounds -------------------------------------
 
+// Swings and clashes only cue sounds, and a simulated match neither shows nor plays anything.
 void Weapon::FixedUpdate() {
-  if (disabled) return;
+  if (Unseen(Hook::fixedUpdate) || disabled) return;
   FollowSwing();
   FollowClash();
 }

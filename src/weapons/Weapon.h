@@ -93,6 +93,7 @@ class Weapon : public eng::Component {
   float GetDamageMultiplier() const;
   static bool TriggerIsWall(const eng::Collision& collision, const std::string& tag);
 
+  bool seen = true;       // false in a simulated match: the animation is not played
   bool swinging = false;  // faster than swingSpeed at the last step
   bool crossing = false;  // across an opposing piece at the last step
 };

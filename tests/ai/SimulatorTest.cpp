@@ -154,8 +154,8 @@ TEST_F(SimulationRunTest, ALevelsEnemyFightsInItsArena) {
   EXPECT_NE(err.find("--level: no level with id 77"), std::string::npos) << err;
 }
 
-// Simulated matches skip what only places the picture (camera, parallax, tags, highlights);
-// none of it may change how a fight goes.
+// Simulated matches skip what only places the picture or cues a sound (camera, parallax, tags,
+// highlights, bars, animations, swings and clashes); none of it may change how a fight goes.
 TEST_F(SimulationRunTest, AnUnseenMatchPlaysAsAWatchedOne) {
   auto play = [](bool unseen) {
     eng::EngineOptions options = Simulator::EngineOptionsFor(TILTBLADE_SOURCE_DIR);

@@ -28,6 +28,7 @@ void ProgressBar::ShowFill(Transform& fill, float fraction) {
 }
 
 void ProgressBar::Update() {
+  if (Unseen(Hook::update)) return;
   if (progressionable && !progressionableAlive.expired()) SetPercentage(progressionable->Percentage());
   ShowFill(transform(), percentage);
 }
