@@ -23,6 +23,7 @@ std::shared_ptr<const Template> ContentFieldContext::LoadTemplate(const std::str
 }
 
 void ContentFieldContext::CheckSprite(const std::string& name) {
+  if (checks_ == AssetChecks::alreadyChecked) return;
   CheckAsset(content_, Content::Asset::sprite, "sprite", name);
   // A sprite that says no size can be neither drawn nor measured.
   if (!SpriteMetrics::Find(content_, name))
@@ -31,10 +32,12 @@ void ContentFieldContext::CheckSprite(const std::string& name) {
 }
 
 void ContentFieldContext::CheckSound(const std::string& name) {
+  if (checks_ == AssetChecks::alreadyChecked) return;
   CheckAsset(content_, Content::Asset::sound, "sound", name);
 }
 
 void ContentFieldContext::CheckFont(const std::string& file) {
+  if (checks_ == AssetChecks::alreadyChecked) return;
   CheckAsset(content_, Content::Asset::font, "font", file);
 }
 

@@ -238,7 +238,8 @@ namespace {
 GameObject* Build(const TemplateRef& source, GameObject* parent, const std::optional<std::pair<Vec3, float>>& pose) {
   if (source.Empty()) return nullptr;
   Engine& engine = Engine::Current();
-  ObjectBuilder builder(engine.scene(), engine.templates(), engine.content(), source.target->Shown());
+  ObjectBuilder builder(engine.scene(), engine.templates(), engine.content(), source.target->Shown(),
+                        AssetChecks::alreadyChecked);
   try {
     GameObject* root = builder.Build(source.target->Root(), "", parent);
     builder.ReadFields();

@@ -1,5 +1,6 @@
 #include "engine/core/ObjectBuilder.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/ComponentLookup.h"
@@ -20,15 +21,17 @@ constexpr int MAX_TEMPLATE_DEPTH = 32;
 constexpr int MAX_NESTING = 200;
 constexpr std::size_t MAX_OBJECTS_PER_LOAD = 20000;
 
-/// Reads the tunables named in a component's "fields" object; remembers which names it used.
+/// Reads the tunables named in a component's "fields" object; remembers which of its keys it used.
 class JsonFieldReader final : public Fields {
  public:
-  JsonFieldReader(const Json& fields, FieldContext& context) : fields_(fields), context_(context) {}
+  JsonFieldReader(const Json& fields, FieldContext& context) : fields_(fields), context_(context) {
+    used_.reserve(fields.size());
+  }
   void Field(const char* name, FieldAccess& access, bool tunable) override {
     if (!tunable) return;
     auto it = fields_.find(name);
     if (it == fields_.end()) return;
-    used_.insert(name);
+    if (!Used(it.key())) used_.push_back(&it.key());
     try {
       access.Set(*it, context_);
     } catch (const FieldError& e) {
@@ -36,13 +39,14 @@ class JsonFieldReader final : public Fields {
       throw;
     }
   }
-  const std::set<std::string>& Used() const { return used_; }
+  /// Whether a field was read, by the key as it lies in the fields object (keys are unique there).
+  bool Used(const std::string& key) const { return std::ranges::find(used_, &key) != used_.end(); }
   const std::string& FailedField() const { return failedField_; }
 
  private:
   const Json& fields_;
   FieldContext& context_;
-  std::set<std::string> used_;
+  std::vector<const std::string*> used_;
   std::string failedField_;
 };
 
@@ -136,7 +140,7 @@ void FieldCodec<ActionBinding>::FromJson(const Json& j, ActionBinding& b, FieldC
 class ObjectBuilder::Context final : public ContentFieldContext {
  public:
   Context(ObjectBuilder& builder, GameObject& self)
-      : ContentFieldContext(builder.templates_, builder.content_), builder_(builder), self_(self) {}
+      : ContentFieldContext(builder.templates_, builder.content_, builder.checks_), builder_(builder), self_(self) {}
 
   GameObject* ResolvePath(const std::string& path) override {
     GameObject* at = &self_;
@@ -173,8 +177,9 @@ class ObjectBuilder::Context final : public ContentFieldContext {
   GameObject& self_;
 };
 
-ObjectBuilder::ObjectBuilder(Scene& scene, TemplateLibrary& templates, const Content& content, std::string file)
-    : scene_(scene), templates_(templates), content_(content), file_(std::move(file)) {}
+ObjectBuilder::ObjectBuilder(Scene& scene, TemplateLibrary& templates, const Content& content, std::string file,
+                             AssetChecks checks)
+    : scene_(scene), templates_(templates), content_(content), checks_(checks), file_(std::move(file)) {}
 
 void ObjectBuilder::Fail(const std::string& path, const std::string& message) const {
   throw DataError(file_, path, message);
@@ -331,7 +336,7 @@ void ObjectBuilder::ApplyFields(const PendingFields& pending) {
     throw DataError(pending.file, pending.path + "/" + reader.FailedField(), e.what());
   }
   for (auto& [key, value] : pending.fields->items())
-    if (!reader.Used().count(key))
+    if (!reader.Used(key))
       throw DataError(pending.file, pending.path + "/" + key,
                       std::string("unknown field \"") + key + "\" for " + pending.component->TypeName());
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ContentFieldContext.h"
 #include "engine/core/Fields.h"
 
 namespace eng {
@@ -14,7 +15,10 @@ class TemplateLibrary;
 /// (so references inside the tree resolve), then Awake. Bad data raises DataError.
 class ObjectBuilder {
  public:
-  ObjectBuilder(Scene& scene, TemplateLibrary& templates, const Content& content, std::string file);
+  /// alreadyChecked: what is built comes from checked templates (objects made during a fight),
+  /// so the sprites, sounds and fonts it names are not looked up again.
+  ObjectBuilder(Scene& scene, TemplateLibrary& templates, const Content& content, std::string file,
+                AssetChecks checks = AssetChecks::check);
 
   /// Creates one tree (objects and components only). jsonPath names `object` within the file.
   GameObject* Build(const Json& object, const std::string& jsonPath, GameObject* parent);
@@ -49,6 +53,7 @@ class ObjectBuilder {
   Scene& scene_;
   TemplateLibrary& templates_;
   const Content& content_;
+  AssetChecks checks_;
   std::string file_;
   std::vector<std::string> fileStack_;
   std::vector<GameObject*> roots_;
