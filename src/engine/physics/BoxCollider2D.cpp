@@ -18,11 +18,6 @@ void BoxCollider2D::Reflect(Fields& f) {
   f("edgeRadius", edgeRadius, Limits{0, MAX_SHAPE_LENGTH});
 }
 
-void BoxCollider2D::AppendShapeParameters(std::vector<float>& out) const {
-  Collider2D::AppendShapeParameters(out);
-  out.insert(out.end(), {size.x, size.y, edgeRadius});
-}
-
 void BoxCollider2D::BuildShapes(ColliderShapes& shapes, Vec2 scale) const {
   const float rounding = std::isfinite(edgeRadius) ? edgeRadius * std::max(scale.x, scale.y) : 0;
   shapes.AddBox({offset.x * scale.x, offset.y * scale.y}, {size.x * scale.x, size.y * scale.y},

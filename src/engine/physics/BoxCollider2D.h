@@ -15,7 +15,11 @@ class BoxCollider2D final : public Collider2D {
 
  protected:
   void BuildShapes(ColliderShapes& shapes, Vec2 scale) const override;
-  void AppendShapeParameters(std::vector<float>& out) const override;
+  bool ShapeDiffersFromBuilt() const override { return built_.Differs(size, edgeRadius); }
+  void RememberBuiltShape() override { built_.Remember(size, edgeRadius); }
+
+ private:
+  BuiltFrom<Vec2, float> built_;
 };
 
 }  // namespace eng

@@ -17,11 +17,6 @@ void CapsuleCollider2D::Reflect(Fields& f) {
   f.Enum("direction", direction, {"vertical", "horizontal"});
 }
 
-void CapsuleCollider2D::AppendShapeParameters(std::vector<float>& out) const {
-  Collider2D::AppendShapeParameters(out);
-  out.insert(out.end(), {size.x, size.y, direction == Direction::horizontal ? 1.0f : 0.0f});
-}
-
 // Two end circles and the rectangle between their centres. The circles overlap the rectangle by
 // one circle's area in all, so each carries half the density and the capsule's mass comes out right.
 void CapsuleCollider2D::BuildShapes(ColliderShapes& shapes, Vec2 scale) const {

@@ -18,7 +18,11 @@ class CapsuleCollider2D final : public Collider2D {
 
  protected:
   void BuildShapes(ColliderShapes& shapes, Vec2 scale) const override;
-  void AppendShapeParameters(std::vector<float>& out) const override;
+  bool ShapeDiffersFromBuilt() const override { return built_.Differs(size, direction); }
+  void RememberBuiltShape() override { built_.Remember(size, direction); }
+
+ private:
+  BuiltFrom<Vec2, Direction> built_;
 };
 
 }  // namespace eng

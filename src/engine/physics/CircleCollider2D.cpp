@@ -16,11 +16,6 @@ void CircleCollider2D::Reflect(Fields& f) {
   f("radius", radius, SHAPE_SIZE_LIMITS);
 }
 
-void CircleCollider2D::AppendShapeParameters(std::vector<float>& out) const {
-  Collider2D::AppendShapeParameters(out);
-  out.push_back(radius);
-}
-
 void CircleCollider2D::BuildShapes(ColliderShapes& shapes, Vec2 scale) const {
   shapes.AddCircle({offset.x * scale.x, offset.y * scale.y}, radius * std::max(scale.x, scale.y));
 }

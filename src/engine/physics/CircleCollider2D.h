@@ -14,7 +14,11 @@ class CircleCollider2D final : public Collider2D {
 
  protected:
   void BuildShapes(ColliderShapes& shapes, Vec2 scale) const override;
-  void AppendShapeParameters(std::vector<float>& out) const override;
+  bool ShapeDiffersFromBuilt() const override { return built_.Differs(radius); }
+  void RememberBuiltShape() override { built_.Remember(radius); }
+
+ private:
+  BuiltFrom<float> built_;
 };
 
 }  // namespace eng

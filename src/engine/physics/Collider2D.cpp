@@ -47,10 +47,6 @@ uint32_t Collider2D::Id() const {
   return id_;
 }
 
-void Collider2D::AppendShapeParameters(std::vector<float>& out) const {
-  out.insert(out.end(), {offset.x, offset.y, isTrigger ? 1.0f : 0.0f, density, friction, bounciness});
-}
-
 bool Collider2D::IsLive() const { return IsActiveAndEnabled() && !gameObject().DestroyPending(); }
 
 Rigidbody2D* Collider2D::ResolveBody() const {
@@ -110,8 +106,8 @@ void Collider2D::Build() {
   def.isSensor = isTrigger;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   builtPlacement_ = ShapePlacement::Of(transform(), BodyTransform());
-  builtParameters_.clear();
-  AppendShapeParameters(builtParameters_);
+  builtMaterial_.Remember(offset, isTrigger, density, friction, bounciness);
+  RememberBuiltShape();
   auto create = [&] { fixtures_ = shapes.CreateFixtures(*Body(), builtPlacement_, def); };
   attached_ ? attached_->ChangeShapes(create) : create();
 }
@@ -153,10 +149,7 @@ void Collider2D::Sync() {
     b2BodyDef def = StaticBodyAt(transform());
     if (IsFinite(ToVec2(def.position)) && std::isfinite(def.angle)) staticBody_->SetTransform(def.position, def.angle);
   }
-  static thread_local std::vector<float> parameters;
-  parameters.clear();
-  AppendShapeParameters(parameters);
-  if (parameters != builtParameters_ ||
+  if (builtMaterial_.Differs(offset, isTrigger, density, friction, bounciness) || ShapeDiffersFromBuilt() ||
       (moved && !ShapePlacement::Of(transform(), BodyTransform()).Near(builtPlacement_)))
     Rebuild();
 }

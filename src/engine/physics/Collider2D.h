@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/BuiltFrom.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ShapePlacement.h"
@@ -55,8 +56,10 @@ class Collider2D : public Component {
  protected:
   /// Describes the shape in the object's local frame, sizes multiplied by `scale`.
   virtual void BuildShapes(ColliderShapes& shapes, Vec2 scale) const = 0;
-  /// Every value the shape depends on, so a change to any field is noticed.
-  virtual void AppendShapeParameters(std::vector<float>& out) const;
+  /// Whether the subclass's own shape fields differ from those of the last build, and keeping
+  /// them at a build: a change to any field is noticed at the next step.
+  virtual bool ShapeDiffersFromBuilt() const = 0;
+  virtual void RememberBuiltShape() = 0;
 
  private:
   bool IsLive() const;
@@ -75,7 +78,7 @@ class Collider2D : public Component {
   std::vector<b2Fixture*> fixtures_;
   Vec2 builtScale_{1, 1};
   ShapePlacement builtPlacement_;
-  std::vector<float> builtParameters_;
+  BuiltFrom<Vec2, bool, float, float, float> builtMaterial_;  // offset, isTrigger, density, friction, bounciness
   mutable uint32_t id_ = 0;
 };
 

@@ -15,11 +15,6 @@ void PolygonCollider2D::Reflect(Fields& f) {
   f.Field("points", outline, true);
 }
 
-void PolygonCollider2D::AppendShapeParameters(std::vector<float>& out) const {
-  Collider2D::AppendShapeParameters(out);
-  for (Vec2 p : points) out.insert(out.end(), {p.x, p.y});
-}
-
 void PolygonCollider2D::BuildShapes(ColliderShapes& shapes, Vec2 scale) const {
   std::vector<Vec2> scaled;
   scaled.reserve(points.size());

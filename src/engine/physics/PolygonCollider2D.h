@@ -18,7 +18,11 @@ class PolygonCollider2D final : public Collider2D {
 
  protected:
   void BuildShapes(ColliderShapes& shapes, Vec2 scale) const override;
-  void AppendShapeParameters(std::vector<float>& out) const override;
+  bool ShapeDiffersFromBuilt() const override { return built_.Differs(points); }
+  void RememberBuiltShape() override { built_.Remember(points); }
+
+ private:
+  BuiltFrom<std::vector<Vec2>> built_;
 };
 
 }  // namespace eng

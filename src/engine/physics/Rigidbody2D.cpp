@@ -74,6 +74,11 @@ Rigidbody2D::Settings Rigidbody2D::CurrentSettings() const {
           NonNegative(inertia)};
 }
 
+bool Rigidbody2D::FieldsChanged() {
+  return seenFields_.Update(bodyType, mass, useAutoMass, gravityScale, drag, angularDrag, centerOfMass,
+                            useAutoCenterOfMass, inertia, fixedRotation, bullet, allowSleep);
+}
+
 bool Rigidbody2D::Settings::SameMass(const Settings& o) const {
   return mass == o.mass && useAutoMass == o.useAutoMass && centerOfMass == o.centerOfMass &&
          useAutoCenterOfMass == o.useAutoCenterOfMass && inertia == o.inertia;
@@ -82,6 +87,7 @@ bool Rigidbody2D::Settings::SameMass(const Settings& o) const {
 void Rigidbody2D::CreateBody() {
   world_ = &Engine::Current().physics();
   const Transform& t = transform();
+  FieldsChanged();
   applied_ = CurrentSettings();
   b2BodyDef def;
   def.type = ToB2(applied_.type);
@@ -144,7 +150,7 @@ void Rigidbody2D::KeepingMotion(const Change& change) {
 }
 
 void Rigidbody2D::ApplySettings() {
-  if (!body_) return;
+  if (!body_ || !FieldsChanged()) return;
   const Settings now = CurrentSettings();
   if (now == applied_) return;
   const Settings before = applied_;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/BuiltFrom.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -112,6 +113,8 @@ class Rigidbody2D final : public Component {
   };
 
   Settings CurrentSettings() const;
+  /// Whether a field was written since the last look (then the settings are worked out again).
+  bool FieldsChanged();
   void CreateBody();
   void ReleaseBody();
   void ApplyMassData();
@@ -131,6 +134,7 @@ class Rigidbody2D final : public Component {
   b2Body* body_ = nullptr;
   bool releasing_ = false;
   Settings applied_{};
+  BuiltFrom<BodyType, float, bool, float, float, float, Vec2, bool, float, bool, bool, bool> seenFields_;
   MassData effective_;
   bool effectiveMirrored_ = false;
   // Motion kept while there is no body, so a re-enabled body carries on.

@@ -162,6 +162,64 @@ TEST_F(PhysicsBodyTest, BodiesAndCollidersFindTheirPlaceInTheHierarchy) {
   EXPECT_EQ(eng::Physics2D::OverlapPoint({10, 0}), nullptr);
 }
 
+// Every shape field is compared with the shape last built, each step: a write to any of them
+// shows in the world after the next step. Each shape starts as a unit square or circle at the
+// origin; the point tested lies outside it before the change and inside it after.
+TEST_F(PhysicsBodyTest, ShapeFieldsWrittenAtAnyTimeReshapeTheColliderAtTheNextStep) {
+  struct Case {
+    const char* name;
+    std::function<eng::Collider2D*(GameObject&)> add;
+    std::function<void(eng::Collider2D&)> change;
+    Vec2 point;
+  };
+  const Case cases[] = {
+      {"offset",
+       [](GameObject& o) { return o.AddComponent<eng::BoxCollider2D>(); },
+       [](eng::Collider2D& c) {
+         c.offset = {2, 0};
+       },
+       {2, 0}},
+      {"box size",
+       [](GameObject& o) { return o.AddComponent<eng::BoxCollider2D>(); },
+       [](eng::Collider2D& c) {
+         static_cast<eng::BoxCollider2D&>(c).size = {3, 1};
+       },
+       {1.2f, 0}},
+      {"circle radius",
+       [](GameObject& o) { return o.AddComponent<eng::CircleCollider2D>(); },
+       [](eng::Collider2D& c) { static_cast<eng::CircleCollider2D&>(c).radius = 2; },
+       {1.5f, 0}},
+      {"capsule direction",
+       [](GameObject& o) {
+         auto* capsule = o.AddComponent<eng::CapsuleCollider2D>();
+         capsule->size = {1, 3};
+         return capsule;
+       },
+       [](eng::Collider2D& c) {
+         static_cast<eng::CapsuleCollider2D&>(c).direction = eng::CapsuleCollider2D::Direction::horizontal;
+       },
+       {1.2f, 0}},
+      {"polygon points",
+       [](GameObject& o) { return o.AddComponent<eng::PolygonCollider2D>(); },
+       [](eng::Collider2D& c) {
+         static_cast<eng::PolygonCollider2D&>(c).points = {{-0.5f, -0.5f}, {3, -0.5f}, {3, 0.5f}, {-0.5f, 0.5f}};
+       },
+       {2.5f, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Collider2D* collider = nullptr;
+    GameObject* post = test::Build(scene(), "Post", {0, 0}, [&](GameObject& o) { collider = c.add(o); });
+    Frames(3);
+    EXPECT_FALSE(collider->OverlapPoint(c.point));
+    c.change(*collider);
+    Frames(3);
+    EXPECT_TRUE(collider->OverlapPoint(c.point));
+    scene().Destroy(post);
+    Frames(1);
+  }
+}
+
 TEST_F(PhysicsBodyTest, AFixedJointHoldsTheBodiesInTheirFirstPose) {
   GameObject* post = test::Ball(scene(), "Post", {0, 5});
   post->GetComponent<Rigidbody2D>()->SetKinematic(true);
