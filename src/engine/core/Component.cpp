@@ -13,6 +13,13 @@ bool Component::Unseen(Hook hook) {
   return true;
 }
 
+void Component::Unused(Hook hook) {
+  const auto bit = static_cast<uint16_t>(hook);
+  if (unusedHooks_ & bit) return;
+  unusedHooks_ |= bit;
+  if (owner_) owner_->RecountHooks();
+}
+
 bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyPending_ && owner_->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

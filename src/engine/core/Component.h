@@ -87,7 +87,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class ObjectBuilder;
-  void Unused(Hook hook) { unusedHooks_ |= static_cast<uint16_t>(hook); }
+  void Unused(Hook hook);
 
   GameObject* owner_ = nullptr;
   uint16_t unusedHooks_ = 0;

@@ -42,10 +42,21 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
-  ForgetLookups();
+  ComponentsChanged();
   scene_.RegisterComponent(raw);
   if (awaken) RefreshActivation(false);
   return raw;
+}
+
+void GameObject::ComponentsChanged() {
+  lookups_.clear();
+  RecountHooks();
+}
+
+void GameObject::RecountHooks() {
+  usedHooks_ = 0;
+  for (const auto& c : components_)
+    if (!c->destroyPending_) usedHooks_ |= static_cast<uint16_t>(~c->unusedHooks_);
 }
 
 void GameObject::RefreshActivation(bool recursive) {

@@ -92,6 +92,9 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  /// False when no component here (none waiting for removal) may use the hook: contact
+  /// dispatch asks this for every touching pair each step instead of asking each component.
+  bool MayUse(Component::Hook hook) const { return (usedHooks_ & static_cast<uint16_t>(hook)) != 0; }
 
   /// A descendant by path of names separated by '/', e.g. "Rig/Blade".
   GameObject* FindChild(const std::string& path) const;
@@ -119,14 +122,18 @@ class GameObject : public Object {
     const std::type_info* type;
     void* found;
   };
-  /// Forgets the kept GetComponent answers; called whenever a component is added or removed.
-  void ForgetLookups() { lookups_.clear(); }
+  /// Forgets the kept GetComponent answers and counts the hooks again; called whenever a
+  /// component is added or removed.
+  void ComponentsChanged();
+  /// Sums up the hooks the components may use; again whenever one finds a hook unused.
+  void RecountHooks();
 
   Scene& scene_;
   Transform transform_;
   // Before the components: they go first, and their destructors may still look each other up.
   mutable std::vector<KnownLookup> lookups_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint16_t usedHooks_ = 0;
   int layer_ = 0;
   bool active_ = true;
   bool activeInHierarchy_ = true;

@@ -55,7 +55,7 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
   if (!component || component->destroyPending_) return;
   component->destroyPending_ = true;
-  component->gameObject().ForgetLookups();
+  component->gameObject().ComponentsChanged();
   destroyQueued_ = true;
 }
 

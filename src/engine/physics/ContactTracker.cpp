@@ -9,6 +9,13 @@
 
 namespace eng {
 
+namespace {
+template <class T>
+void KeepPointing(Ref<T>& handle, T* target) {
+  if (handle.Get() != target) handle = target;
+}
+}  // namespace
+
 ContactTracker::Key ContactTracker::KeyOf(const b2Contact& contact, bool* lowIsB) {
   const uint32_t a = ColliderOf(*contact.GetFixtureA()).Id(), b = ColliderOf(*contact.GetFixtureB()).Id();
   const bool trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
@@ -23,13 +30,10 @@ void ContactTracker::Refresh(Side& side, const b2Fixture& fixture) {
   Rigidbody2D* body = collider.AttachedRigidbody();
   GameObject* bodyObject = body ? &body->gameObject() : nullptr;
   GameObject& owner = bodyObject ? *bodyObject : collider.gameObject();
-  auto keep = [](auto& handle, auto* target) {
-    if (handle.Get() != target) handle = target;
-  };
-  keep(side.collider, &collider);
-  keep(side.colliderObject, &collider.gameObject());
-  keep(side.bodyObject, bodyObject);
-  keep(side.owner, &owner);
+  KeepPointing(side.collider, &collider);
+  KeepPointing(side.colliderObject, &collider.gameObject());
+  KeepPointing(side.bodyObject, bodyObject);
+  KeepPointing(side.owner, &owner);
   if (side.ownerTag != owner.tag) side.ownerTag = owner.tag;
   side.velocity = ToVec2(fixture.GetBody()->GetLinearVelocity());
 }
@@ -103,6 +107,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
   std::erase(it->second.contacts, contact);
   if (!it->second.contacts.empty()) return;
   if (suspensions_ > 0) {
+    Refresh(it->second.sides, *contact, lowIsB);  // for the exit, should the pair not come back
     heldBack_.push_back(key);
     return;
   }
@@ -151,17 +156,16 @@ void ContactTracker::Dispatch() {
     if (it == pairs_.end() || it->second.contacts.empty()) continue;
     Pair& pair = it->second;
     // Most pairs (a crate on the ground) have nobody listening: they cost a look, not a delivery.
-    // The sides are kept fresh for whoever will hear the pair's exit.
-    const bool staysHeard = Heard(pair, HookFor(Phase::stay, key.trigger));
-    if (!staysHeard && !Heard(pair, HookFor(Phase::exit, key.trigger))) continue;
+    // An exit is told with the sides as they were when the pair ended.
+    if (!Heard(pair, HookFor(Phase::stay, key.trigger))) continue;
     stayPoints_.clear();
     for (b2Contact* contact : pair.contacts) {
       bool lowIsB = false;
       KeyOf(*contact, &lowIsB);
-      if (staysHeard) AppendPoints(*contact, lowIsB, stayPoints_);
+      AppendPoints(*contact, lowIsB, stayPoints_);
       if (contact == pair.contacts.front()) Refresh(pair.sides, *contact, lowIsB);
     }
-    if (staysHeard) Deliver(Phase::stay, key, pair.sides, stayPoints_);
+    Deliver(Phase::stay, key, pair.sides, stayPoints_, pair.told);
   }
 
   while (!exits_.empty()) DeliverAll(exits_);
@@ -169,38 +173,38 @@ void ContactTracker::Dispatch() {
 
 bool ContactTracker::Heard(const Pair& pair, Component::Hook hook) {
   auto listens = [hook](const GameObject* receiver) {
-    if (!receiver || !receiver->ActiveInHierarchy()) return false;
-    for (const auto& component : receiver->Components())
-      if (!component->DestroyPending() && component->Uses(hook)) return true;
-    return false;
+    return receiver && receiver->ActiveInHierarchy() && receiver->MayUse(hook);
   };
   for (const Side& side : pair.sides)
     if (listens(side.colliderObject.Get()) || listens(side.bodyObject.Get())) return true;
   return false;
 }
 
-// The sides may be a pair's own: a hook that ends the pair parks its node with the sides
-// untouched, and no pair begins outside a physics step.
+// The sides and what they are told may be a pair's own: a hook that ends the pair parks its
+// node with both untouched, and no pair begins outside a physics step.
 void ContactTracker::Deliver(Phase phase, const Key& key, const std::array<Side, 2>& sides,
-                             const std::vector<ContactPoint>& points) {
+                             const std::vector<ContactPoint>& points, Told& told) {
   for (int i = 0; i < 2; ++i) {
     const Side& own = sides[i];
-    const Side& other = sides[1 - i];
-    // One collision reused for every delivery: its buffers keep their room.
-    Collision& collision = collision_;
-    collision.collider = other.collider;
-    collision.ownCollider = own.collider;
-    collision.gameObject = other.owner;
-    collision.tag = other.ownerTag;
-    collision.contacts = points;
-    collision.relativeVelocity = other.velocity - own.velocity;
-    if (i == 1)
-      for (ContactPoint& point : collision.contacts) point.normal = -point.normal;
+    Collision& collision = told[i];
+    Tell(collision, own, sides[1 - i], points, i == 1);
     GameObject* colliderObject = own.colliderObject.Get();
     GameObject* bodyObject = own.bodyObject.Get();
     DeliverTo(colliderObject, phase, key.trigger, collision);
     if (bodyObject != colliderObject) DeliverTo(bodyObject, phase, key.trigger, collision);
   }
+}
+
+void ContactTracker::Tell(Collision& collision, const Side& own, const Side& other,
+                          const std::vector<ContactPoint>& points, bool flipNormals) {
+  KeepPointing(collision.collider, other.collider.Get());
+  KeepPointing(collision.ownCollider, own.collider.Get());
+  KeepPointing(collision.gameObject, other.owner.Get());
+  if (collision.tag != other.ownerTag) collision.tag = other.ownerTag;
+  collision.contacts = points;  // keeps its room
+  collision.relativeVelocity = other.velocity - own.velocity;
+  if (flipNormals)
+    for (ContactPoint& point : collision.contacts) point.normal = -point.normal;
 }
 
 Component::Hook ContactTracker::HookFor(Phase phase, bool trigger) {
@@ -214,8 +218,8 @@ Component::Hook ContactTracker::HookFor(Phase phase, bool trigger) {
 }
 
 void ContactTracker::DeliverTo(GameObject* receiver, Phase phase, bool trigger, const Collision& collision) {
-  if (!receiver || !receiver->ActiveInHierarchy()) return;
   const Component::Hook hook = HookFor(phase, trigger);
+  if (!receiver || !receiver->ActiveInHierarchy() || !receiver->MayUse(hook)) return;
   // Index loop over those there now: a hook may add components to the receiver.
   const auto& components = receiver->Components();
   const size_t count = components.size();

@@ -59,9 +59,13 @@ class ContactTracker final : public b2ContactListener {
     std::string ownerTag;
     Vec2 velocity;
   };
+  /// What each side is told, kept from one delivery to the next so that handles and tags
+  /// are written only when they change (copying them costs atomic counts and string copies).
+  using Told = std::array<Collision, 2>;
   struct Pair {
     std::array<Side, 2> sides;  // low id first
     std::vector<b2Contact*> contacts;
+    Told told;  // its stays
   };
   struct Event {
     Phase phase;
@@ -85,8 +89,11 @@ class ContactTracker final : public b2ContactListener {
   static void AppendPoints(b2Contact& contact, bool lowIsB, std::vector<ContactPoint>& out);
   /// Some component on either side's objects has the hook.
   static bool Heard(const Pair& pair, Component::Hook hook);
-  void Deliver(const Event& event) { Deliver(event.phase, event.key, event.sides, event.points); }
-  void Deliver(Phase phase, const Key& key, const std::array<Side, 2>& sides, const std::vector<ContactPoint>& points);
+  void Deliver(const Event& event) { Deliver(event.phase, event.key, event.sides, event.points, told_); }
+  static void Deliver(Phase phase, const Key& key, const std::array<Side, 2>& sides,
+                      const std::vector<ContactPoint>& points, Told& told);
+  static void Tell(Collision& collision, const Side& own, const Side& other, const std::vector<ContactPoint>& points,
+                   bool flipNormals);
   void DeliverAll(std::vector<Event>& queue);
   static Component::Hook HookFor(Phase phase, bool trigger);
   static void DeliverTo(GameObject* receiver, Phase phase, bool trigger, const Collision& collision);
@@ -100,7 +107,7 @@ class ContactTracker final : public b2ContactListener {
   std::vector<Key> heldBack_;
   std::vector<Key> touching_;             // reused by Dispatch
   std::vector<ContactPoint> stayPoints_;  // reused by Dispatch
-  Collision collision_;                   // reused by Deliver
+  Told told_;                             // enters and exits
   int suspensions_ = 0;
 };
 

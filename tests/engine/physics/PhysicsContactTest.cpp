@@ -203,6 +203,36 @@ TEST_F(PhysicsContactTest, RebuildingABodyOrItsShapeKeepsItsContacts) {
   }
 }
 
+// Pairs nobody listens to are passed over: whether anybody does is kept per object, so it
+// must follow components that come and go, and a shape rebuilt away from its pair must still
+// end it with an exit that names the other side.
+TEST_F(PhysicsContactTest, ListenersThatComeAndGoAreHeardAndAShapeShrunkAwayEndsItsPair) {
+  GameObject* ball = test::Build(scene(), "Ball", {0, 1.05f}, [](GameObject& o) {
+    o.AddComponent<eng::Rigidbody2D>();
+    o.AddComponent<eng::CircleCollider2D>();
+  });
+  ball->tag = "Player";
+  Frames(30);
+  auto* late = ball->AddComponent<ContactLog>();
+  Frames(3);
+  EXPECT_GE(late->Count("CollisionStay", "Ground"), 2) << "a listener added during a contact hears its stays";
+
+  scene().Destroy(late);
+  auto* other = ball->AddComponent<ContactLog>();
+  Frames(3);
+  EXPECT_GE(other->Count("CollisionStay", "Ground"), 2) << "the one left after a removal still hears";
+
+  ball->tag = "Runner";  // the exit tells the sides as they are when the pair ends
+  ball->GetComponent<eng::Rigidbody2D>()->gravityScale = 0;
+  ball->GetComponent<eng::CircleCollider2D>()->radius = 0.1f;
+  Frames(3);
+  EXPECT_EQ(other->Count("CollisionExit", "Ground"), 1);
+  const ContactLog::Entry* exit = LogOf(ground).Last("CollisionExit");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->other, "Ball");
+  EXPECT_EQ(exit->tag, "Runner");
+}
+
 // A capsule is three fixtures in Box2D but one collider to the game.
 TEST_F(PhysicsContactTest, ACapsuleLyingFlatTouchesAsOneColliderWithTheMassOfItsOutline) {
   GameObject* capsule = test::Build(scene(), "Capsule", {0, 1}, [](GameObject& o) {
