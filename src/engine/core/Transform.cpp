@@ -17,6 +17,12 @@ void Transform::InvalidateWorld() {
   for (auto* child : children_) child->transform().InvalidateWorld();
 }
 
+void Transform::ForgetMirroring() {
+  if (!mirroringKnown_) return;
+  mirroringKnown_ = false;
+  for (auto* child : children_) child->transform().ForgetMirroring();
+}
+
 void Transform::SetParent(GameObject* parent, bool keepWorldPose) {
   if (parent == parent_) return;
   for (GameObject* p = parent; p; p = p->transform().parent_)
@@ -40,6 +46,7 @@ void Transform::SetParent(GameObject* parent, bool keepWorldPose) {
     if (mirrored != parentMirrored) localScale_.x = -localScale_.x;
   }
   InvalidateWorld();
+  ForgetMirroring();
   MarkMovedByCode();
   owner_.UpdateActiveInHierarchy();
   owner_.RefreshActivation(true);
@@ -64,6 +71,7 @@ void Transform::SetLocalScale(Vec3 s) {
   if (s == localScale_) return;
   localScale_ = s;
   InvalidateWorld();
+  ForgetMirroring();
   MarkMovedByCode();
 }
 
@@ -96,11 +104,13 @@ Vec3 Transform::Position() const {
   return {p.x, p.y, World().worldZ_};
 }
 
-// Not kept with the world matrix: the physics rewrites a body's pose every step, then asks
-// this, and a walk up through the scales is cheaper than working the whole matrix out again.
 bool Transform::WorldMirrored() const {
-  bool own = localScale_.x * localScale_.y < 0;
-  return parent_ ? own != parent_->transform().WorldMirrored() : own;
+  if (!mirroringKnown_) {
+    const bool own = localScale_.x * localScale_.y < 0;
+    worldMirrored_ = parent_ ? own != parent_->transform().WorldMirrored() : own;
+    mirroringKnown_ = true;
+  }
+  return worldMirrored_;
 }
 
 float Transform::Rotation() const { return parent_ ? World().worldRotation_ : localRotation_; }

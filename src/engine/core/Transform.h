@@ -56,6 +56,8 @@ class Transform {
   void InvalidateWorld();
   /// Works out the world values from the parent's, which are worked out first when needed.
   const Transform& World() const;
+  /// Forgets the kept mirroring here and below, the same way: a scale or the parent changed.
+  void ForgetMirroring();
 
   GameObject& owner_;
   GameObject* parent_ = nullptr;
@@ -70,6 +72,10 @@ class Transform {
   mutable float worldZ_ = 0;
   mutable float worldRotation_ = 0;
   mutable bool worldValid_ = false;
+  // Kept apart from the matrix: the physics moves bodies every step, which only scales and
+  // re-parenting change.
+  mutable bool worldMirrored_ = false;
+  mutable bool mirroringKnown_ = false;
 };
 
 }  // namespace eng

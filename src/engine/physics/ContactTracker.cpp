@@ -11,8 +11,10 @@ namespace eng {
 
 namespace {
 template <class T>
-void KeepPointing(Ref<T>& handle, T* target) {
-  if (handle.Get() != target) handle = target;
+inline bool KeepPointing(Ref<T>& handle, T* target) {
+  if (handle.Get() == target) return false;
+  handle = target;
+  return true;
 }
 }  // namespace
 
@@ -25,22 +27,31 @@ ContactTracker::Key ContactTracker::KeyOf(const b2Contact& contact, bool* lowIsB
 
 // Every step for each heard pair: handles and the tag are written only when they changed, as
 // copying them costs atomic counts and string copies.
-void ContactTracker::Refresh(Side& side, const b2Fixture& fixture) {
+bool ContactTracker::Refresh(Side& side, const b2Fixture& fixture) {
   Collider2D& collider = ColliderOf(fixture);
   Rigidbody2D* body = collider.AttachedRigidbody();
   GameObject* bodyObject = body ? &body->gameObject() : nullptr;
   GameObject& owner = bodyObject ? *bodyObject : collider.gameObject();
-  KeepPointing(side.collider, &collider);
-  KeepPointing(side.colliderObject, &collider.gameObject());
-  KeepPointing(side.bodyObject, bodyObject);
-  KeepPointing(side.owner, &owner);
-  if (side.ownerTag != owner.tag) side.ownerTag = owner.tag;
+  bool changed = KeepPointing(side.collider, &collider);
+  changed |= KeepPointing(side.colliderObject, &collider.gameObject());
+  changed |= KeepPointing(side.bodyObject, bodyObject);
+  changed |= KeepPointing(side.owner, &owner);
+  if (side.ownerTag != owner.tag) {
+    side.ownerTag = owner.tag;
+    changed = true;
+  }
   side.velocity = ToVec2(fixture.GetBody()->GetLinearVelocity());
+  return changed;
 }
 
-void ContactTracker::Refresh(std::array<Side, 2>& sides, const b2Contact& contact, bool lowIsB) {
-  Refresh(sides[0], lowIsB ? *contact.GetFixtureB() : *contact.GetFixtureA());
-  Refresh(sides[1], lowIsB ? *contact.GetFixtureA() : *contact.GetFixtureB());
+bool ContactTracker::Refresh(std::array<Side, 2>& sides, const b2Contact& contact, bool lowIsB) {
+  const bool low = Refresh(sides[0], lowIsB ? *contact.GetFixtureB() : *contact.GetFixtureA());
+  const bool high = Refresh(sides[1], lowIsB ? *contact.GetFixtureA() : *contact.GetFixtureB());
+  return low || high;
+}
+
+void ContactTracker::Refresh(Pair& pair, const b2Contact& contact, bool lowIsB) {
+  if (Refresh(pair.sides, contact, lowIsB)) pair.toldUpToDate = false;
 }
 
 std::array<ContactTracker::Side, 2> ContactTracker::Capture(const b2Contact& contact, bool lowIsB) {
@@ -63,6 +74,7 @@ ContactTracker::Pairs::iterator ContactTracker::AddPair(const Key& key) {
   Pairs::node_type node = std::move(spareNodes_.back());
   spareNodes_.pop_back();
   node.key() = key;
+  node.mapped().toldUpToDate = false;
   return pairs_.insert(std::move(node)).position;
 }
 
@@ -88,7 +100,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   if (fresh) it = AddPair(key);
   it->second.contacts.push_back(contact);
   if (fresh) {
-    Refresh(it->second.sides, *contact, lowIsB);
+    Refresh(it->second, *contact, lowIsB);
     Event event{Phase::enter, key, it->second.sides, SparePoints()};
     AppendPoints(*contact, lowIsB, event.points);
     enters_.push_back(std::move(event));
@@ -107,7 +119,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
   std::erase(it->second.contacts, contact);
   if (!it->second.contacts.empty()) return;
   if (suspensions_ > 0) {
-    Refresh(it->second.sides, *contact, lowIsB);  // for the exit, should the pair not come back
+    Refresh(it->second, *contact, lowIsB);  // for the exit, should the pair not come back
     heldBack_.push_back(key);
     return;
   }
@@ -163,9 +175,10 @@ void ContactTracker::Dispatch() {
       bool lowIsB = false;
       KeyOf(*contact, &lowIsB);
       AppendPoints(*contact, lowIsB, stayPoints_);
-      if (contact == pair.contacts.front()) Refresh(pair.sides, *contact, lowIsB);
+      if (contact == pair.contacts.front()) Refresh(pair, *contact, lowIsB);
     }
-    Deliver(Phase::stay, key, pair.sides, stayPoints_, pair.told);
+    Deliver(Phase::stay, key, pair.sides, stayPoints_, pair.told, pair.toldUpToDate);
+    pair.toldUpToDate = true;
   }
 
   while (!exits_.empty()) DeliverAll(exits_);
@@ -183,11 +196,11 @@ bool ContactTracker::Heard(const Pair& pair, Component::Hook hook) {
 // The sides and what they are told may be a pair's own: a hook that ends the pair parks its
 // node with both untouched, and no pair begins outside a physics step.
 void ContactTracker::Deliver(Phase phase, const Key& key, const std::array<Side, 2>& sides,
-                             const std::vector<ContactPoint>& points, Told& told) {
+                             const std::vector<ContactPoint>& points, Told& told, bool toldUpToDate) {
   for (int i = 0; i < 2; ++i) {
     const Side& own = sides[i];
     Collision& collision = told[i];
-    Tell(collision, own, sides[1 - i], points, i == 1);
+    Tell(collision, own, sides[1 - i], points, i == 1, toldUpToDate);
     GameObject* colliderObject = own.colliderObject.Get();
     GameObject* bodyObject = own.bodyObject.Get();
     DeliverTo(colliderObject, phase, key.trigger, collision);
@@ -196,11 +209,13 @@ void ContactTracker::Deliver(Phase phase, const Key& key, const std::array<Side,
 }
 
 void ContactTracker::Tell(Collision& collision, const Side& own, const Side& other,
-                          const std::vector<ContactPoint>& points, bool flipNormals) {
-  KeepPointing(collision.collider, other.collider.Get());
-  KeepPointing(collision.ownCollider, own.collider.Get());
-  KeepPointing(collision.gameObject, other.owner.Get());
-  if (collision.tag != other.ownerTag) collision.tag = other.ownerTag;
+                          const std::vector<ContactPoint>& points, bool flipNormals, bool toldUpToDate) {
+  if (!toldUpToDate) {
+    KeepPointing(collision.collider, other.collider.Get());
+    KeepPointing(collision.ownCollider, own.collider.Get());
+    KeepPointing(collision.gameObject, other.owner.Get());
+    if (collision.tag != other.ownerTag) collision.tag = other.ownerTag;
+  }
   collision.contacts = points;  // keeps its room
   collision.relativeVelocity = other.velocity - own.velocity;
   if (flipNormals)

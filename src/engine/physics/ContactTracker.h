@@ -65,7 +65,8 @@ class ContactTracker final : public b2ContactListener {
   struct Pair {
     std::array<Side, 2> sides;  // low id first
     std::vector<b2Contact*> contacts;
-    Told told;  // its stays
+    Told told;                  // its stays
+    bool toldUpToDate = false;  // told was written from the sides as they are
   };
   struct Event {
     Phase phase;
@@ -84,16 +85,19 @@ class ContactTracker final : public b2ContactListener {
   std::vector<ContactPoint> SparePoints();
   static std::array<Side, 2> Capture(const b2Contact& contact, bool lowIsB);
   /// Brings the sides up to date with the contact's fixtures.
-  static void Refresh(std::array<Side, 2>& sides, const b2Contact& contact, bool lowIsB);
-  static void Refresh(Side& side, const b2Fixture& fixture);
+  static void Refresh(Pair& pair, const b2Contact& contact, bool lowIsB);
+  /// True when a handle or the tag changed.
+  static bool Refresh(std::array<Side, 2>& sides, const b2Contact& contact, bool lowIsB);
+  static bool Refresh(Side& side, const b2Fixture& fixture);
   static void AppendPoints(b2Contact& contact, bool lowIsB, std::vector<ContactPoint>& out);
   /// Some component on either side's objects has the hook.
   static bool Heard(const Pair& pair, Component::Hook hook);
-  void Deliver(const Event& event) { Deliver(event.phase, event.key, event.sides, event.points, told_); }
+  void Deliver(const Event& event) { Deliver(event.phase, event.key, event.sides, event.points, told_, false); }
+  /// Tells both sides; the handles and tags of `told` are rewritten unless `toldUpToDate`.
   static void Deliver(Phase phase, const Key& key, const std::array<Side, 2>& sides,
-                      const std::vector<ContactPoint>& points, Told& told);
+                      const std::vector<ContactPoint>& points, Told& told, bool toldUpToDate);
   static void Tell(Collision& collision, const Side& own, const Side& other, const std::vector<ContactPoint>& points,
-                   bool flipNormals);
+                   bool flipNormals, bool toldUpToDate);
   void DeliverAll(std::vector<Event>& queue);
   static Component::Hook HookFor(Phase phase, bool trigger);
   static void DeliverTo(GameObject* receiver, Phase phase, bool trigger, const Collision& collision);

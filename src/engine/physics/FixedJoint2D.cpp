@@ -23,7 +23,7 @@ b2Joint* FixedJoint2D::CreateJoint(b2World& world, const JointFrame& frame) {
   return world.CreateJoint(&def);
 }
 
-void FixedJoint2D::ApplySettings(b2Joint& joint, bool) {
+void FixedJoint2D::ApplySettings(b2Joint& joint, bool, bool) {
   float stiffness = 0, damping = 0;
   if (std::isfinite(frequency) && frequency > 0)
     b2AngularStiffness(stiffness, damping, frequency, std::isfinite(dampingRatio) ? std::max(0.0f, dampingRatio) : 0,

@@ -15,7 +15,7 @@ class FixedJoint2D final : public Joint2D {
 
  protected:
   b2Joint* CreateJoint(b2World& world, const JointFrame& frame) override;
-  void ApplySettings(b2Joint& joint, bool mirrored) override;
+  void ApplySettings(b2Joint& joint, bool mirrored, bool madeNow) override;
 };
 
 }  // namespace eng

@@ -41,7 +41,10 @@ b2Joint* HingeJoint2D::CreateJoint(b2World& world, const JointFrame& frame) {
   return world.CreateJoint(&def);
 }
 
-void HingeJoint2D::ApplySettings(b2Joint& joint, bool mirrored) {
+void HingeJoint2D::ApplySettings(b2Joint& joint, bool mirrored, bool madeNow) {
+  const bool changed =
+      applied_.Update(useLimits, lowerAngle, upperAngle, useMotor, motorSpeed, maxMotorTorque, mirrored);
+  if (!changed && !madeNow) return;
   auto& hinge = static_cast<b2RevoluteJoint&>(joint);
   float lower = std::min(Finite(lowerAngle), Finite(upperAngle)) * DEG_TO_RAD;
   float upper = std::max(Finite(lowerAngle), Finite(upperAngle)) * DEG_TO_RAD;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/BuiltFrom.h"
 #include "engine/physics/Joint2D.h"
 
 namespace eng {
@@ -25,7 +26,11 @@ class HingeJoint2D final : public Joint2D {
 
  protected:
   b2Joint* CreateJoint(b2World& world, const JointFrame& frame) override;
-  void ApplySettings(b2Joint& joint, bool mirrored) override;
+  void ApplySettings(b2Joint& joint, bool mirrored, bool madeNow) override;
+
+ private:
+  // Box2D's setters change nothing for the values it has, so the same values need no calls.
+  BuiltFrom<bool, float, float, bool, float, float, bool> applied_;
 };
 
 }  // namespace eng

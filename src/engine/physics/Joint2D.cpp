@@ -87,7 +87,7 @@ void Joint2D::Sync() {
                          connectedMirrored == builtConnectedMirrored_ && anchor == builtAnchor_ &&
                          connectedAnchor == builtConnectedAnchor_ && enableCollision == builtCollision_;
   if (!unchanged) Build(*own, other);
-  if (joint_) ApplySettings(*joint_, mirrored);
+  if (joint_) ApplySettings(*joint_, mirrored, !unchanged);
 }
 
 void Joint2D::AutoConfigure(Rigidbody2D& own, Rigidbody2D* other) {

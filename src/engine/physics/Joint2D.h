@@ -45,8 +45,9 @@ class Joint2D : public Component {
 
  protected:
   virtual b2Joint* CreateJoint(b2World& world, const JointFrame& frame) = 0;
-  /// Per-step settings such as limits and motors; `mirrored` when the own body is.
-  virtual void ApplySettings(b2Joint&, bool /*mirrored*/) {}
+  /// Per-step settings such as limits and motors; `mirrored` when the own body is, `madeNow`
+  /// when the Box2D joint was made in this step.
+  virtual void ApplySettings(b2Joint&, bool /*mirrored*/, bool /*madeNow*/) {}
   /// The angle of the connected body against the own one since connecting, radians, as Box2D has it.
   float BoxAngle() const;
   b2Joint* joint_ = nullptr;

@@ -82,8 +82,11 @@ TEST_F(TransformTest, WorldValuesFollowChangesAboveAfterBeingRead) {
 
   leaf->transform().SetParent(nullptr);
   EXPECT_FLOAT_EQ(leaf->transform().Position().z, 15) << "kept through the re-parenting";
+  EXPECT_TRUE(leaf->transform().WorldMirrored()) << "its own scale took the mirroring over";
   root->transform().SetLocalPosition({0, 0, 0});
   EXPECT_FLOAT_EQ(leaf->transform().Position().z, 15) << "no longer below the root";
+  leaf->transform().SetParent(middle, false);
+  EXPECT_FALSE(leaf->transform().WorldMirrored()) << "mirrored twice below the root again";
 }
 
 TEST_F(TransformTest, MovesByCodeMarkTheSubtree) {
