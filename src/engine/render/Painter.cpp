@@ -43,7 +43,7 @@ bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex
 struct Painter::DrawList {
   struct Batch {
     SDL_Texture* texture;
-    bool translucent;  // some quad is tinted see-through: opaque textures blend for it
+    bool blend;  // false where nothing behind shows through
     std::optional<Rect> clip;
     size_t firstVertex, vertexCount;
     size_t firstIndex, indexCount;  // indices count from the batch's first vertex
@@ -68,16 +68,10 @@ struct Painter::DrawList {
            indices == o.indices && SameVertices(vertices, o.vertices);
   }
   void Draw(SDL_Renderer* renderer, const Batch& batch) const {
-    // Opaque sprites are drawn without blending (cheaper where pixels are filled in software),
-    // except when a tint makes them see-through.
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (batch.texture) SDL_GetTextureBlendMode(batch.texture, &mode);
-    const bool blendForTint = batch.translucent && mode == SDL_BLENDMODE_NONE;
-    if (blendForTint) SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_BLEND);
+    if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, batch.texture, vertices.data() + batch.firstVertex,
                        static_cast<int>(batch.vertexCount), indices.data() + batch.firstIndex,
                        static_cast<int>(batch.indexCount));
-    if (blendForTint) SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_NONE);
   }
 };
 
@@ -144,7 +138,8 @@ std::optional<Vec2> Painter::ShownSize(const Quad& c, Color tint) const {
 
 void Painter::DrawSprite(const std::string& sprite, const Quad& c, Color tint) {
   if (auto size = ShownSize(c, tint)) {
-    if (SDL_Texture* texture = sprites_->Get(sprite, *size)) Add(texture, c, tint);
+    if (SpriteCache::Texture texture = sprites_->Get(sprite, *size); texture.texture)
+      AddSprite(texture, c, tint, *size);
   } else if (tint.a > 0) {
     sprites_->Anticipate(sprite, SizeOf(c));
   }
@@ -157,24 +152,43 @@ void Painter::Foresee(const std::string& sprite, const Quad& c, Color tint) {
 void Painter::RasteriseForeseen() { sprites_->RasteriseForeseen(); }
 
 void Painter::DrawTexture(SDL_Texture* texture, const Quad& corners, Color tint) {
-  if (texture && tint.a > 0) Add(texture, corners, tint);
+  if (texture && tint.a > 0) Add(texture, corners, tint, true, {0, 1});
 }
 
 void Painter::FillQuad(const Quad& corners, Color color) {
-  if (color.a > 0) Add(nullptr, corners, color);
+  if (color.a > 0) Add(nullptr, corners, color, true, {0, 1});
 }
 
-void Painter::Add(SDL_Texture* texture, const Quad& c, Color tint) {
+// Software GL fills a pixel without blending far faster, and drops what an unblended quad hides
+// wholly; a large sprite's opaque band (a hill below its ridge) is drawn so, its edges blend.
+// Small sprites are not worth the extra batches.
+void Painter::AddSprite(const SpriteCache::Texture& texture, const Quad& c, Color tint, Vec2 shownSize) {
+  constexpr float SMALLEST_SPLIT_PIXELS = 256 * 256;
+  const float from = texture.opaqueFrom, to = texture.opaqueTo;
+  const bool whole = from == 0 && to == 1;
+  const bool split =
+      tint.a >= 1 && to > from && (whole || shownSize.x * shownSize.y * (to - from) >= SMALLEST_SPLIT_PIXELS);
+  if (!split) return Add(texture.texture, c, tint, true, {0, 1});
+  if (from > 0) Add(texture.texture, c, tint, true, {0, from});
+  Add(texture.texture, c, tint, false, {from, to});
+  if (to < 1) Add(texture.texture, c, tint, true, {to, 1});
+}
+
+void Painter::Add(SDL_Texture* texture, const Quad& c, Color tint, bool blend, Rows rows) {
   DrawList& frame = *frame_;
-  const bool translucent = tint.a < 1;
+  blend = blend || tint.a < 1;
   const DrawList::Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
-  if (!last || last->texture != texture || last->translucent != translucent || last->clip != clip_)
-    frame.batches.push_back({texture, translucent, clip_, frame.vertices.size(), 0, frame.indices.size(), 0});
+  if (!last || last->texture != texture || last->blend != blend || last->clip != clip_)
+    frame.batches.push_back({texture, blend, clip_, frame.vertices.size(), 0, frame.indices.size(), 0});
   DrawList::Batch& batch = frame.batches.back();
-  static constexpr float U[4] = {0, 1, 1, 0}, V[4] = {0, 0, 1, 1};
+  // Weighted both ways, so that 0 and 1 give the corners exactly and parts meet without a seam.
+  auto along = [](Vec2 top, Vec2 bottom, float v) { return top * (1 - v) + bottom * v; };
+  const Vec2 corners[4] = {along(c[0], c[3], rows.from), along(c[1], c[2], rows.from), along(c[1], c[2], rows.to),
+                           along(c[0], c[3], rows.to)};
+  const float U[4] = {0, 1, 1, 0}, V[4] = {rows.from, rows.from, rows.to, rows.to};
   SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
   const int first = static_cast<int>(batch.vertexCount);
-  for (int i = 0; i < 4; ++i) frame.vertices.push_back({{c[i].x, c[i].y}, color, {U[i], V[i]}});
+  for (int i = 0; i < 4; ++i) frame.vertices.push_back({{corners[i].x, corners[i].y}, color, {U[i], V[i]}});
   for (int i : {0, 1, 2, 0, 2, 3}) frame.indices.push_back(first + i);
   batch.vertexCount += 4;
   batch.indexCount += 6;

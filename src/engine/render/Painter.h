@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/LayoutSpace.h"
 #include "engine/render/Rect.h"
+#include "engine/render/SpriteCache.h"
 
 struct SDL_Texture;
 
@@ -16,7 +17,6 @@ namespace eng {
 
 class Content;
 class SdlWindow;
-class SpriteCache;
 class TextCache;
 
 /// Draws quads in output pixels as triangles, so rotation, shear and mirroring are exact.
@@ -60,7 +60,13 @@ class Painter {
  private:
   /// The quad's size on screen; nothing when it is invisible or wholly outside the output.
   std::optional<Vec2> ShownSize(const Quad& corners, Color tint) const;
-  void Add(SDL_Texture* texture, const Quad& corners, Color tint);
+  /// The rows of an image from `from` to `to`, as fractions of its height from the top.
+  struct Rows {
+    float from, to;
+  };
+  void AddSprite(const SpriteCache::Texture& texture, const Quad& corners, Color tint, Vec2 shownSize);
+  /// A see-through tint always blends.
+  void Add(SDL_Texture* texture, const Quad& corners, Color tint, bool blend, Rows rows);
   /// The textures the caches made so far: a new one may sit where a freed one was.
   int TexturesMade() const;
   struct DrawList;

@@ -12,16 +12,30 @@
 namespace eng {
 
 namespace {
-constexpr int MIN_STEP = -6;  // 1/64 of the natural size
+// Four sizes to an octave: a raster is at most a fifth larger each way than it is drawn. Software
+// GL fills a frame from a texture much larger than it appears several times slower, and it holds
+// up to four times the pixels; the smaller step costs more rasterisations on the worker.
+constexpr int STEPS_PER_OCTAVE = 4;
+constexpr int MIN_STEP = -6 * STEPS_PER_OCTAVE;  // 1/64 of the natural size
 constexpr float MAX_RASTER_PIXELS = 4096;
 constexpr int64_t FRAMES_KEPT_UNUSED = 600;
 
 int StepOf(float scale) {
-  int step = static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-6f)) - 1e-4f));
+  int step = static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-6f)) * STEPS_PER_OCTAVE - 1e-4f));
   return std::max(step, MIN_STEP);
 }
 
-float ScaleOf(int step) { return std::exp2(static_cast<float>(step)); }
+float ScaleOf(int step) { return std::exp2(static_cast<float>(step) / STEPS_PER_OCTAVE); }
+
+/// The opaque rows as a band of the height, less a row at either side that borders a
+/// see-through one: filtering there mixes in the see-through row.
+SpriteCache::Texture OpaqueBand(SDL_Texture* texture, SpriteRasteriser::OpaqueRows rows, int height) {
+  const int first = rows.first == 0 ? 0 : rows.first + 1;
+  const int end = rows.first + rows.count == height ? height : rows.first + rows.count - 1;
+  if (end <= first) return {texture, 0, 0};
+  return {texture, static_cast<float>(first) / static_cast<float>(height),
+          static_cast<float>(end) / static_cast<float>(height)};
+}
 
 /// The raster size at a scale, in pixels.
 Vec2 PixelsOf(Vec2 natural, float scale) {
@@ -33,7 +47,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const Content& content, size_t 
     : renderer_(renderer), content_(content), byteBudget_(byteBudget) {}
 
 SpriteCache::~SpriteCache() {
-  for (auto& [key, raster] : rasters_) SDL_DestroyTexture(raster.texture);
+  for (auto& [key, raster] : rasters_) SDL_DestroyTexture(raster.drawn.texture);
 }
 
 SpriteCache::Target SpriteCache::TargetOf(const std::string& sprite, Vec2 screenPixels) {
@@ -46,7 +60,7 @@ SpriteCache::Target SpriteCache::TargetOf(const std::string& sprite, Vec2 screen
   float wanted = std::max(std::fabs(screenPixels.x) / info->pixels.x, std::fabs(screenPixels.y) / info->pixels.y);
   // Never rasterise beyond what a texture can hold.
   float limit = MAX_RASTER_PIXELS / std::max(info->pixels.x, info->pixels.y);
-  return {info, wanted, std::min(StepOf(wanted), static_cast<int>(std::floor(std::log2(limit))))};
+  return {info, wanted, std::min(StepOf(wanted), static_cast<int>(std::floor(std::log2(limit) * STEPS_PER_OCTAVE)))};
 }
 
 SpriteRasteriser::Job SpriteCache::FirstSightJob(const std::string& sprite, const Target& target) const {
@@ -57,9 +71,9 @@ SpriteRasteriser::Job SpriteCache::FirstSightJob(const std::string& sprite, cons
       scale};
 }
 
-SDL_Texture* SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
+SpriteCache::Texture SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
   const Target target = TargetOf(sprite, screenPixels);
-  if (!target.info) return nullptr;
+  if (!target.info) return {};
   const KeyView key{sprite, target.step};
   Raster* raster = nullptr;
   if (auto it = rasters_.find(key); it != rasters_.end()) {
@@ -72,9 +86,9 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
     std::vector<SpriteRasteriser::Job> job{FirstSightJob(sprite, target)};
     raster = StoreFirstSights(SpriteRasteriser::RasteriseTogether(job));
   }
-  if (!raster) return nullptr;
+  if (!raster) return {};
   raster->lastUsed = frame_;
-  return raster->texture;
+  return raster->drawn;
 }
 
 void SpriteCache::Foresee(const std::string& sprite, Vec2 screenPixels) {
@@ -99,7 +113,7 @@ void SpriteCache::RasteriseForeseen() {
 SpriteCache::Raster* SpriteCache::StoreFirstSights(std::vector<SpriteRasteriser::Result> results) {
   Raster* stored = nullptr;
   for (SpriteRasteriser::Result& r : results)
-    stored = Store({r.job.sprite, r.job.step}, r.surface, r.job.scale, r.opaque);
+    stored = Store({r.job.sprite, r.job.step}, r.surface, r.job.scale, r.opaqueRows);
   return stored;
 }
 
@@ -118,21 +132,22 @@ void SpriteCache::Request(const KeyView& key, Vec2 naturalPixels) {
                        static_cast<int>(pixels.x), static_cast<int>(pixels.y)});
 }
 
-SpriteCache::Raster* SpriteCache::Store(const KeyView& key, SDL_Surface* surface, float scale, bool opaque) {
+SpriteCache::Raster* SpriteCache::Store(const KeyView& key, SDL_Surface* surface, float scale,
+                                        SpriteRasteriser::OpaqueRows opaqueRows) {
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-  size_t bytes = surface ? static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4 : 0;
+  const size_t bytes = surface ? static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4 : 0;
+  const int height = surface ? surface->h : 0;
   if (surface) SDL_FreeSurface(surface);
   if (!texture) {
     LogWarning("cannot draw sprite \"" + std::string(key.first) + "\": " + SDL_GetError());
     failed_.emplace(key.first);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   ++rasterCount_;
   bytes_ += bytes;
   if (auto old = rasters_.find(key); old != rasters_.end()) Drop(old);
   Raster& raster = rasters_.emplace(Key{key.first, key.second}, Raster{}).first->second;
-  raster = {texture, frame_, bytes, scale};
+  raster = {OpaqueBand(texture, opaqueRows, height), frame_, bytes, scale};
   return &raster;
 }
 
@@ -146,12 +161,13 @@ void SpriteCache::TakeFinished() {
       continue;
     }
     const int64_t lastUsed = held != rasters_.end() ? held->second.lastUsed : frame_;
-    if (Raster* raster = Store(key, result.surface, ScaleOf(key.second), result.opaque)) raster->lastUsed = lastUsed;
+    if (Raster* raster = Store(key, result.surface, ScaleOf(key.second), result.opaqueRows))
+      raster->lastUsed = lastUsed;
   }
 }
 
 void SpriteCache::Drop(std::map<Key, Raster, KeyOrder>::iterator it) {
-  SDL_DestroyTexture(it->second.texture);
+  SDL_DestroyTexture(it->second.drawn.texture);
   bytes_ -= it->second.bytes;
   rasters_.erase(it);
 }

@@ -20,8 +20,8 @@ namespace eng {
 
 class Content;
 
-/// SVG sprites rasterised into textures, at most once per octave of size: the raster is the
-/// next power-of-two scale of the sprite at or above its size on screen. A sprite seen for the
+/// SVG sprites rasterised into textures, at most once per step of size, four steps to an octave:
+/// the raster is the next such scale of the sprite at or above its size on screen. A sprite seen for the
 /// first time is rasterised at once at the size it is drawn, so that start-up rasterises no more
 /// than it shows; a new size of one already seen (also one larger than that first raster) is
 /// rasterised on a worker thread while the nearest raster it has (a larger one if there is)
@@ -33,14 +33,21 @@ class SpriteCache {
  public:
   static constexpr size_t DEFAULT_BYTE_BUDGET = 32u << 20;
 
+  /// A raster to draw, and the band of it (fractions of its height from the top, empty when
+  /// from >= to) through which nothing behind shows, even where filtering mixes in the next row.
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    float opaqueFrom = 0, opaqueTo = 0;
+  };
+
   SpriteCache(SDL_Renderer* renderer, const Content& content, size_t byteBudget = DEFAULT_BYTE_BUDGET);
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
-  /// A texture of the sprite good for drawing it `screenPixels` big; null when it cannot load
-  /// (logged once per sprite).
-  SDL_Texture* Get(const std::string& sprite, Vec2 screenPixels);
+  /// A texture of the sprite good for drawing it `screenPixels` big; a null texture when it
+  /// cannot load (logged once per sprite).
+  Texture Get(const std::string& sprite, Vec2 screenPixels);
   /// Notes that the sprite is about to be drawn `screenPixels` big; one that has no raster yet
   /// is rasterised by RasteriseForeseen, with the others noted, instead of by Get on its own.
   void Foresee(const std::string& sprite, Vec2 screenPixels);
@@ -60,7 +67,7 @@ class SpriteCache {
   void FinishPending();
 
  private:
-  using Key = std::pair<std::string, int>;  // sprite and octave step
+  using Key = std::pair<std::string, int>;  // sprite and size step
   using KeyView = std::pair<std::string_view, int>;
   /// Orders keys and views of them alike, so that a lookup copies no name.
   struct KeyOrder {
@@ -71,12 +78,12 @@ class SpriteCache {
     }
   };
   struct Raster {
-    SDL_Texture* texture = nullptr;
+    Texture drawn;
     int64_t lastUsed = 0;
     size_t bytes = 0;
     float scale = 0;  // of the natural size; below its step's for a first sight's raster
   };
-  /// The sprite's natural size, the scale it is wanted at and the octave step for that.
+  /// The sprite's natural size, the scale it is wanted at and the size step for that.
   struct Target {
     const SpriteMetrics::Info* info;
     float wanted;
@@ -90,8 +97,8 @@ class SpriteCache {
   Raster* StandIn(const std::string& sprite, int step);
   /// Stores first sights' rasters; the last one stored, or null.
   Raster* StoreFirstSights(std::vector<SpriteRasteriser::Result> results);
-  /// Makes the texture; an opaque one is drawn without blending.
-  Raster* Store(const KeyView& key, SDL_Surface* surface, float scale, bool opaque);
+  /// Makes the texture.
+  Raster* Store(const KeyView& key, SDL_Surface* surface, float scale, SpriteRasteriser::OpaqueRows opaqueRows);
   /// Has the worker rasterise the sprite at the full size of the step, once.
   void Request(const KeyView& key, Vec2 naturalPixels);
   void TakeFinished();

@@ -28,21 +28,24 @@ SDL_Surface* SpriteRasteriser::Rasterise(const std::string& file, int width, int
   return surface;
 }
 
-bool SpriteRasteriser::Opaque(SDL_Surface* surface) {
-  if (!surface || surface->format->BytesPerPixel != 4 || !surface->format->Amask) return false;
+SpriteRasteriser::OpaqueRows SpriteRasteriser::OpaqueRowsOf(SDL_Surface* surface) {
+  if (!surface || surface->format->BytesPerPixel != 4 || !surface->format->Amask) return {};
   const Uint32 alpha = surface->format->Amask;
-  SDL_LockSurface(surface);
-  bool opaque = true;
-  for (int y = 0; y < surface->h && opaque; ++y) {
+  auto opaqueRow = [&](int y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x)
-      if ((row[x] & alpha) != alpha) {
-        opaque = false;
-        break;
-      }
+    return std::all_of(row, row + surface->w, [alpha](Uint32 pixel) { return (pixel & alpha) == alpha; });
+  };
+  SDL_LockSurface(surface);
+  OpaqueRows longest, run;
+  for (int y = 0; y < surface->h; ++y) {
+    if (!opaqueRow(y)) {
+      run = {y + 1, 0};
+      continue;
+    }
+    if (++run.count > longest.count) longest = run;
   }
   SDL_UnlockSurface(surface);
-  return opaque;
+  return longest;
 }
 
 std::vector<SpriteRasteriser::Result> SpriteRasteriser::RasteriseTogether(std::vector<Job>& jobs) {
@@ -51,7 +54,7 @@ std::vector<SpriteRasteriser::Result> SpriteRasteriser::RasteriseTogether(std::v
   auto work = [&] {
     for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
       SDL_Surface* surface = Rasterise(jobs[i].file, jobs[i].width, jobs[i].height);
-      results[i] = {std::move(jobs[i]), surface, Opaque(surface)};
+      results[i] = {std::move(jobs[i]), surface, OpaqueRowsOf(surface)};
     }
   };
   const size_t helpers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
@@ -96,9 +99,9 @@ void SpriteRasteriser::Work(std::stop_token stop) {
     ++busy_;
     lock.unlock();
     SDL_Surface* surface = Rasterise(job.file, job.width, job.height);
-    const bool opaque = Opaque(surface);
+    const OpaqueRows opaqueRows = OpaqueRowsOf(surface);
     lock.lock();
-    finished_.push_back({std::move(job), surface, opaque});
+    finished_.push_back({std::move(job), surface, opaqueRows});
     --busy_;
     if (queue_.empty() && busy_ == 0) idle_.notify_all();
   }

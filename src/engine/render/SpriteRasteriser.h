@@ -22,10 +22,14 @@ class SpriteRasteriser {
     int width = 0, height = 0;
     float scale = 0;  // the caller's, handed back too
   };
+  /// A run of rows in which every pixel is fully opaque: the first and how many.
+  struct OpaqueRows {
+    int first = 0, count = 0;
+  };
   struct Result {
     Job job;
     SDL_Surface* surface = nullptr;  // null when the file could not be drawn; owned by the taker
-    bool opaque = false;             // every pixel fully covered: drawn without blending
+    OpaqueRows opaqueRows;           // the longest such run: there, nothing behind shows
   };
 
   SpriteRasteriser();
@@ -36,8 +40,9 @@ class SpriteRasteriser {
 
   /// Draws the file at the size, here and now (for a sprite's first sight).
   static SDL_Surface* Rasterise(const std::string& file, int width, int height);
-  /// True when no pixel of the surface lets anything behind it show.
-  static bool Opaque(SDL_Surface* surface);
+  /// The longest run of rows through which nothing behind the surface shows (the whole height
+  /// for a surface without a see-through pixel; none for one without alpha).
+  static OpaqueRows OpaqueRowsOf(SDL_Surface* surface);
   /// Draws every job here and now, side by side on as many threads as help (a frame that
   /// shows several sprites for the first time waits for the largest, not for all in a row).
   static std::vector<Result> RasteriseTogether(std::vector<Job>& jobs);

@@ -179,31 +179,64 @@ TEST_F(OffscreenRenderTest, OpaqueSpritesCoverWhatIsBehindAndBlendWhenTintedSeeT
   EXPECT_EQ(ColourAt({-0.25f, 0}), 0x00ff00u) << "opaque again after the see-through tint";
 }
 
-TEST_F(OffscreenRenderTest, SpritesAreRasterisedOncePerOctaveTheNewSizeOffTheFrameThread) {
+// A large sprite's opaque rows are drawn without blending, its see-through top blends; the two
+// parts meet without a seam, and a see-through tint blends it all.
+TEST_F(OffscreenRenderTest, ALargeSpritesOpaqueBandCoversAndItsSeeThroughTopBlends) {
+  if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the pictures";
+  content_.Write("assets/sprites/test/ridge.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" )"
+                 R"(height="50" fill="#00ff00" fill-opacity="0.5"/><rect y="50" width="100" height="50" )"
+                 R"(fill="#00ff00"/></svg>)");
+  Sprite("test/halves", {0, 0})->transform().SetLocalScale({20, 20, 1});  // red on the left
+  eng::SpriteRenderer* ridge = Sprite("test/ridge", {0, 0});
+  ridge->sortingOrder = 1;
+  ridge->transform().SetLocalScale({30, 30, 1});  // 540 pixels square, most of it out of the output
+  Draw();
+  EXPECT_EQ(ColourAt({-2, -2}), 0x00ff00u) << "the opaque half covers";
+  const unsigned mixed = ColourAt({-2, 2});
+  EXPECT_NEAR(static_cast<int>(mixed >> 16 & 255), 128, 8) << std::hex << mixed << ": the red below shows through";
+  EXPECT_NEAR(static_cast<int>(mixed >> 8 & 255), 128, 8) << std::hex << mixed;
+  for (int y = HEIGHT / 2 - 3; y <= HEIGHT / 2 + 3; ++y) {
+    const unsigned colour = ColourAtPixel(WIDTH / 4, y);
+    EXPECT_GE(colour >> 8 & 255, 120u) << std::hex << colour << " at row " << std::dec << y << ": no seam";
+    EXPECT_EQ(colour & 255, 0u) << std::hex << colour << " at row " << std::dec << y;
+  }
+  ridge->color.a = 0.5f;
+  Draw();
+  const unsigned tinted = ColourAt({-2, -2});
+  EXPECT_NEAR(static_cast<int>(tinted >> 16 & 255), 128, 8)
+      << std::hex << tinted << ": a see-through tint blends it all";
+}
+
+TEST_F(OffscreenRenderTest, SpritesAreRasterisedOncePerQuarterOctaveTheNewSizeOffTheFrameThread) {
   constexpr size_t BYTES_PER_PIXEL = 4;  // the test sprites are 100 pixels square
   eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
-  SDL_Texture* first = cache.Get("test/halves", {110, 110});  // first sight: drawn at once
+  SDL_Texture* first = cache.Get("test/halves", {110, 110}).texture;  // first sight: drawn at once
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(cache.Bytes(), 110 * 110 * BYTES_PER_PIXEL) << "at the size it is shown, no larger";
   cache.Get("test/halves", {110, 110});
   cache.FinishPending();
   EXPECT_EQ(cache.RasterCount(), 1) << "shown at the same size again: nothing new";
-  EXPECT_EQ(cache.Get("test/halves", {190, 150}), first) << "larger in the same octave: the first stands in";
+  EXPECT_EQ(cache.Get("test/halves", {115, 100}).texture, first) << "larger in the same step: the first stands in";
   cache.FinishPending();
   EXPECT_EQ(cache.RasterCount(), 2);
-  EXPECT_EQ(cache.Bytes(), 200 * 200 * BYTES_PER_PIXEL) << "the octave's full raster replaced the first";
-  SDL_Texture* octave = cache.Get("test/halves", {190, 150});
-  EXPECT_EQ(cache.Get("test/halves", {300, 300}), octave) << "a new octave: the raster there stands in";
+  // The step's full raster, 2^0.25 of the natural size (the SVG library may round up a pixel).
+  const size_t stepBytes = cache.Bytes();
+  EXPECT_GE(stepBytes, 119 * 119 * BYTES_PER_PIXEL);
+  EXPECT_LE(stepBytes, 120 * 120 * BYTES_PER_PIXEL) << "it replaced the first";
+  SDL_Texture* step = cache.Get("test/halves", {115, 100}).texture;
+  EXPECT_EQ(cache.Get("test/halves", {190, 150}).texture, step) << "a new step: the raster there stands in";
   cache.FinishPending();
-  SDL_Texture* larger = cache.Get("test/halves", {300, 300});
-  EXPECT_NE(larger, octave);
-  EXPECT_EQ(cache.Get("test/halves", {190, 190}), octave) << "the smaller raster is still kept";
+  SDL_Texture* larger = cache.Get("test/halves", {190, 150}).texture;
+  EXPECT_NE(larger, step);
+  EXPECT_EQ(cache.Bytes(), stepBytes + 200 * 200 * BYTES_PER_PIXEL) << "no more than a fifth over the size drawn";
+  EXPECT_EQ(cache.Get("test/halves", {115, 115}).texture, step) << "the smaller raster is still kept";
   EXPECT_EQ(cache.RasterCount(), 3);
-  EXPECT_NE(cache.Get("test/green", {110, 110}), nullptr);
+  EXPECT_NE(cache.Get("test/green", {110, 110}).texture, nullptr);
   EXPECT_EQ(cache.RasterCount(), 4);
   // A missing sprite draws nothing, and is not tried again.
-  EXPECT_EQ(cache.Get("test/missing", {100, 100}), nullptr);
-  EXPECT_EQ(cache.Get("test/missing", {100, 100}), nullptr);
+  EXPECT_EQ(cache.Get("test/missing", {100, 100}).texture, nullptr);
+  EXPECT_EQ(cache.Get("test/missing", {100, 100}).texture, nullptr);
   EXPECT_EQ(cache.RasterCount(), 4);
 }
 
@@ -240,8 +273,8 @@ TEST_F(OffscreenRenderTest, FirstSightsAreRasterisedTogetherAndOutOfSightOnTheWo
   cache.Foresee("test/green", {100, 100});
   cache.RasteriseForeseen();
   EXPECT_EQ(cache.RasterCount(), 2) << "each sprite once";
-  EXPECT_NE(cache.Get("test/green", {100, 100}), nullptr);
-  EXPECT_NE(cache.Get("test/halves", {100, 100}), nullptr);
+  EXPECT_NE(cache.Get("test/green", {100, 100}).texture, nullptr);
+  EXPECT_NE(cache.Get("test/halves", {100, 100}).texture, nullptr);
   EXPECT_EQ(cache.RasterCount(), 2) << "drawn from what was made together";
   cache.Anticipate("test/blue", {100, 100});
   cache.FinishPending();
@@ -257,7 +290,7 @@ TEST_F(OffscreenRenderTest, ASpriteHeldBackByTheTextureLimitIsRasterisedOnce) {
                  R"(height="100" fill="#00ff00"/></svg>)");
   eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
   for (int frame = 0; frame < 3; ++frame) {
-    EXPECT_NE(cache.Get("test/wide", {8000, 100}), nullptr);
+    EXPECT_NE(cache.Get("test/wide", {8000, 100}).texture, nullptr);
     cache.FinishPending();
     cache.EndFrame();
   }

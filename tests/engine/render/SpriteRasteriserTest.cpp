@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/render/SpriteRasteriser.h"
@@ -41,3 +42,33 @@ TEST(SpriteRasteriserTest, RasterisesEveryJobOnceOnItsThread) {
 }
 
 }  // namespace
+
+// The longest run of wholly opaque rows: where a sprite hides what is behind it.
+TEST(SpriteRasteriserTest, FindsTheLongestRunOfOpaqueRows) {
+  struct Case {
+    const char* what;
+    std::vector<Uint8> rowAlphas;  // one alpha for each row; a 255 row has one see-through pixel if 254
+    int first, count;
+  };
+  const Case cases[] = {
+      {"wholly opaque", {255, 255, 255, 255}, 0, 4},
+      {"opaque below a see-through top", {0, 128, 255, 255}, 2, 2},
+      {"the longer of two runs", {255, 0, 255, 255, 255, 10}, 2, 3},
+      {"one see-through pixel spoils its row", {255, 254, 255}, 0, 1},
+      {"nothing opaque", {0, 40, 250}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const int height = static_cast<int>(c.rowAlphas.size()), width = 3;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+      const Uint8 alpha = c.rowAlphas[static_cast<size_t>(y)];
+      for (int x = 0; x < width; ++x) row[x] = (alpha == 254 && x != 1 ? 255u : alpha) << 24 | 0x00ff00;
+    }
+    const eng::SpriteRasteriser::OpaqueRows rows = eng::SpriteRasteriser::OpaqueRowsOf(surface);
+    EXPECT_EQ(rows.count, c.count) << c.what;
+    EXPECT_EQ(rows.first, c.first) << c.what;
+    SDL_FreeSurface(surface);
+  }
+}
