@@ -159,8 +159,8 @@ void Painter::FillQuad(const Quad& corners, Color color) {
   if (color.a > 0) Add(nullptr, corners, color, true, {0, 1});
 }
 
-// Software GL fills a pixel without blending far faster, and drops what an unblended quad hides
-// wholly; a large sprite's opaque band (a hill below its ridge) is drawn so, its edges blend.
+// Software GL fills a pixel without blending faster, as it need not read what lies below; a
+// large sprite's opaque band (a hill below its ridge) is drawn so, its edges blend.
 // Small sprites are not worth the extra batches.
 void Painter::AddSprite(const SpriteCache::Texture& texture, const Quad& c, Color tint, Vec2 shownSize) {
   constexpr float SMALLEST_SPLIT_PIXELS = 256 * 256;

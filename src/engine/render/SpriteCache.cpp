@@ -12,9 +12,9 @@
 namespace eng {
 
 namespace {
-// Four sizes to an octave: a raster is at most a fifth larger each way than it is drawn. Software
-// GL fills a frame from a texture much larger than it appears several times slower, and it holds
-// up to four times the pixels; the smaller step costs more rasterisations on the worker.
+// Four sizes to an octave: a raster is at most a fifth larger each way than it is drawn. One an
+// octave larger holds up to four times the pixels, and software GL samples it the slower; the
+// smaller step costs more rasterisations on the worker.
 constexpr int STEPS_PER_OCTAVE = 4;
 constexpr int MIN_STEP = -6 * STEPS_PER_OCTAVE;  // 1/64 of the natural size
 constexpr float MAX_RASTER_PIXELS = 4096;
