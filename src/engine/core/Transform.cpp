@@ -104,12 +104,10 @@ Vec3 Transform::Position() const {
   return {p.x, p.y, World().worldZ_};
 }
 
-bool Transform::WorldMirrored() const {
-  if (!mirroringKnown_) {
-    const bool own = localScale_.x * localScale_.y < 0;
-    worldMirrored_ = parent_ ? own != parent_->transform().WorldMirrored() : own;
-    mirroringKnown_ = true;
-  }
+bool Transform::WorkOutMirroring() const {
+  const bool own = localScale_.x * localScale_.y < 0;
+  worldMirrored_ = parent_ ? own != parent_->transform().WorldMirrored() : own;
+  mirroringKnown_ = true;
   return worldMirrored_;
 }
 

@@ -32,7 +32,7 @@ class Transform {
   void SetRotation(float degrees);
   Vec3 LossyScale() const;
   /// True when an odd number of mirrorings lie on the way from the root to here.
-  bool WorldMirrored() const;
+  bool WorldMirrored() const { return mirroringKnown_ ? worldMirrored_ : WorkOutMirroring(); }
   Affine2 WorldMatrix() const;
   Affine2 LocalMatrix() const;
 
@@ -58,6 +58,7 @@ class Transform {
   const Transform& World() const;
   /// Forgets the kept mirroring here and below, the same way: a scale or the parent changed.
   void ForgetMirroring();
+  bool WorkOutMirroring() const;
 
   GameObject& owner_;
   GameObject* parent_ = nullptr;

@@ -79,6 +79,10 @@ ContactTracker::Pairs::iterator ContactTracker::AddPair(const Key& key) {
 }
 
 void ContactTracker::RemovePair(Pairs::iterator it) {
+  if (walkingStays_) {
+    endedDuringStays_.push_back(it);  // the walk must not lose its place
+    return;
+  }
   Pairs::node_type node = pairs_.extract(it);
   node.mapped().contacts.clear();  // keeps its room
   spareNodes_.push_back(std::move(node));
@@ -160,13 +164,11 @@ void ContactTracker::Dispatch() {
   DeliverAll(exitsBeforeStep_);
   DeliverAll(enters_);
 
-  // Hooks may end pairs or add new ones while this runs: walk a copy of the keys.
-  touching_.clear();
-  for (const auto& entry : pairs_) touching_.push_back(entry.first);
-  for (const Key& key : touching_) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end() || it->second.contacts.empty()) continue;
-    Pair& pair = it->second;
+  // Hooks may end pairs while this runs (no pair begins outside a physics step): those ended
+  // stay in the map, empty, until the walk is over.
+  walkingStays_ = true;
+  for (auto& [key, pair] : pairs_) {
+    if (pair.contacts.empty()) continue;
     // Most pairs (a crate on the ground) have nobody listening: they cost a look, not a delivery.
     // An exit is told with the sides as they were when the pair ended.
     if (!Heard(pair, HookFor(Phase::stay, key.trigger))) continue;
@@ -180,6 +182,9 @@ void ContactTracker::Dispatch() {
     Deliver(Phase::stay, key, pair.sides, stayPoints_, pair.told, pair.toldUpToDate);
     pair.toldUpToDate = true;
   }
+  walkingStays_ = false;
+  for (Pairs::iterator it : endedDuringStays_) RemovePair(it);
+  endedDuringStays_.clear();
 
   while (!exits_.empty()) DeliverAll(exits_);
 }

@@ -109,9 +109,10 @@ class ContactTracker final : public b2ContactListener {
   std::vector<Event> exits_;
   std::vector<std::vector<ContactPoint>> sparePoints_;  // from sent enters, for the next ones
   std::vector<Key> heldBack_;
-  std::vector<Key> touching_;             // reused by Dispatch
-  std::vector<ContactPoint> stayPoints_;  // reused by Dispatch
-  Told told_;                             // enters and exits
+  bool walkingStays_ = false;
+  std::vector<Pairs::iterator> endedDuringStays_;  // removed once the walk is over
+  std::vector<ContactPoint> stayPoints_;           // reused by Dispatch
+  Told told_;                                      // enters and exits
   int suspensions_ = 0;
 };
 
