@@ -25,8 +25,8 @@ ContactTracker::Key ContactTracker::KeyOf(const b2Contact& contact, bool* lowIsB
   return {std::min(a, b), std::max(a, b), trigger};
 }
 
-// Every step for each heard pair: handles and the tag are written only when they changed, as
-// copying them costs atomic counts and string copies.
+// Every step for each pair whose stays are heard: handles and the tag are written only when
+// they changed, as copying them costs atomic counts and string copies.
 bool ContactTracker::Refresh(Side& side, const b2Fixture& fixture) {
   Collider2D& collider = ColliderOf(fixture);
   Rigidbody2D* body = collider.AttachedRigidbody();
@@ -198,8 +198,9 @@ bool ContactTracker::Heard(const Pair& pair, Component::Hook hook) {
   return false;
 }
 
-// The sides and what they are told may be a pair's own: a hook that ends the pair parks its
-// node with both untouched, and no pair begins outside a physics step.
+// The sides and what they are told may be a pair's own: a hook that ends the pair leaves both
+// untouched (its node is parked, or kept in the map until the walk over the stays is over), and
+// no pair begins outside a physics step.
 void ContactTracker::Deliver(Phase phase, const Key& key, const std::array<Side, 2>& sides,
                              const std::vector<ContactPoint>& points, Told& told, bool toldUpToDate) {
   for (int i = 0; i < 2; ++i) {
