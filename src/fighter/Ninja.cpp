@@ -61,7 +61,7 @@ void Ninja::Start() {
   otherNinjaScript = otherNinja ? otherNinja->GetComponent<Ninja>() : nullptr;
   SetCentreOfMass();
   if (weaponDataScript) weaponDataScript->AttachPiecesTo(gameObject());
-  seen = !eng::Engine::Current().Options().unseen;
+  seen = eng::Seen();
   flipInterpolationRate = 1 / flipTime;
   animSequenceLength = eng::frame_loop::Length(animFrameRate, bodyTex.size());
   health = startingHealth;

@@ -35,6 +35,7 @@ void ComboCounter::Start() {
   if (comboDisplayScript.Empty())
     if (GameControl* match = GameControl::Instance()) comboDisplayScript = match->cds;
   trueComboTime = comboTime + (ninja ? ninja->hurtTime + ninja->invincibleTime : 0);
+  seen = eng::Seen();
   BindBar();
 }
 
@@ -52,7 +53,7 @@ eng::GameObject* ComboCounter::OnWeaponHit() {
   float multiplier = multipliers[std::clamp(earlierHits, 0, TABLE_LAST)];
   if (ninja) ninja->AddDamageMultiplier(DamageMultiplier(multiplier, MULTIPLIER_ID));
   if (comboText) comboText->ChangeComboNumber(combo);
-  if (combo < 2) return nullptr;
+  if (combo < 2 || !seen) return nullptr;
   return ShowComboLabel(multiplier);
 }
 

@@ -34,7 +34,7 @@ class ComboCounter : public eng::Component, public eng::ProgressBar::IProgressio
   int Combo() const { return combo; }
 
   /// Counts a hit before its damage is computed; from the second hit of a combo on, returns the
-  /// floating label it created (the match moves it to the contact point).
+  /// floating label it created (the match moves it to the contact point; none when unseen).
   eng::GameObject* OnWeaponHit();
 
   void Start() override;
@@ -49,4 +49,5 @@ class ComboCounter : public eng::Component, public eng::ProgressBar::IProgressio
   float timer = 0;          // s left of the window
   int combo = 0;
   eng::Ref<eng::ProgressBar> boundBar;
+  bool seen = true;  // false in a simulated match: no floating labels
 };

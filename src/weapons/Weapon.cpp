@@ -38,7 +38,7 @@ void Weapon::SetUp() {
   rb2d = GetComponent<eng::Rigidbody2D>();
   disabled = false;
   animSequenceLength = eng::frame_loop::Length(animFrameRate, textures.size());
-  seen = !eng::Engine::Current().Options().unseen;
+  seen = eng::Seen();
   perks.clear();
   for (auto* perk : gameObject().GetComponents<WeaponPerk>()) perks.emplace_back(perk);
   started = true;
@@ -155,18 +155,22 @@ void Weapon::Hit(Ninja& struck, const eng::Collision& collision) {
   lastHitNinja = &struck;
   eng::Vec2 point = collision.contacts.empty() ? transform().Position().XY() : collision.contacts.front().point;
   hit.Emit({*ninjaScript, struck, point, damage});
-  if (eng::GameObject* cut = eng::Instantiate(cutAnimation, eng::Vec3(point)))
-    if (auto* animation = cut->GetComponent<CutAnimation>()) {
-      eng::Vec2 v = rb2d ? rb2d->Velocity() : eng::Vec2{};
-      animation->Align(point, std::atan2(v.y, v.x) * eng::RAD_TO_DEG);
-    }
-  eng::Instantiate(shockwave, eng::Vec3(point));
+  if (seen) ShowHit(point);
   float dealt = damage * GetDamageMultiplier();
   struck.TakeDamage(dealt);
   if (WeaponData* rig = ninjaScript->weaponData ? ninjaScript->weaponData->GetComponent<WeaponData>() : nullptr)
     if (rig->hitSound) rig->hitSound->Play();
   for (auto& perk : perks)
     if (perk) perk->OnDamageOtherNinja(dealt);
+}
+
+void Weapon::ShowHit(eng::Vec2 point) {
+  if (eng::GameObject* cut = eng::Instantiate(cutAnimation, eng::Vec3(point)))
+    if (auto* animation = cut->GetComponent<CutAnimation>()) {
+      eng::Vec2 v = rb2d ? rb2d->Velocity() : eng::Vec2{};
+      animation->Align(point, std::atan2(v.y, v.x) * eng::RAD_TO_DEG);
+    }
+  eng::Instantiate(shockwave, eng::Vec3(point));
 }
 
 float Weapon::GetDamageMultiplier() const { return MultiplierProduct(ninjaScript->damageMultipliers); }

@@ -84,6 +84,8 @@ class Weapon : public eng::Component {
   void SetUp();
   bool IsHit(const Ninja* struck) const;
   void Hit(Ninja& struck, const eng::Collision& collision);
+  /// The cut and the shockwave at the contact point.
+  void ShowHit(eng::Vec2 point);
   void SwitchOff();
   void FollowSwing();
   void FollowClash();
@@ -93,7 +95,7 @@ class Weapon : public eng::Component {
   float GetDamageMultiplier() const;
   static bool TriggerIsWall(const eng::Collision& collision, const std::string& tag);
 
-  bool seen = true;       // false in a simulated match: the animation is not played
+  bool seen = true;       // false in a simulated match: no animation, no cut or shockwave
   bool swinging = false;  // faster than swingSpeed at the last step
   bool crossing = false;  // across an opposing piece at the last step
 };

@@ -263,6 +263,8 @@ GameObject* Instantiate(const TemplateRef& source, Vec3 position, float rotation
 
 GameObject* Instantiate(const TemplateRef& source, GameObject* parent) { return Build(source, parent, std::nullopt); }
 
+bool Seen() { return !Engine::HasCurrent() || !Engine::Current().Options().unseen; }
+
 TemplateRef LoadTemplate(const std::string& name) {
   try {
     return TemplateRef{name, Engine::Current().templates().Load(name)};

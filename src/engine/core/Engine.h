@@ -146,6 +146,8 @@ class Engine {
 GameObject* Instantiate(const TemplateRef& source, Vec3 position, float rotation = 0, GameObject* parent = nullptr);
 /// A fresh tree from a template as a child, keeping the template's local pose.
 GameObject* Instantiate(const TemplateRef& source, GameObject* parent = nullptr);
+/// False in a run that shows nothing (simulated matches): what only makes the picture is left out.
+bool Seen();
 /// Looks a template up by name (data/templates/NAME.json); empty and logged when it cannot load.
 TemplateRef LoadTemplate(const std::string& name);
 void Destroy(GameObject* object);
