@@ -147,22 +147,22 @@ void Ninja::MoveHorizontally() {
 void Ninja::Flip() {
   eng::Vec3 scale = transform().LocalScale();
   bool settled = std::fabs(scale.x) >= 1;
-  float distance =
-      otherNinja ? eng::Vec2::Distance(transform().Position().XY(), otherNinja->transform().Position().XY()) : 0;
+  const eng::GameObject* other = otherNinja.Get();
+  const eng::Vec2 own = transform().Position().XY();
+  const eng::Vec2 opponent = other ? other->transform().Position().XY() : own;
+  float distance = other ? eng::Vec2::Distance(own, opponent) : 0;
   float next;
-  if (!otherNinja || (settled && distance < flipDistance)) {
+  if (!other || (settled && distance < flipDistance)) {
     next = eng::Clamp(scale.x, -1, 1);
   } else {
     float step = flipInterpolationRate * eng::Time::DeltaTime();
-    next = DesiredFlip() ? scale.x + step : scale.x - step;
-    if (std::fabs(next) < minFlipScale) next = -next;  // skip the band around zero
+    next = opponent.x - own.x > 0 ? scale.x + step : scale.x - step;  // face the opponent
+    if (std::fabs(next) < minFlipScale) next = -next;                 // skip the band around zero
     next = eng::Clamp(next, -1, 1);
   }
   // Setting the scale counts as a move by code (the body would be teleported), so only on change.
   if (next != scale.x) transform().SetLocalScale({next, scale.y, scale.z});
 }
-
-bool Ninja::DesiredFlip() const { return otherNinja->transform().Position().x - transform().Position().x > 0; }
 
 void Ninja::ClampYVelocity() {
   eng::Vec2 v = rb2d->Velocity();
@@ -272,6 +272,7 @@ void Ninja::HurtStep() {
     EndHurt();
     return;
   }
+  if (!seen) return;
   if (OddFlash(hurtTimer, hurtFlashRate)) ShowHurt1();
   else ShowHurt2();
 }
@@ -295,7 +296,7 @@ void Ninja::InvincibleStep() {
     EndInvincible();
     return;
   }
-  ShowBody(!OddFlash(invincibleTimer, invincibleFlashRate));
+  if (seen) ShowBody(!OddFlash(invincibleTimer, invincibleFlashRate));
 }
 
 void Ninja::EndInvincible() {

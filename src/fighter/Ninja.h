@@ -148,7 +148,6 @@ class Ninja : public eng::Component {
   void SetCentreOfMass();
   float GetVelocityModifier() const;
   void MoveHorizontally();
-  bool DesiredFlip() const;
   void FollowGroundContact();
   void ClampYVelocity();
   void ClampAngularVelocity();
@@ -184,7 +183,7 @@ class Ninja : public eng::Component {
   bool takingOff = false;           // a take-off ran and the ground has not yet been left
   float topSpeed = 25;              // m/s, originalTopSpeed times the speed buffs
   float flipInterpolationRate = 0;  // horizontal scale units per second
-  bool seen = true;                 // false in a simulated match: the body animation is not played
+  bool seen = true;                 // false in a simulated match: no body animation, no flashes
   float animTimer = 0;              // seconds into the body animation loop
   float animSequenceLength = 0;     // seconds one loop lasts
   float health = 99.99f;
