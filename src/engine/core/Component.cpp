@@ -8,7 +8,7 @@ namespace eng {
 Transform& Component::transform() const { return owner_->transform(); }
 
 bool Component::Unseen(Hook hook) {
-  if (!Engine::HasCurrent() || !Engine::Current().Options().unseen) return false;
+  if (Seen()) return false;
   Unused(hook);
   return true;
 }
