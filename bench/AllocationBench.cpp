@@ -28,20 +28,29 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-/// Allocations per frame of a computer fight once it is under way (counter allocationsPerFrame;
-/// the goal is 0), headless and, when there is a display, drawn in a window.
+/// Allocations per frame of a computer fight once it is under way, headless and, when there is
+/// a display, drawn in a window. Counters: allocationsPerFrame over all frames;
+/// allocationsPerSteadyFrame over the frames that made no new object (hit effects and crates
+/// are built from their templates), whose goal is 0; steadyFrames, the share of those.
 void CountFightFrameAllocations(benchmark::State& state, int width, int height) {
   constexpr int FRAMES_INTO_FIGHT = 300;
   auto engine = bench::BootedEngine(width, height);
   bench::StartComputerFight(*engine, FRAMES_INTO_FIGHT);
-  long frames = 0;
+  long frames = 0, steadyFrames = 0, steadyAllocations = 0;
   const long before = allocations.load();
   for (auto _ : state) {
+    const size_t objects = engine->scene().Objects().size();
+    const long allocationsBefore = allocations.load();
     engine->Frame();
     ++frames;
+    if (engine->scene().Objects().size() > objects) continue;
+    ++steadyFrames;
+    steadyAllocations += allocations.load() - allocationsBefore;
   }
-  state.counters["allocationsPerFrame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+  auto per = [](long count, long of) { return of ? static_cast<double>(count) / static_cast<double>(of) : 0.0; };
+  state.counters["allocationsPerFrame"] = per(allocations.load() - before, frames);
+  state.counters["allocationsPerSteadyFrame"] = per(steadyAllocations, steadyFrames);
+  state.counters["steadyFrames"] = per(steadyFrames, frames);
 }
 
 void BM_FightFrameAllocationsHeadless(benchmark::State& state) { CountFightFrameAllocations(state, 0, 0); }

@@ -69,8 +69,8 @@ void WeaponData::IgnoreFighter(const Ninja& other, bool ignore) {
   if (!body) return;
   for (auto& piece : weaponScripts)
     if (piece)
-      for (auto* collider : piece->gameObject().GetComponents<eng::Collider2D>())
-        eng::Physics2D::IgnoreCollision(body, collider, ignore);
+      piece->gameObject().ForEachComponent<eng::Collider2D>(
+          [&](eng::Collider2D& collider) { eng::Physics2D::IgnoreCollision(body, &collider, ignore); });
 }
 
 void WeaponData::DisableCollision() { SetPiecesCollide(false); }

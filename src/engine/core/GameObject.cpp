@@ -78,9 +78,14 @@ void GameObject::RefreshActivation(bool recursive) {
       c->OnDisable();
     }
   }
-  if (!recursive) return;
-  auto children = transform_.Children();  // a hook may re-parent
-  for (GameObject* child : children) child->RefreshActivation(true);
+  if (!recursive || transform_.Children().empty()) return;
+  // Over a copy, as a hook may re-parent; read by index, as a nested walk may move the room.
+  std::vector<GameObject*>& walks = scene_.ChildWalks();
+  const size_t from = walks.size();
+  walks.insert(walks.end(), transform_.Children().begin(), transform_.Children().end());
+  const size_t to = walks.size();
+  for (size_t i = from; i < to; ++i) walks[i]->RefreshActivation(true);
+  walks.resize(from);
 }
 
 GameObject* GameObject::FindChild(const std::string& path) const {

@@ -65,9 +65,16 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+    ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
     return out;
+  }
+  /// Calls `visit` with each component of type T, without making a list. Components that
+  /// `visit` adds are not visited.
+  template <class T, class Visit>
+  void ForEachComponent(const Visit& visit) const {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+      if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !components_[i]->destroyPending_) visit(*t);
   }
   /// Self first, then children depth-first.
   template <class T>

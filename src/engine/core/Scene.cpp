@@ -156,9 +156,11 @@ void Scene::ForgetComponents(const std::function<bool(const Component*)>& gone) 
 
 void Scene::FlushDestroyed() {
   // OnDestroy may destroy more; repeat until nothing new is queued.
+  // The list is taken out while in use, in case a hook flushes again from inside.
+  std::vector<Component*> dying = std::move(dying_);
   while (destroyQueued_) {
     destroyQueued_ = false;
-    std::vector<Component*> dying;
+    dying.clear();
     for (Component* c : components_)
       if (c->destroyPending_ || c->owner_->destroyPending_) dying.push_back(c);
     for (Component* c : dying) {
@@ -184,6 +186,7 @@ void Scene::FlushDestroyed() {
       if ((*it)->destroyPending_) it->reset();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
   }
+  dying_ = std::move(dying);
 }
 
 void Scene::RemoveUnawoken(GameObject* object) {

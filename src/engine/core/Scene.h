@@ -83,6 +83,9 @@ class Scene {
   void NotifyLayerChanged(GameObject& object);
   /// Something was switched on: a component waiting for its start may be ready now.
   void NoteStartsMayBeDue() { startsMayBeDue_ = true; }
+  /// Room for copies of children lists that an object walks while its hooks may re-parent:
+  /// a nested walk adds its copy above the one that started it and takes it off when done.
+  std::vector<GameObject*>& ChildWalks() { return childWalks_; }
 
  private:
   /// A component and the same pointer cast to the type it was looked up as.
@@ -126,6 +129,8 @@ class Scene {
   std::vector<Component*> fixedUpdating_;
   std::vector<Component*> lateUpdating_;
   std::vector<SceneObserver*> observers_;
+  std::vector<Component*> dying_;  // kept between flushes for its room
+  std::vector<GameObject*> childWalks_;
   uint64_t removalsVersion_ = 1;  // bumped whenever components leave components_
   mutable std::unordered_map<std::type_index, TypeIndex> byType_;
   bool destroyQueued_ = false;

@@ -39,7 +39,7 @@ void Collider2D::Reflect(Fields& f) {
 }
 
 void Collider2D::SetAllEnabled(GameObject& object, bool enabled) {
-  for (auto* collider : object.GetComponents<Collider2D>()) collider->SetEnabled(enabled);
+  object.ForEachComponent<Collider2D>([enabled](Collider2D& collider) { collider.SetEnabled(enabled); });
 }
 
 uint32_t Collider2D::Id() const {
@@ -95,7 +95,8 @@ void Collider2D::Detach() {
 }
 
 void Collider2D::Build() {
-  ColliderShapes shapes;
+  ColliderShapes& shapes = world_->ShapesBeingBuilt();
+  shapes.Clear();
   BuildShapes(shapes, builtScale_);
   if (!shapes.Problem().empty())
     LogError(std::string(TypeName()) + " on \"" + gameObject().name + "\" has no shape: " + shapes.Problem());
@@ -108,7 +109,8 @@ void Collider2D::Build() {
   builtPlacement_ = ShapePlacement::Of(transform(), BodyTransform());
   builtMaterial_.Remember(offset, isTrigger, density, friction, bounciness);
   RememberBuiltShape();
-  auto create = [&] { fixtures_ = shapes.CreateFixtures(*Body(), builtPlacement_, def); };
+  // Two pointers' worth of capture, which std::function holds without allocating.
+  auto create = [this, &def] { world_->ShapesBeingBuilt().CreateFixtures(*Body(), builtPlacement_, def, fixtures_); };
   attached_ ? attached_->ChangeShapes(create) : create();
 }
 

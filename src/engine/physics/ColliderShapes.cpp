@@ -8,6 +8,11 @@
 
 namespace eng {
 
+void ColliderShapes::Clear() {
+  pieces_.clear();
+  problem_.clear();
+}
+
 void ColliderShapes::Fail(std::string problem) {
   if (problem_.empty()) problem_ = std::move(problem);
 }
@@ -25,7 +30,7 @@ void ColliderShapes::AddCircle(Vec2 center, float radius, float densityScale) {
   pieces_.push_back(std::move(piece));
 }
 
-void ColliderShapes::AddPolygon(const std::vector<Vec2>& points, float skin) {
+void ColliderShapes::AddPolygon(std::span<const Vec2> points, float skin) {
   if (auto problem = OutlineProblem(points)) {
     Fail(*problem);
     return;
@@ -36,8 +41,8 @@ void ColliderShapes::AddPolygon(const std::vector<Vec2>& points, float skin) {
   for (size_t first = 1; first + 1 < n; first += perPiece - 1) {
     Piece piece;
     piece.radius = skin;
-    piece.points.push_back(points[0]);
-    for (size_t i = first; i < std::min(n, first + perPiece); ++i) piece.points.push_back(points[i]);
+    piece.points[piece.pointCount++] = points[0];
+    for (size_t i = first; i < std::min(n, first + perPiece); ++i) piece.points[piece.pointCount++] = points[i];
     pieces_.push_back(std::move(piece));
   }
 }
@@ -49,14 +54,14 @@ void ColliderShapes::AddBox(Vec2 center, Vec2 size, float skin) {
     return;
   }
   Vec2 h = size * 0.5f;
-  AddPolygon({center + Vec2{-h.x, -h.y}, center + Vec2{h.x, -h.y}, center + Vec2{h.x, h.y}, center + Vec2{-h.x, h.y}},
-             skin);
+  const Vec2 corners[] = {center + Vec2{-h.x, -h.y}, center + Vec2{h.x, -h.y}, center + Vec2{h.x, h.y},
+                          center + Vec2{-h.x, h.y}};
+  AddPolygon(corners, skin);
 }
 
-std::vector<b2Fixture*> ColliderShapes::CreateFixtures(b2Body& body, const ShapePlacement& placement,
-                                                       b2FixtureDef def) const {
-  std::vector<b2Fixture*> fixtures;
-  if (!problem_.empty()) return fixtures;
+void ColliderShapes::CreateFixtures(b2Body& body, const ShapePlacement& placement, b2FixtureDef def,
+                                    std::vector<b2Fixture*>& fixtures) const {
+  if (!problem_.empty()) return;
   const float density = def.density;
   for (const Piece& piece : pieces_) {
     def.density = density * piece.densityScale;
@@ -69,15 +74,13 @@ std::vector<b2Fixture*> ColliderShapes::CreateFixtures(b2Body& body, const Shape
       continue;
     }
     b2Vec2 corners[b2_maxPolygonVertices];
-    const int count = static_cast<int>(piece.points.size());
-    for (int i = 0; i < count; ++i) corners[i] = ToB2(placement.Apply(piece.points[i]));
+    for (int i = 0; i < piece.pointCount; ++i) corners[i] = ToB2(placement.Apply(piece.points[i]));
     b2PolygonShape polygon;
-    polygon.Set(corners, count);  // takes the hull, which also puts a mirrored outline back in order
+    polygon.Set(corners, piece.pointCount);  // takes the hull, which also puts a mirrored outline back in order
     polygon.m_radius = piece.radius;
     def.shape = &polygon;
     fixtures.push_back(body.CreateFixture(&def));
   }
-  return fixtures;
 }
 
 }  // namespace eng

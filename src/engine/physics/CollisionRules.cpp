@@ -34,12 +34,16 @@ bool CollisionRules::LayersCollide(int a, int b) const {
 }
 
 void CollisionRules::SetPairIgnored(uint32_t colliderA, uint32_t colliderB, bool ignored) {
-  if (ignored) ignoredPairs_.insert(PairKey(colliderA, colliderB));
-  else ignoredPairs_.erase(PairKey(colliderA, colliderB));
+  const uint64_t key = PairKey(colliderA, colliderB);
+  auto at = std::lower_bound(ignoredPairs_.begin(), ignoredPairs_.end(), key);
+  const bool listed = at != ignoredPairs_.end() && *at == key;
+  if (ignored && !listed) ignoredPairs_.insert(at, key);
+  if (!ignored && listed) ignoredPairs_.erase(at);
 }
 
 bool CollisionRules::PairIgnored(uint32_t colliderA, uint32_t colliderB) const {
-  return !ignoredPairs_.empty() && ignoredPairs_.contains(PairKey(colliderA, colliderB));
+  return !ignoredPairs_.empty() &&
+         std::binary_search(ignoredPairs_.begin(), ignoredPairs_.end(), PairKey(colliderA, colliderB));
 }
 
 void CollisionRules::Forget(uint32_t collider) {

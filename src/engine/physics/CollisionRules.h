@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 namespace eng {
 
@@ -28,7 +28,9 @@ class CollisionRules final : public b2ContactFilter {
  private:
   static uint64_t PairKey(uint32_t a, uint32_t b);
   std::array<uint32_t, LAYER_COUNT> collideMasks_;
-  std::unordered_set<uint64_t> ignoredPairs_;
+  // Sorted. A handful of entries, switched on and off at every hurt: a list keeps its room
+  // where a hashed set would allocate a node each time.
+  std::vector<uint64_t> ignoredPairs_;
 };
 
 }  // namespace eng

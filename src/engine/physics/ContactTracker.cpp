@@ -70,7 +70,13 @@ void ContactTracker::AppendPoints(b2Contact& contact, bool lowIsB, std::vector<C
 }
 
 ContactTracker::Pairs::iterator ContactTracker::AddPair(const Key& key) {
-  if (spareNodes_.empty()) return pairs_.try_emplace(key).first;
+  if (spareNodes_.empty()) {
+    // Room for what most pairs touch with, so that the node rarely grows when it is used again.
+    auto it = pairs_.try_emplace(key).first;
+    it->second.contacts.reserve(CONTACTS_PER_PAIR);
+    for (Collision& told : it->second.told) told.contacts.reserve(POINTS_PER_PAIR);
+    return it;
+  }
   Pairs::node_type node = std::move(spareNodes_.back());
   spareNodes_.pop_back();
   node.key() = key;
@@ -89,7 +95,11 @@ void ContactTracker::RemovePair(Pairs::iterator it) {
 }
 
 std::vector<ContactPoint> ContactTracker::SparePoints() {
-  if (sparePoints_.empty()) return {};
+  if (sparePoints_.empty()) {
+    std::vector<ContactPoint> points;
+    points.reserve(POINTS_PER_PAIR);
+    return points;
+  }
   std::vector<ContactPoint> points = std::move(sparePoints_.back());
   sparePoints_.pop_back();
   points.clear();

@@ -45,6 +45,9 @@ class ContactTracker final : public b2ContactListener {
   void Dispatch();
 
  private:
+  // Box2D touches with at most two points per pair of fixtures; a fighter is three fixtures.
+  static constexpr size_t CONTACTS_PER_PAIR = 4;
+  static constexpr size_t POINTS_PER_PAIR = 8;
   enum class Phase { enter, stay, exit };
   struct Key {
     uint32_t low = 0, high = 0;  // collider ids, lower first

@@ -10,7 +10,7 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 std::string PointText(size_t i) { return "point " + std::to_string(i); }
 }  // namespace
 
-std::optional<std::string> OutlineProblem(const std::vector<Vec2>& points) {
+std::optional<std::string> OutlineProblem(std::span<const Vec2> points) {
   const size_t n = points.size();
   if (n < 3) return "a polygon needs at least 3 points, got " + std::to_string(n);
   for (size_t i = 0; i < n; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ constexpr Limits SHAPE_SIZE_LIMITS{MIN_SHAPE_LENGTH, MAX_SHAPE_LENGTH};
 
 /// What is wrong with a polygon outline for a collider (nothing when it is a usable convex shape).
 /// Either winding is accepted; any number of points from 3 up.
-std::optional<std::string> OutlineProblem(const std::vector<Vec2>& points);
+std::optional<std::string> OutlineProblem(std::span<const Vec2> points);
 
 /// A list of points reflected as a field that refuses concave or degenerate outlines while loading,
 /// so bad data stops with a message naming the file and the field.

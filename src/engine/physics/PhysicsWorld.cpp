@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderShapes.h"
 #include "engine/physics/CollisionRules.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint2D.h"
@@ -40,6 +41,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       rules_(std::make_unique<CollisionRules>()),
       contacts_(std::make_unique<ContactTracker>()),
+      shapesBeingBuilt_(std::make_unique<ColliderShapes>()),
       world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
   world_->SetContactFilter(rules_.get());
   world_->SetContactListener(contacts_.get());

@@ -16,6 +16,7 @@ class b2World;
 namespace eng {
 
 class Collider2D;
+class ColliderShapes;
 class CollisionRules;
 class ContactTracker;
 class Joint2D;
@@ -76,6 +77,9 @@ class PhysicsWorld final : public SceneObserver {
   /// The static body that joints without a connected body hold on to.
   b2Body& GroundBody() { return *ground_; }
   ContactTracker& Contacts() { return *contacts_; }
+  /// Room that every collider build clears and fills, so that rebuilding (at every hurt)
+  /// allocates nothing once it has grown.
+  ColliderShapes& ShapesBeingBuilt() { return *shapesBeingBuilt_; }
   void Register(Rigidbody2D& body);
   void Unregister(Rigidbody2D& body);
   void Register(Collider2D& collider);
@@ -97,6 +101,7 @@ class PhysicsWorld final : public SceneObserver {
   PhysicsLayers layers_;
   std::unique_ptr<CollisionRules> rules_;
   std::unique_ptr<ContactTracker> contacts_;
+  std::unique_ptr<ColliderShapes> shapesBeingBuilt_;
   std::unique_ptr<b2World> world_;  // last: goes first, before what it points to
   b2Body* ground_ = nullptr;
   std::vector<Rigidbody2D*> bodies_;

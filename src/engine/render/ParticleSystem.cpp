@@ -21,6 +21,8 @@ void ParticleSystem::Emit(int count) {
   const bool world = simulationSpace == Space::world;
   const Affine2 matrix = transform().WorldMatrix();
   const int limit = std::min(maxParticles, MAX_PARTICLES);
+  // Room for all of them at the first burst, so that later bursts never allocate.
+  if (limit > 0 && particles_.capacity() < static_cast<size_t>(limit)) particles_.reserve(limit);
   for (int i = 0; i < count && ParticleCount() < limit; ++i) {
     Vec2 direction = Rotate({0, 1}, Random::Range(-spreadAngle * 0.5f, spreadAngle * 0.5f));
     if (world) direction = matrix.ApplyVector(direction).Normalized();

@@ -44,6 +44,22 @@ class Spawner : public eng::Component {
 };
 TB_REGISTER_COMPONENT(Spawner);
 
+/// When switched on, moves one object under another and switches a third one on: hooks that
+/// rearrange the hierarchy while it is being walked.
+class Rearranger : public eng::Component {
+  TB_COMPONENT(Rearranger)
+
+ public:
+  eng::GameObject* moved = nullptr;
+  eng::GameObject* newParent = nullptr;
+  eng::GameObject* switchedOn = nullptr;
+  void OnEnable() override {
+    if (moved) moved->transform().SetParent(newParent);
+    if (switchedOn) switchedOn->SetActive(true);
+  }
+};
+TB_REGISTER_COMPONENT(Rearranger);
+
 class LifecycleTest : public test::EngineFixture {
  protected:
   void SetUp() override {
@@ -115,6 +131,38 @@ TEST_F(LifecycleTest, ComponentsCreatedDuringStartStartInTheSameFrame) {
   EXPECT_EQ(journal[0], "spawner.Start");
   EXPECT_EQ(journal[1], "late.Awake");
   EXPECT_EQ(journal[3], "late.Start");
+}
+
+TEST_F(LifecycleTest, SwitchingOnReachesEveryChildOnceWhileHooksRearrangeTheHierarchy) {
+  auto* parent = Create("parent");
+  parent->SetActive(false);
+  auto* first = Create("first", parent);
+  auto* second = Create("second", parent);
+  auto* third = Create("third", parent);
+  auto* other = Create("other");
+  other->SetActive(false);
+  auto* inner = Create("inner", other);
+  for (auto [object, label] : {std::pair{first, "first"},
+                               {second, "second"},
+                               {third, "third"},
+                               {inner, "inner"},
+                               {Create("deeper", inner), "deeper"}})
+    AddRecorder(object, label);
+  // The first child's hook moves the last child out and starts a walk of its own, nested.
+  auto* rearranger = first->AddComponent<Rearranger>();
+  rearranger->moved = third;
+  rearranger->newParent = other;
+  rearranger->switchedOn = other;
+
+  parent->SetActive(true);
+
+  std::vector<std::string> enabled;
+  for (const std::string& entry : journal)
+    if (entry.ends_with(".OnEnable")) enabled.push_back(entry);
+  // The nested walk goes down the other object, the moved child now with it, before the
+  // first walk goes on.
+  EXPECT_EQ(enabled, (std::vector<std::string>{"first.OnEnable", "inner.OnEnable", "deeper.OnEnable", "third.OnEnable",
+                                               "second.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesHandles) {

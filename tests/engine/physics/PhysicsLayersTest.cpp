@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "PhysicsTestObjects.h"
 #include "engine/core/DataError.h"
+#include "engine/physics/CollisionRules.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsLayers.h"
 
@@ -111,6 +112,25 @@ TEST_F(PhysicsLayersTest, ABadLayerFileStopsTheBootWithTheFileAndThePath) {
     EXPECT_EQ(Error([&] { engine->Boot(); }).rfind(std::string("data/physics/layers.json: ") + c.message, 0), 0u)
         << Error([&] { engine->Boot(); });
   }
+}
+
+TEST(CollisionRulesTest, IgnoredPairsHoldWhateverTheOrderTheyComeAndGoIn) {
+  eng::CollisionRules rules;
+  // Out of order, named either way round, one of them twice.
+  for (auto [a, b] : {std::pair{9u, 2u}, {1u, 7u}, {5u, 3u}, {2u, 9u}, {4u, 8u}, {7u, 6u}})
+    rules.SetPairIgnored(a, b, true);
+  rules.SetPairIgnored(3, 5, false);
+  rules.SetPairIgnored(8, 1, false);  // never ignored: changes nothing
+  const struct {
+    uint32_t a, b;
+    bool ignored;
+  } cases[] = {{2, 9, true}, {9, 2, true},  {7, 1, true},  {5, 3, false}, {8, 4, true},
+               {6, 7, true}, {1, 8, false}, {2, 7, false}, {9, 9, false}};
+  for (const auto& c : cases) EXPECT_EQ(rules.PairIgnored(c.a, c.b), c.ignored) << c.a << " and " << c.b;
+  rules.Forget(7);
+  EXPECT_FALSE(rules.PairIgnored(1, 7));
+  EXPECT_FALSE(rules.PairIgnored(6, 7));
+  EXPECT_TRUE(rules.PairIgnored(4, 8));
 }
 
 }  // namespace
