@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "match/Countdown.h"
 #include "match/GameState.h"
 
 namespace bench {
@@ -29,6 +30,10 @@ void StartComputerFight(eng::Engine& engine, int frames) {
   state->p1Controller = ControllerKind::advancedAIController;
   state->p2Controller = ControllerKind::basicAIController;
   engine.LoadSceneNow("Hills");
+  // The countdown waits in real time, and a window redraws nothing while it stands still, so
+  // windowed frames count it down only as the clock allows.
+  constexpr int MOST_COUNTDOWN_FRAMES = 10'000'000;
+  for (int i = 0; i < MOST_COUNTDOWN_FRAMES && engine.scene().FindObjectOfType<Countdown>(); ++i) engine.Frame();
   engine.RunFrames(frames);
 }
 

@@ -12,7 +12,7 @@ namespace bench {
 /// An engine over the source tree's content with its saves in memory, booted. Windowed when
 /// width is not 0 (then the caller checks that a display is there).
 std::unique_ptr<eng::Engine> BootedEngine(int width = 0, int height = 0);
-/// Two computer opponents in the Hills arena, `frames` frames in.
+/// Two computer opponents in the Hills arena, `frames` frames after the countdown.
 void StartComputerFight(eng::Engine& engine, int frames);
 /// True when there is a display to open windows on.
 bool HaveDisplay();

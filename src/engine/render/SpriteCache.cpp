@@ -5,7 +5,6 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteMetrics.h"
 
@@ -19,6 +18,9 @@ constexpr int STEPS_PER_OCTAVE = 4;
 constexpr int MIN_STEP = -6 * STEPS_PER_OCTAVE;  // 1/64 of the natural size
 constexpr float MAX_RASTER_PIXELS = 4096;
 constexpr int64_t FRAMES_KEPT_UNUSED = 600;
+// Over budget, an outgrown raster still goes only once unused for this long: a growing sprite
+// (a shockwave) comes back through its sizes at the next hit.
+constexpr int64_t FRAMES_KEPT_OUTGROWN = 120;
 
 int StepOf(float scale) {
   int step = static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-6f)) * STEPS_PER_OCTAVE - 1e-4f));
@@ -66,9 +68,7 @@ SpriteCache::Target SpriteCache::TargetOf(const std::string& sprite, Vec2 screen
 SpriteRasteriser::Job SpriteCache::FirstSightJob(const std::string& sprite, const Target& target) const {
   const float scale = std::min(target.wanted, ScaleOf(target.step));
   Vec2 pixels = PixelsOf(target.info->pixels, scale);
-  return {
-      sprite, target.step, content_.SpritePath(sprite).string(), static_cast<int>(pixels.x), static_cast<int>(pixels.y),
-      scale};
+  return {sprite, target.step, target.info->file, static_cast<int>(pixels.x), static_cast<int>(pixels.y), scale};
 }
 
 SpriteCache::Texture SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
@@ -79,9 +79,11 @@ SpriteCache::Texture SpriteCache::Get(const std::string& sprite, Vec2 screenPixe
   if (auto it = rasters_.find(key); it != rasters_.end()) {
     raster = &it->second;
     // Drawn larger than its first sight; a step held back by the texture limit is as good as it gets.
-    if (raster->scale < std::min(target.wanted, ScaleOf(target.step))) Request(key, target.info->pixels);
+    if (raster->scale < std::min(target.wanted, ScaleOf(target.step))) Request(key, *target.info);
   } else if ((raster = StandIn(sprite, target.step))) {
-    Request(key, target.info->pixels);
+    // A larger raster less than an octave above serves as it is: shrinking sprites (dust, a
+    // zoom out) are not rasterised again at every step.
+    if (!(raster->scale >= target.wanted && raster->scale < 2 * target.wanted)) Request(key, *target.info);
   } else {
     std::vector<SpriteRasteriser::Job> job{FirstSightJob(sprite, target)};
     raster = StoreFirstSights(SpriteRasteriser::RasteriseTogether(job));
@@ -103,7 +105,7 @@ void SpriteCache::Anticipate(const std::string& sprite, Vec2 screenPixels) {
   const Target target = TargetOf(sprite, screenPixels);
   if (!target.info) return;
   if (Raster* raster = StandIn(sprite, target.step)) raster->lastUsed = frame_;
-  else Request({sprite, target.step}, target.info->pixels);
+  else Request({sprite, target.step}, *target.info);
 }
 
 void SpriteCache::RasteriseForeseen() {
@@ -124,12 +126,12 @@ SpriteCache::Raster* SpriteCache::StandIn(const std::string& sprite, int step) {
   return nullptr;
 }
 
-void SpriteCache::Request(const KeyView& key, Vec2 naturalPixels) {
+void SpriteCache::Request(const KeyView& key, const SpriteMetrics::Info& info) {
   if (pending_.count(key)) return;
   pending_.emplace(std::string(key.first), key.second);
-  Vec2 pixels = PixelsOf(naturalPixels, ScaleOf(key.second));
-  rasteriser_.Request({std::string(key.first), key.second, content_.SpritePath(std::string(key.first)).string(),
-                       static_cast<int>(pixels.x), static_cast<int>(pixels.y)});
+  Vec2 pixels = PixelsOf(info.pixels, ScaleOf(key.second));
+  rasteriser_.Request(
+      {std::string(key.first), key.second, info.file, static_cast<int>(pixels.x), static_cast<int>(pixels.y)});
 }
 
 SpriteCache::Raster* SpriteCache::Store(const KeyView& key, SDL_Surface* surface, float scale,
@@ -187,12 +189,15 @@ void SpriteCache::KeepWithinBudget() {
     it = next;
   }
   // Over budget, only rasters of another size than their sprite was drawn from since go, the
-  // oldest first: dropping a sprite's only raster would make its next sight (the next frame of
-  // an animation) rasterise on the frame thread. Those go once unused for a while.
+  // oldest first, once unused for a moment: dropping a sprite's only raster would make its next
+  // sight (the next frame of an animation) rasterise on the frame thread. Those go once unused
+  // for a while.
   while (bytes_ > byteBudget_) {
     auto oldest = rasters_.end();
     for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
-      if (Superseded(it) && (oldest == rasters_.end() || it->second.lastUsed < oldest->second.lastUsed)) oldest = it;
+      if (frame_ - it->second.lastUsed >= FRAMES_KEPT_OUTGROWN && Superseded(it) &&
+          (oldest == rasters_.end() || it->second.lastUsed < oldest->second.lastUsed))
+        oldest = it;
     if (oldest == rasters_.end()) break;
     Drop(oldest);
   }

@@ -25,10 +25,11 @@ class Content;
 /// first time is rasterised at once at the size it is drawn, so that start-up rasterises no more
 /// than it shows; a new size of one already seen (also one larger than that first raster) is
 /// rasterised on a worker thread while the nearest raster it has (a larger one if there is)
-/// stands in, scaled.
+/// stands in, scaled. Drawn smaller than a raster it has, by less than an octave, a sprite is
+/// drawn from that one and not rasterised again.
 /// Rasters of another size than their sprite was drawn from since go when the rasters together
-/// are over a byte budget, the least recently drawn first; rasters unused for a few seconds go
-/// anyway.
+/// are over a byte budget, the least recently drawn first once unused for two seconds; rasters
+/// unused for ten seconds go anyway.
 class SpriteCache {
  public:
   static constexpr size_t DEFAULT_BYTE_BUDGET = 32u << 20;
@@ -100,7 +101,7 @@ class SpriteCache {
   /// Makes the texture.
   Raster* Store(const KeyView& key, SDL_Surface* surface, float scale, SpriteRasteriser::OpaqueRows opaqueRows);
   /// Has the worker rasterise the sprite at the full size of the step, once.
-  void Request(const KeyView& key, Vec2 naturalPixels);
+  void Request(const KeyView& key, const SpriteMetrics::Info& info);
   void TakeFinished();
   /// True when the sprite has been drawn from another of its rasters since this one.
   bool Superseded(std::map<Key, Raster, KeyOrder>::const_iterator raster) const;

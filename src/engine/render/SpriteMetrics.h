@@ -20,6 +20,7 @@ class SpriteMetrics {
   struct Info {
     Vec2 pixels;  // width and height in SVG pixels
     float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
+    std::string file;  // the SVG's path, worked out once
     Vec2 WorldSize() const { return pixels / pixelsPerUnit; }
   };
 

@@ -231,7 +231,9 @@ TEST_F(OffscreenRenderTest, SpritesAreRasterisedOncePerQuarterOctaveTheNewSizeOf
   EXPECT_NE(larger, step);
   EXPECT_EQ(cache.Bytes(), stepBytes + 200 * 200 * BYTES_PER_PIXEL) << "no more than a fifth over the size drawn";
   EXPECT_EQ(cache.Get("test/halves", {115, 115}).texture, step) << "the smaller raster is still kept";
-  EXPECT_EQ(cache.RasterCount(), 3);
+  EXPECT_EQ(cache.Get("test/halves", {150, 110}).texture, larger) << "less than an octave smaller: it serves";
+  cache.FinishPending();
+  EXPECT_EQ(cache.RasterCount(), 3) << "and nothing new is made";
   EXPECT_NE(cache.Get("test/green", {110, 110}).texture, nullptr);
   EXPECT_EQ(cache.RasterCount(), 4);
   // A missing sprite draws nothing, and is not tried again.
@@ -254,7 +256,13 @@ TEST_F(OffscreenRenderTest, OverBudgetOnlyASpritesOutgrownRastersGo) {
   cache.Get("test/blue", {100, 100});
   EXPECT_EQ(cache.Bytes(), 3 * RASTER + HALF) << "what a frame draws is kept while it draws";
   cache.EndFrame();
-  EXPECT_EQ(cache.Bytes(), 2 * RASTER + HALF) << "the outgrown raster went; a sprite's only one stays";
+  EXPECT_EQ(cache.Bytes(), 3 * RASTER + HALF) << "an outgrown raster drawn a moment ago may be wanted again";
+  for (int frame = 0; frame < 120; ++frame) {
+    cache.Get("test/halves", {50, 50});
+    cache.Get("test/blue", {100, 100});
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.Bytes(), 2 * RASTER + HALF) << "unused for two seconds, it went; a sprite's only one stays";
   EXPECT_EQ(cache.RasterCount(), 4);
   cache.Get("test/green", {100, 100});
   EXPECT_EQ(cache.RasterCount(), 4) << "a sprite seen again is not rasterised again";
