@@ -18,9 +18,11 @@ constexpr int STEPS_PER_OCTAVE = 4;
 constexpr int MIN_STEP = -6 * STEPS_PER_OCTAVE;  // 1/64 of the natural size
 constexpr float MAX_RASTER_PIXELS = 4096;
 constexpr int64_t FRAMES_KEPT_UNUSED = 600;
-// Over budget, an outgrown raster still goes only once unused for this long: a growing sprite
-// (a shockwave) comes back through its sizes at the next hit.
+// Over budget, a small outgrown raster still goes only once unused for this long: a growing
+// sprite (a shockwave) comes back through its sizes at the next hit. Large ones (a sky after a
+// zoom) go at once: two of those at a time weigh more than the whole budget spares.
 constexpr int64_t FRAMES_KEPT_OUTGROWN = 120;
+constexpr size_t SMALL_RASTER_BYTES = 1 << 20;
 
 int StepOf(float scale) {
   int step = static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-6f)) * STEPS_PER_OCTAVE - 1e-4f));
@@ -189,14 +191,14 @@ void SpriteCache::KeepWithinBudget() {
     it = next;
   }
   // Over budget, only rasters of another size than their sprite was drawn from since go, the
-  // oldest first, once unused for a moment: dropping a sprite's only raster would make its next
-  // sight (the next frame of an animation) rasterise on the frame thread. Those go once unused
-  // for a while.
+  // oldest first (small ones once unused for a moment): dropping a sprite's only raster would
+  // make its next sight (the next frame of an animation) rasterise on the frame thread. Those
+  // go once unused for a while.
   while (bytes_ > byteBudget_) {
     auto oldest = rasters_.end();
     for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
-      if (frame_ - it->second.lastUsed >= FRAMES_KEPT_OUTGROWN && Superseded(it) &&
-          (oldest == rasters_.end() || it->second.lastUsed < oldest->second.lastUsed))
+      if ((it->second.bytes > SMALL_RASTER_BYTES || frame_ - it->second.lastUsed >= FRAMES_KEPT_OUTGROWN) &&
+          Superseded(it) && (oldest == rasters_.end() || it->second.lastUsed < oldest->second.lastUsed))
         oldest = it;
     if (oldest == rasters_.end()) break;
     Drop(oldest);

@@ -28,8 +28,8 @@ class Content;
 /// stands in, scaled. Drawn smaller than a raster it has, by less than an octave, a sprite is
 /// drawn from that one and not rasterised again.
 /// Rasters of another size than their sprite was drawn from since go when the rasters together
-/// are over a byte budget, the least recently drawn first once unused for two seconds; rasters
-/// unused for ten seconds go anyway.
+/// are over a byte budget, the least recently drawn first (one under a megabyte once unused for
+/// two seconds); rasters unused for ten seconds go anyway.
 class SpriteCache {
  public:
   static constexpr size_t DEFAULT_BYTE_BUDGET = 32u << 20;

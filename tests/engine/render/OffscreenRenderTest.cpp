@@ -273,6 +273,19 @@ TEST_F(OffscreenRenderTest, OverBudgetOnlyASpritesOutgrownRastersGo) {
   EXPECT_EQ(cache.Bytes(), RASTER) << "rasters unused for ten seconds go anyway";
 }
 
+TEST_F(OffscreenRenderTest, OverBudgetALargeOutgrownRasterGoesAtOnce) {
+  eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content(), 100 * 100 * 4);
+  cache.Get("test/halves", {600, 600});
+  cache.EndFrame();
+  cache.Get("test/halves", {300, 300});  // half the size: a raster of its own is made
+  cache.FinishPending();
+  cache.EndFrame();
+  cache.Get("test/halves", {300, 300});
+  cache.EndFrame();
+  EXPECT_EQ(cache.RasterCount(), 2);
+  EXPECT_LT(cache.Bytes(), 400 * 400 * 4) << "the 600-pixel raster, over a megabyte, went without waiting";
+}
+
 TEST_F(OffscreenRenderTest, FirstSightsAreRasterisedTogetherAndOutOfSightOnTheWorker) {
   content_.Write("assets/sprites/test/blue.svg", GREEN);
   eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
