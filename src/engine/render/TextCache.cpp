@@ -40,8 +40,9 @@ TTF_Font* TextCache::Font(const std::string& file, int pixelSize) {
       font = TTF_OpenFont(content_.FontPath(file).string().c_str(), pixelSize);
     if (!font) {
       LogWarning("cannot load font \"" + file + "\": " + TTF_GetError());
-      fonts_.erase({file, pixelSize});
+      fonts_.erase({file, pixelSize});  // `font` refers into the entry: it is not read after this
       failedFonts_.insert(file);
+      return nullptr;
     }
   }
   return font;

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -160,6 +161,19 @@ TEST_F(OffscreenRenderTest, TheUiDrawsOverTheWorldInLayoutUnits) {
   Draw();
   EXPECT_EQ(Dominant(ColourAtPixel(300, 170)), 0x0000ffu);
   EXPECT_EQ(Dominant(ColourAtPixel(100, 100)), 0x00ff00u);
+}
+
+TEST_F(OffscreenRenderTest, TextInAFontThatWillNotOpenIsLeftOutFrameAfterFrame) {
+  content_.Write("assets/fonts/Broken.ttf", "not a font");
+  eng::GameObject* label = Create("Label", Create("Canvas"));
+  label->transform().Parent()->AddComponent<eng::Canvas>();
+  label->AddComponent<eng::RectTransform>()->sizeDelta = {800, 200};
+  auto* text = label->AddComponent<eng::Text>();
+  text->font.file = "Broken.ttf";
+  text->text = "Hello";
+  for (int frame = 0; frame < 3; ++frame) Draw();  // the first one finds the font unreadable
+  if (!test::PngProbe::Available()) return;
+  EXPECT_EQ(ColourAtPixel(WIDTH / 2, HEIGHT / 2), 0u) << "nothing drawn but the background";
 }
 
 TEST_F(OffscreenRenderTest, OpaqueSpritesCoverWhatIsBehindAndBlendWhenTintedSeeThrough) {
