@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "FightBench.h"
 #include "engine/core/Engine.h"
@@ -31,7 +32,8 @@ namespace {
 /// Allocations per frame of a computer fight once it is under way, headless and, when there is
 /// a display, drawn in a window. Counters: allocationsPerFrame over all frames;
 /// allocationsPerSteadyFrame over the frames that made no new object (hit effects and crates
-/// are built from their templates), whose goal is 0; steadyFrames, the share of those.
+/// are built from their templates) and loaded no scene, whose goal is 0; steadyFrames, the
+/// share of those.
 void CountFightFrameAllocations(benchmark::State& state, int width, int height) {
   constexpr int FRAMES_INTO_FIGHT = 300;
   auto engine = bench::BootedEngine(width, height);
@@ -40,10 +42,11 @@ void CountFightFrameAllocations(benchmark::State& state, int width, int height) 
   const long before = allocations.load();
   for (auto _ : state) {
     const size_t objects = engine->scene().Objects().size();
+    const std::string scene = engine->ActiveSceneName();
     const long allocationsBefore = allocations.load();
     engine->Frame();
     ++frames;
-    if (engine->scene().Objects().size() > objects) continue;
+    if (engine->scene().Objects().size() > objects || engine->ActiveSceneName() != scene) continue;
     ++steadyFrames;
     steadyAllocations += allocations.load() - allocationsBefore;
   }
