@@ -199,12 +199,13 @@ void ContactTracker::Dispatch() {
   while (!exits_.empty()) DeliverAll(exits_);
 }
 
+bool ContactTracker::Hears(const GameObject* receiver, Component::Hook hook) {
+  return receiver && receiver->ActiveInHierarchy() && receiver->MayUse(hook);
+}
+
 bool ContactTracker::Heard(const Pair& pair, Component::Hook hook) {
-  auto listens = [hook](const GameObject* receiver) {
-    return receiver && receiver->ActiveInHierarchy() && receiver->MayUse(hook);
-  };
   for (const Side& side : pair.sides)
-    if (listens(side.colliderObject.Get()) || listens(side.bodyObject.Get())) return true;
+    if (Hears(side.colliderObject.Get(), hook) || Hears(side.bodyObject.Get(), hook)) return true;
   return false;
 }
 
@@ -250,7 +251,7 @@ Component::Hook ContactTracker::HookFor(Phase phase, bool trigger) {
 
 void ContactTracker::DeliverTo(GameObject* receiver, Phase phase, bool trigger, const Collision& collision) {
   const Component::Hook hook = HookFor(phase, trigger);
-  if (!receiver || !receiver->ActiveInHierarchy() || !receiver->MayUse(hook)) return;
+  if (!Hears(receiver, hook)) return;
   // Index loop over those there now: a hook may add components to the receiver.
   const auto& components = receiver->Components();
   const size_t count = components.size();

@@ -93,6 +93,8 @@ class ContactTracker final : public b2ContactListener {
   static bool Refresh(std::array<Side, 2>& sides, const b2Contact& contact, bool lowIsB);
   static bool Refresh(Side& side, const b2Fixture& fixture);
   static void AppendPoints(b2Contact& contact, bool lowIsB, std::vector<ContactPoint>& out);
+  /// The object is active and some component on it may use the hook.
+  static bool Hears(const GameObject* receiver, Component::Hook hook);
   /// Some component on either side's objects has the hook.
   static bool Heard(const Pair& pair, Component::Hook hook);
   void Deliver(const Event& event) { Deliver(event.phase, event.key, event.sides, event.points, told_, false); }
