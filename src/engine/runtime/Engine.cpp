@@ -1,17 +1,17 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <chrono>
 
 #include "engine/ads/HouseAdService.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "engine/core/ObjectBuilder.h"
 #include "engine/core/Random.h"
+#include "engine/core/internal/ObjectBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ReplayRecorder.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/platform/WindowSettings.h"
+#include "engine/platform/internal/SdlWindow.h"
+#include "engine/platform/internal/WindowSettings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"

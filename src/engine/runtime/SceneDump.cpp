@@ -1,7 +1,7 @@
-#include "engine/core/SceneDump.h"
+#include "engine/runtime/SceneDump.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

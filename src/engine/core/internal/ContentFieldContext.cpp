@@ -1,8 +1,8 @@
-#include "engine/core/ContentFieldContext.h"
+#include "engine/core/internal/ContentFieldContext.h"
 
 #include "engine/core/Content.h"
 #include "engine/core/Template.h"
-#include "engine/render/SpriteMetrics.h"
+#include "engine/render/internal/SpriteMetrics.h"
 
 namespace eng {
 

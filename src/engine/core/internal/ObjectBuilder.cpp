@@ -1,4 +1,4 @@
-#include "engine/core/ObjectBuilder.h"
+#include "engine/core/internal/ObjectBuilder.h"
 
 #include <algorithm>
 #include <set>
@@ -6,11 +6,11 @@
 #include "engine/core/ComponentLookup.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
-#include "engine/core/ContentFieldContext.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/core/internal/ContentFieldContext.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

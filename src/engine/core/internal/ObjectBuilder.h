@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ContentFieldContext.h"
 #include "engine/core/Fields.h"
+#include "engine/core/internal/ContentFieldContext.h"
 
 namespace eng {
 

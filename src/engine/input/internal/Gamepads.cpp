@@ -1,4 +1,4 @@
-#include "engine/input/Gamepads.h"
+#include "engine/input/internal/Gamepads.h"
 
 #include <SDL.h>
 

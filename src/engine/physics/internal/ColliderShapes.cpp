@@ -1,10 +1,10 @@
-#include "engine/physics/ColliderShapes.h"
+#include "engine/physics/internal/ColliderShapes.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/Box2DConvert.h"
-#include "engine/physics/ConvexOutline.h"
+#include "engine/physics/internal/Box2DConvert.h"
+#include "engine/physics/internal/ConvexOutline.h"
 
 namespace eng {
 

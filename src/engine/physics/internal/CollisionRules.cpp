@@ -1,10 +1,10 @@
-#include "engine/physics/CollisionRules.h"
+#include "engine/physics/internal/CollisionRules.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/internal/Box2DConvert.h"
 
 namespace eng {
 

@@ -1,11 +1,11 @@
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/internal/ContactTracker.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/Box2DConvert.h"
 
 namespace eng {
 

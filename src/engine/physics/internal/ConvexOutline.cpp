@@ -1,4 +1,4 @@
-#include "engine/physics/ConvexOutline.h"
+#include "engine/physics/internal/ConvexOutline.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/FramePacer.h"
+#include "engine/platform/internal/FramePacer.h"
 
 #include <chrono>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlWindow.h"
+#include "engine/platform/internal/SdlWindow.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,13 +8,13 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
-#include "engine/platform/FramePacer.h"
-#include "engine/platform/WindowSettings.h"
+#include "engine/input/internal/Gamepads.h"
+#include "engine/platform/internal/FramePacer.h"
+#include "engine/platform/internal/WindowSettings.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/platform/WindowShape.h"
-#include "engine/render/LayoutSpace.h"
+#include "engine/platform/LayoutSpace.h"
+#include "engine/platform/internal/WindowShape.h"
 
 struct SDL_Renderer;
 

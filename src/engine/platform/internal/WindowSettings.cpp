@@ -1,4 +1,4 @@
-#include "engine/platform/WindowSettings.h"
+#include "engine/platform/internal/WindowSettings.h"
 
 #include "engine/prefs/Prefs.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/WindowShape.h"
+#include "engine/platform/internal/WindowShape.h"
 
 namespace eng {
 

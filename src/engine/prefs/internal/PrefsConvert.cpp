@@ -1,4 +1,4 @@
-#include "engine/prefs/PrefsConvert.h"
+#include "engine/prefs/internal/PrefsConvert.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/Painter.h"
+#include "engine/render/internal/Painter.h"
 
 #include <SDL.h>
 
@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/SdlWindow.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/TextCache.h"
+#include "engine/platform/internal/SdlWindow.h"
+#include "engine/render/internal/SpriteCache.h"
+#include "engine/render/internal/TextCache.h"
 
 namespace eng {
 

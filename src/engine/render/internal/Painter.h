@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/LayoutSpace.h"
+#include "engine/platform/LayoutSpace.h"
 #include "engine/render/Rect.h"
-#include "engine/render/SpriteCache.h"
+#include "engine/render/internal/SpriteCache.h"
 
 struct SDL_Texture;
 

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteCache.h"
+#include "engine/render/internal/SpriteCache.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/SpriteMetrics.h"
+#include "engine/render/internal/SpriteMetrics.h"
 
 namespace eng {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/SpriteMetrics.h"
-#include "engine/render/SpriteRasteriser.h"
+#include "engine/render/internal/SpriteMetrics.h"
+#include "engine/render/internal/SpriteRasteriser.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteMetrics.h"
+#include "engine/render/internal/SpriteMetrics.h"
 
 #include <charconv>
 #include <cmath>

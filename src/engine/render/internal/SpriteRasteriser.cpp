@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRasteriser.h"
+#include "engine/render/internal/SpriteRasteriser.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

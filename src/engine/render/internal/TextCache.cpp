@@ -1,11 +1,11 @@
-#include "engine/render/TextCache.h"
+#include "engine/render/internal/TextCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
-#include "engine/render/UnusedTextures.h"
+#include "engine/render/internal/UnusedTextures.h"
 
 namespace eng {
 

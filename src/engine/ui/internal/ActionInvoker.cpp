@@ -1,4 +1,4 @@
-#include "engine/ui/ActionInvoker.h"
+#include "engine/ui/internal/ActionInvoker.h"
 
 #include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"

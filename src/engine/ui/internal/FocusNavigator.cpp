@@ -1,16 +1,16 @@
-#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/internal/FocusNavigator.h"
 
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
-#include "engine/render/Painter.h"
+#include "engine/input/internal/Gamepads.h"
+#include "engine/render/internal/Painter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiTree.h"
+#include "engine/ui/internal/UiTree.h"
 
 namespace eng {
 

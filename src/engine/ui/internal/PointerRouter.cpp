@@ -1,4 +1,4 @@
-#include "engine/ui/PointerRouter.h"
+#include "engine/ui/internal/PointerRouter.h"
 
 #include <set>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/UiTree.h"
+#include "engine/ui/internal/UiTree.h"
 
 namespace eng {
 

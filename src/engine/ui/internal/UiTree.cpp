@@ -1,9 +1,9 @@
-#include "engine/ui/UiTree.h"
+#include "engine/ui/internal/UiTree.h"
 
 #include <algorithm>
 
 #include "engine/core/Scene.h"
-#include "engine/core/SortByOrder.h"
+#include "engine/core/internal/SortByOrder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
