@@ -116,6 +116,23 @@ TEST_F(CrateTest, ALongFrameDropsOneCrateOverTheFightersAndKeepsTheSurplus) {
   EXPECT_EQ(Field(quick->gameObject(), "CrateSpawner", "crateSpawnIndex"), 1);
 }
 
+TEST_F(CrateTest, CratesNobodyTakesStopPilingUpAndTheOldestMakesWay) {
+  auto* quick = Create("Spawner")->AddComponent<CrateSpawner>();
+  quick->transform().SetPosition({0, 3, 0});
+  quick->crates = {eng::LoadTemplate("crates/speed")};
+  quick->ninjas = {&P1(), &P2()};
+  quick->minSpawnTime = quick->maxSpawnTime = 0.1f;
+  ASSERT_TRUE(RunUntil([] { return eng::FindObjectOfType<Crate>() != nullptr; }, 1));
+  const eng::Ref<Crate> first = eng::FindObjectOfType<Crate>();
+  std::size_t most = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    Frames(1);
+    most = std::max(most, eng::FindObjectsOfType<Crate>().size());
+  }
+  EXPECT_EQ(most, static_cast<std::size_t>(quick->maxCrates));
+  EXPECT_FALSE(first) << "the first crate went to make room";
+}
+
 TEST_F(CrateTest, AFallingCrateIsFramedLowDownAndLetGoAfterItLands) {
   spawner->SetEnabled(true);
   ASSERT_TRUE(RunUntil([] { return eng::FindObjectOfType<Crate>() != nullptr; }, spawner->maxSpawnTime + 0.1f));
