@@ -4,7 +4,6 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -15,6 +14,7 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "fighter/FighterSwitch.h"
 #include "fighter/NinjaController.h"
 #include "fighter/StunDisplay.h"

@@ -20,9 +20,11 @@ void FightReward::Grant() const {
   save->currentLevel = std::max(level, save->currentLevel);
   save->currentHardcoreLevel = std::min(level, save->currentHardcoreLevel);
   if (dailyBattle) save->dailyBattleSave.Set();
+  // One write for the whole reward: a game killed halfway keeps all of it or none.
   if (save->tutorial) {
     save->tutorial = false;
-    save->SaveExt();
+    save->SaveBoth();
+  } else {
+    save->Save();
   }
-  save->Save();
 }
