@@ -8,10 +8,10 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"

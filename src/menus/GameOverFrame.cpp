@@ -1,9 +1,9 @@
 #include "menus/GameOverFrame.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "match/GameState.h"

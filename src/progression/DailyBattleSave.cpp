@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/UtcClock.h"
 #include "engine/prefs/Prefs.h"
 #include "progression/Saturating.h"
 #include "progression/SaveGame.h"

@@ -5,10 +5,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
 #include "progression/SaveNotice.h"
 #include "progression/TickCountField.h"
 #include "progression/Wallet.h"

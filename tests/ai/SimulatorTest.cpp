@@ -5,8 +5,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Simulator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 
