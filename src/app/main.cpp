@@ -7,8 +7,8 @@
 #include "app/GameRunner.h"
 #include "app/Simulator.h"
 #include "engine/core/Content.h"
-#include "engine/core/Engine.h"
 #include "engine/core/FieldListing.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 
