@@ -4,10 +4,10 @@
 
 #include "crates/Crate.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
 
 TB_REGISTER_COMPONENT(CrateSpawner);

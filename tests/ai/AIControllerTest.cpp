@@ -4,10 +4,10 @@
 #include "ai/AdvancedAIController.h"
 #include "ai/BasicAIController.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneDump.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/SceneDump.h"
 #include "fighter/Ninja.h"
 
 namespace {
