@@ -6,10 +6,7 @@
 #include "progression/Wallet.h"
 
 void FightReward::Grant() const {
-  if (Wallet* wallet = Wallet::Current()) {
-    wallet->gold += gold;
-    wallet->silver += silver;
-  }
+  if (Wallet* wallet = Wallet::Current()) wallet->Add(gold, silver);
   SaveGame* save = SaveGame::RequireInstance("saving the rewards of the fight");
   if (!save) return;
   if (weapon >= 0) {

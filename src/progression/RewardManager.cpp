@@ -35,8 +35,7 @@ void RewardManager::AddMoney(int gold, int silver, bool succeeded, const std::st
   }
   const int originalGold = wallet->gold;
   const int originalSilver = wallet->silver;
-  wallet->gold += gold;
-  wallet->silver += silver;
+  wallet->Add(gold, silver);
   if (SaveGame* save = SaveGame::RequireInstance("saving a currency grant")) save->Save();
   if (eng::GameObject* dialogue = ShowPopup(success)) {
     if (auto* box = dialogue->GetComponentInChildren<SuccessDialogueBox>(true)) box->SetText(gold, silver);
