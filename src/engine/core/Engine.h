@@ -39,6 +39,7 @@ struct EngineOptions {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool rememberWindow = false;  // open the window as the settings remember it, and store its changes
+  std::string renderer;         // "gl" or "software"; empty: as remembered, else an accelerated one
   bool recordReplays = false;   // keep replays of the scenes the game asks for, beside the saves
   bool playingReplay = false;   // a replay feeds the input; the window's own input only closes it
   bool unseen = false;          // no player watches or points: nothing is drawn or dumped (simulated matches)

@@ -15,6 +15,18 @@ WindowShape WindowSettings::Recall(const Prefs& prefs, const WindowShape& fallba
   return shape;
 }
 
+std::string WindowSettings::Renderer(Prefs& prefs, const std::string& chosen) {
+  if (chosen.empty()) {
+    std::string kept = prefs.GetString(RENDERER_KEY);
+    return IsRenderer(kept) ? kept : "";
+  }
+  prefs.SetString(RENDERER_KEY, chosen);
+  prefs.Flush();
+  return chosen;
+}
+
+bool WindowSettings::IsRenderer(const std::string& name) { return name == GL_RENDERER || name == SOFTWARE_RENDERER; }
+
 void WindowSettings::Remember(Prefs& prefs, const WindowShape& shape) {
   prefs.SetInt(WIDTH_KEY, shape.width);
   prefs.SetInt(HEIGHT_KEY, shape.height);

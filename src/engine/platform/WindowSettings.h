@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/platform/WindowShape.h"
 
 namespace eng {
@@ -12,6 +14,10 @@ class WindowSettings {
   static constexpr const char* WIDTH_KEY = "windowWidth";
   static constexpr const char* HEIGHT_KEY = "windowHeight";
   static constexpr const char* FULLSCREEN_KEY = "fullscreen";
+  static constexpr const char* RENDERER_KEY = "renderer";
+  /// The renderers a player can choose; none chosen is an accelerated one where it can be made.
+  static constexpr const char* GL_RENDERER = "gl";
+  static constexpr const char* SOFTWARE_RENDERER = "software";
   /// The smallest window; smaller remembered sizes are not restored (a broken setting must not
   /// hide the game).
   static constexpr int MIN_WIDTH = 320;
@@ -21,6 +27,10 @@ class WindowSettings {
   static WindowShape Recall(const Prefs& prefs, const WindowShape& fallback);
   /// Stores the shape and flushes it.
   static void Remember(Prefs& prefs, const WindowShape& shape);
+  /// The renderer chosen now, kept for the next start; with none chosen, the one kept before
+  /// (an unknown one is none).
+  static std::string Renderer(Prefs& prefs, const std::string& chosen);
+  static bool IsRenderer(const std::string& name);
 };
 
 }  // namespace eng
