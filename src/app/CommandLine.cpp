@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/Simulator.h"
-#include "engine/platform/WindowSettings.h"
+#include "engine/core/EngineOptions.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ const std::vector<Flag>& CommandLine::Flags() {
       Switch("--windowed", "start in a window", [](CommandLine& cl) { cl.fullscreen = false; }),
       {"--renderer", "software|gl", "draw with SDL's software renderer or with OpenGL (the choice is remembered)",
        [](CommandLine& cl, const std::string& value, std::string& error) {
-         if (!eng::WindowSettings::IsRenderer(value)) {
+         if (!eng::EngineOptions::IsRenderer(value)) {
            error = "--renderer needs software or gl, got \"" + value + "\"";
            return false;
          }

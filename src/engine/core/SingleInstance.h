@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
 
 namespace eng {

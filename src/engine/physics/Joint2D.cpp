@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Box2DConvert.h"
-#include "engine/physics/JointFrame.h"
+#include "engine/core/Services.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/Box2DConvert.h"
+#include "engine/physics/internal/JointFrame.h"
 
 namespace eng {
 
@@ -30,7 +30,7 @@ void Joint2D::Reflect(Fields& f) {
 }
 
 void Joint2D::OnEnable() {
-  world_ = &Engine::Current().physics();
+  world_ = &Service<PhysicsWorld>::Get();
   world_->Register(*this);
 }
 

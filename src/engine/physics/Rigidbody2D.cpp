@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Box2DConvert.h"
+#include "engine/core/Services.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/Box2DConvert.h"
+#include "engine/physics/internal/ContactTracker.h"
 
 namespace eng {
 
@@ -85,7 +85,7 @@ bool Rigidbody2D::Settings::SameMass(const Settings& o) const {
 }
 
 void Rigidbody2D::CreateBody() {
-  world_ = &Engine::Current().physics();
+  world_ = &Service<PhysicsWorld>::Get();
   const Transform& t = transform();
   FieldsChanged();
   applied_ = CurrentSettings();

@@ -2,9 +2,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
-#include "engine/ui/ActionInvoker.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/internal/ActionInvoker.h"
 
 namespace eng {
 
@@ -17,7 +17,7 @@ void Button::SetLook(const ButtonLook& newLook) {
 
 void Button::Click() {
   if (!Usable()) return;
-  if (!clickSound.Empty()) Engine::Current().audio().Play(clickSound, 1, false);
+  if (!clickSound.Empty()) Service<Audio>::Get().Play(clickSound, 1, false);
   ActionInvoker::InvokeAll(onClick);
 }
 
