@@ -79,6 +79,7 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
     std::string message;
   } cases[] = {
       {"--frobnicate", 2, "unknown argument \"--frobnicate\""},
+      {"--fields Nope", 2, "--fields: unknown component type \"Nope\""},
       {Headless("--frames many"), 2, "--frames needs a whole number"},
       {"--renderer vulkan", 2, "--renderer needs software or gl, got \"vulkan\""},
       {Headless("--scene Tiny --set Nope.x=1"), 2, "unknown component type \"Nope\""},
