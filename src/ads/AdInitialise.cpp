@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 
 TB_REGISTER_COMPONENT(AdInitialise);
 
@@ -12,6 +13,8 @@ void AdInitialise::Reflect(eng::Fields& f) {
   f("iosGameId", iosGameId);
   f("testMode", testMode);
 }
+
+void AdInitialise::Awake() { eng::Engine::Current().services().Provide(windows, *this); }
 
 void AdInitialise::Start() {
   SetEnabled(false);

@@ -2,12 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "match/GameState.h"
 
 void LevelFight::SetUpEnemy(GameState& state, const LevelManager::Level& level) {
-  const LevelManager* levels = LevelManager::Instance();
   state.p2Health = level.FightHealth();
-  state.p2SuitId = levels != nullptr ? levels->GetSuitID(level.enemySuitID) : level.enemySuitID;
+  state.p2SuitId = eng::Service<LevelManager>().GetSuitID(level.enemySuitID);
   state.p2WeaponId = level.enemyWeaponID;
   state.p2Controller = ControllerKindNamed(LevelManager::Level::GetController(level.controllerType))
                            .value_or(ControllerKind::emptyController);

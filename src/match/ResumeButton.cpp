@@ -3,12 +3,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "match/GameControl.h"
 
 TB_REGISTER_COMPONENT(ResumeButton);
 
 void ResumeButton::Resume() {
-  if (GameControl* match = GameControl::Instance()) match->ResumeGame();
+  if (GameControl* match = eng::FindService<GameControl>()) match->ResumeGame();
   if (pauseMenu) eng::Destroy(pauseMenu.Get());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "match/GameState.h"
@@ -16,14 +17,12 @@ TB_REGISTER_COMPONENT(GameOverFrame);
 
 void GameOverFrame::Start() {
   SetEnabled(false);
-  const GameState* state = GameState::Instance();
-  if (!state) return;
-  const GameOverPackage& package = state->gameOverPackage;
+  const GameState& state = eng::Service<GameState>();
+  const GameOverPackage& package = state.gameOverPackage;
   eng::Instantiate(package.won ? package.winObjectToSpawn : package.lossObjectToSpawn, &gameObject());
-  const SaveGame* save = SaveGame::Instance();
-  const int level = state->activeLevel;
+  const int level = state.activeLevel;
   // There is no level after the last one, in either chain.
-  if (!package.won || level == 0 || !save || std::abs(level) >= save->maxLevel) return;
+  if (!package.won || level == 0 || std::abs(level) >= eng::Service<SaveGame>().maxLevel) return;
   OfferNextLevel(level > 0 ? level + 1 : level - 1);
 }
 

@@ -5,15 +5,16 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
 
 TB_REGISTER_COMPONENT(P1GoButton);
 
 void P1GoButton::LoadLevel() {
-  GameState* state = GameState::Instance();
-  SelectMenuControl* setup = SelectMenuControl::Instance();
-  if (!state || !setup) return;
+  GameState* state = &eng::Service<GameState>();
+  SelectMenuControl* setup = eng::FindService<SelectMenuControl>();
+  if (!setup) return;
   std::vector<std::string> arenas;
   for (const std::string& name : sceneNames)
     if (eng::SceneExists(name)) arenas.push_back(name);

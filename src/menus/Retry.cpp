@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"
 #include "progression/CatalogueLookup.h"
@@ -17,24 +18,17 @@ constexpr const char* HOME_SCENE = "Home";
 }
 
 void Retry::LoadScene() {
-  GameState* state = GameState::Instance();
-  if (!state) return;
+  GameState* state = &eng::Service<GameState>();
   GameOverPackage& package = state->gameOverPackage;
   const int level = state->activeLevel;
   if (level < 0) {
-    const WeaponManager* weapons = WeaponManager::Instance();
-    if (auto owned = weapons ? RandomRow(weapons->GetOwnedWeapons()) : std::nullopt)
-      state->p1WeaponId = owned->identifier;
+    if (auto owned = RandomRow(eng::Service<WeaponManager>().GetOwnedWeapons())) state->p1WeaponId = owned->identifier;
   } else if (level > 0) {
     // A fight just won for the first time is a repeated clear now.
-    const LevelManager* levels = LevelManager::Instance();
-    const LevelMetadataManager* metadatas = LevelMetadataManager::Instance();
-    if (levels && metadatas) {
-      const auto metadata = metadatas->GetMetadata(level);
-      const int fraction = levels->GetMoneyFraction(level);
-      package.gold = metadata.goldReward / fraction;
-      package.silver = metadata.silverReward / fraction;
-    }
+    const auto metadata = eng::Service<LevelMetadataManager>().GetMetadata(level);
+    const int fraction = eng::Service<LevelManager>().GetMoneyFraction(level);
+    package.gold = metadata.goldReward / fraction;
+    package.silver = metadata.silverReward / fraction;
   } else if (package.isQuickMatch && !GameControl::IsVersus(state->p1Controller, state->p2Controller)) {
     // Two people play the next fight of their session; against the computer the player may
     // want other picks.

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Services.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
 
 void FightReward::Grant() const {
-  if (Wallet* wallet = Wallet::Current()) {
-    wallet->gold += gold;
-    wallet->silver += silver;
-  }
-  SaveGame* save = SaveGame::RequireInstance("saving the rewards of the fight");
-  if (!save) return;
+  Wallet& wallet = eng::Service<Wallet>();
+  wallet.gold += gold;
+  wallet.silver += silver;
+  SaveGame* save = &eng::Service<SaveGame>();
   if (weapon >= 0) {
     WeaponSave& won = save->GetWeaponSave(weapon);
     won.level = std::max(won.level, 1);  // a level of at least 1 means owned

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "progression/LevelPreviewManager.h"
 
 TB_REGISTER_COMPONENT(LevelMetadataManager);
@@ -24,7 +25,7 @@ void eng::FieldCodec<Dialogue>::FromJson(const Json& json, Dialogue& lines, Fiel
 }
 
 eng::SpriteRef LevelMetadata::PreviewImage() const {
-  const LevelPreviewManager* previews = LevelPreviewManager::Instance();
+  const LevelPreviewManager* previews = eng::FindService<LevelPreviewManager>();
   return previews != nullptr ? previews->GetPreview(identification) : eng::SpriteRef{};
 }
 
@@ -57,7 +58,7 @@ void LevelMetadataManager::Reflect(eng::Fields& f) {
   f("hardcoreMetadatas", hardcoreMetadatas);
 }
 
-void LevelMetadataManager::Awake() { instance.Claim(this, true); }
+void LevelMetadataManager::Awake() { eng::ClaimService(*this, true); }
 
 void LevelMetadataManager::Start() { SetEnabled(false); }
 

@@ -3,17 +3,16 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
-#include "engine/core/SingleInstance.h"
+#include "engine/core/Services.h"
 #include "progression/CatalogueLookup.h"
 
 /// A scene's table of pictures by identifier (weapon cards, suit images): one per scene, gone
-/// with the scene, no per-frame work.
+/// with the scene, no per-frame work. Found through eng::FindService in the scenes that show
+/// pictures.
 template <class Self>
 class PictureTable : public eng::Component {
  public:
-  static Self* Instance() { return instance.Get(); }
-
-  void Awake() override { instance.Claim(static_cast<Self*>(this), false); }
+  void Awake() override { eng::ClaimService(static_cast<Self&>(*this), false); }
   void Start() override { SetEnabled(false); }
 
  protected:
@@ -25,5 +24,4 @@ class PictureTable : public eng::Component {
   }
 
  private:
-  static inline eng::SingleInstance<Self> instance;
 };

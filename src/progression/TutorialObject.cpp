@@ -2,12 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Services.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(TutorialObject);
 
 void TutorialObject::Start() {
   SetEnabled(false);
-  const SaveGame* save = SaveGame::Instance();
-  if (save && !save->tutorial) eng::Destroy(&gameObject());
+  if (!eng::Service<SaveGame>().tutorial) eng::Destroy(&gameObject());
 }

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(UnlockAllLevels);
@@ -17,9 +18,8 @@ void UnlockAllLevels::Reflect(eng::Fields& f) {
 void UnlockAllLevels::Start() { SetEnabled(false); }
 
 void UnlockAllLevels::Unlock(int level, int hardcoreLevel, const std::string& homeScene) {
-  SaveGame* save = SaveGame::RequireInstance("unlock the levels");
-  if (save == nullptr) return;
-  save->currentLevel = level;
-  save->currentHardcoreLevel = hardcoreLevel;
+  SaveGame& save = eng::Service<SaveGame>();
+  save.currentLevel = level;
+  save.currentHardcoreLevel = hardcoreLevel;
   eng::LoadScene(homeScene);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ReplayRecorder.h"
@@ -37,6 +38,7 @@ Engine::Engine(EngineOptions options)
   currentEngine = this;
   TimeState::Current() = &time_;
   if (options_.seed) Random::Seed(*options_.seed);
+  services_ = std::make_unique<Services>();
   scene_ = std::make_unique<Scene>();
   input_ = std::make_unique<Input>();
   physics_ = std::make_unique<PhysicsWorld>(*scene_);

@@ -23,6 +23,7 @@ class PhysicsWorld;
 class Prefs;
 class Renderer;
 class ReplayRecorder;
+class Services;
 class UiSystem;
 class AdService;
 
@@ -74,6 +75,8 @@ class Engine {
   /// Null unless replays are recorded (a persistent store and recordReplays).
   ReplayRecorder* recorder() { return recorder_.get(); }
   AdService& ads() { return *ads_; }
+  /// The game's shared pieces (GameState, the catalogues, the save data, ...).
+  Services& services() { return *services_; }
 
   /// Loads the boot scene (its objects survive loads) when the file exists. Raises DataError,
   /// also for a bad file read when the engine started (the physics layers).
@@ -128,6 +131,7 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<ReplayRecorder> recorder_;
+  std::unique_ptr<Services> services_;
   std::unique_ptr<Input> windowInput_;  // what the window says while a replay plays
   std::optional<float> nextFrameTime_;
   std::string activeScene_;
