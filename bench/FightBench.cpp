@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "match/Countdown.h"
 #include "match/GameState.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/ads/AdService.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 
 TB_REGISTER_COMPONENT(AdInitialise);
 

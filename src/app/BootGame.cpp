@@ -4,8 +4,8 @@
 
 #include "ads/AdWindows.h"
 #include "engine/core/DataError.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "match/GameState.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMetadataManager.h"

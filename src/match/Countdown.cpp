@@ -1,11 +1,11 @@
 #include "match/Countdown.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
-#include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
 #include "match/TimeController.h"

@@ -1,8 +1,8 @@
 #include "match/LevelFight.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "match/GameState.h"
 
 void LevelFight::SetUpEnemy(GameState& state, const LevelManager::Level& level) {

@@ -1,9 +1,9 @@
 #include "match/ResumeButton.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "match/GameControl.h"
 
 TB_REGISTER_COMPONENT(ResumeButton);

@@ -1,9 +1,9 @@
 #include "menus/BoxTile.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
 

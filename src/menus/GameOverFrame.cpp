@@ -1,16 +1,15 @@
 #include "menus/GameOverFrame.h"
 
-#include <cstdlib>
-
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "match/GameState.h"
 #include "menus/LevelSelectButton.h"
+#include "progression/LevelId.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(GameOverFrame);
@@ -22,7 +21,8 @@ void GameOverFrame::Start() {
   eng::Instantiate(package.won ? package.winObjectToSpawn : package.lossObjectToSpawn, &gameObject());
   const int level = state.activeLevel;
   // There is no level after the last one, in either chain.
-  if (!package.won || level == 0 || std::abs(level) >= eng::Service<SaveGame>().maxLevel) return;
+  const int normal = LevelId::Normal(level);
+  if (!package.won || normal == 0 || normal >= eng::Service<SaveGame>().maxLevel) return;
   OfferNextLevel(level > 0 ? level + 1 : level - 1);
 }
 

@@ -1,7 +1,7 @@
 #include "menus/GameOverTopBar.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "match/GameState.h"
 
 TB_REGISTER_COMPONENT(GameOverTopBar);

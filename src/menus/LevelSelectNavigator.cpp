@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/SaveGame.h"

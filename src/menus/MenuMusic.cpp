@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(MenuMusic);

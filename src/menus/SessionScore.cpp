@@ -1,7 +1,7 @@
 #include "menus/SessionScore.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"

@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/SuitDisplayManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Toggle.h"
 #include "progression/SaveGame.h"
 

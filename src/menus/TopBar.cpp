@@ -4,8 +4,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/Wallet.h"
 

@@ -6,7 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "progression/SaveGame.h"

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
 
 void FightReward::Grant() const {
-  Wallet& wallet = eng::Service<Wallet>();
-  wallet.gold += gold;
-  wallet.silver += silver;
+  eng::Service<Wallet>().Add(gold, silver);
   SaveGame* save = &eng::Service<SaveGame>();
   if (weapon >= 0) {
     WeaponSave& won = save->GetWeaponSave(weapon);
@@ -19,9 +17,11 @@ void FightReward::Grant() const {
   save->currentLevel = std::max(level, save->currentLevel);
   save->currentHardcoreLevel = std::min(level, save->currentHardcoreLevel);
   if (dailyBattle) save->dailyBattleSave.Set();
+  // One write for the whole reward: a game killed halfway keeps all of it or none.
   if (save->tutorial) {
     save->tutorial = false;
-    save->SaveExt();
+    save->SaveBoth();
+  } else {
+    save->Save();
   }
-  save->Save();
 }

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/SaveGame.h"
 #include "progression/SuccessDialogueBox.h"
@@ -36,8 +36,7 @@ void RewardManager::AddMoney(int gold, int silver, bool succeeded, const std::st
   Wallet& wallet = eng::Service<Wallet>();
   const int originalGold = wallet.gold;
   const int originalSilver = wallet.silver;
-  wallet.gold += gold;
-  wallet.silver += silver;
+  wallet.Add(gold, silver);
   eng::Service<SaveGame>().Save();
   if (eng::GameObject* dialogue = ShowPopup(success)) {
     if (auto* box = dialogue->GetComponentInChildren<SuccessDialogueBox>(true)) box->SetText(gold, silver);

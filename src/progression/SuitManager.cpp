@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "progression/CatalogueLookup.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitImageManager.h"

@@ -1,8 +1,8 @@
 #include "progression/TutorialObject.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(TutorialObject);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Services.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(UnlockAll);

@@ -1,4 +1,5 @@
 #pragma once
+#include "progression/Saturating.h"
 
 /// The player's balances and equipped items: the part of the running game's record that the
 /// save keeps. Progression reaches it as a service (eng::Service<Wallet>()), so it never
@@ -8,4 +9,10 @@ struct Wallet {
   int silver = 0;
   int equippedSuitID = 0;
   int equippedWeaponID = 0;
+
+  /// Grants the amounts; a balance stops at the largest int.
+  void Add(int goldAmount, int silverAmount) {
+    gold = SaturatingAdd(gold, goldAmount);
+    silver = SaturatingAdd(silver, silverAmount);
+  }
 };

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "progression/CatalogueLookup.h"
 #include "progression/SaveGame.h"
 #include "progression/WeaponCardManager.h"

@@ -6,7 +6,7 @@
 #include "ads/VideoReward.h"
 #include "engine/ads/HouseAdOverlay.h"
 #include "engine/ads/HouseAdService.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/RewardManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Services.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "fighter/ButtonsData.h"
 #include "fighter/MovementButton.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "EngineFixture.h"
-#include "engine/core/Services.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Services.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "match/CameraTracker.h"
 #include "match/DuelFixture.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "menus/BoxOpener.h"
 #include "menus/BoxTile.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/DailyBattleElement.h"

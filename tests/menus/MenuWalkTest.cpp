@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/BinaryRun.h"
-#include "engine/core/Services.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "fighter/Ninja.h"

@@ -4,8 +4,8 @@
 
 #include "EngineFixture.h"
 #include "engine/core/FieldAssignment.h"
-#include "engine/core/Services.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Services.h"
 #include "fighter/Ninja.h"
 #include "progression/SuitImageManager.h"
 #include "progression/SuitManager.h"

@@ -4,7 +4,7 @@
 
 #include "FakeNtpServer.h"
 #include "ProgressionFixture.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "progression/TimeServerSettings.h"
 
 namespace test {

@@ -6,7 +6,7 @@
 
 #include "FakeNtpServer.h"
 #include "ProgressionFixture.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/FreeGiftNotification.h"
 #include "progression/RewardManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMetadataManager.h"
 #include "progression/LevelPreviewManager.h"

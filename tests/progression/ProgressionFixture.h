@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/core/Services.h"
+#include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/UtcClock.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Services.h"
 #include "match/GameState.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMetadataManager.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "ProgressionFixture.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 #include "progression/SuitImageManager.h"
 
 namespace test {

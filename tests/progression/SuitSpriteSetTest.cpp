@@ -2,8 +2,8 @@
 
 #include "EngineFixture.h"
 #include "engine/core/FieldAssignment.h"
-#include "engine/core/Services.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Services.h"
 #include "progression/SuitManager.h"
 
 namespace test {

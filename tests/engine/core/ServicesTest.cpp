@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "engine/core/Services.h"
+#include "engine/runtime/Services.h"
 
 namespace {
 
