@@ -4,16 +4,16 @@
 #include "engine/ads/AdService.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(AdDisplay);
 
 void AdDisplay::Reflect(eng::Fields& f) {
-  if (const AdWindows* windows = eng::FindService<AdWindows>()) {
+  if (const AdWindows* windows = eng::Service<AdWindows>::Find()) {
     f.StateValue("displayTimeSeconds", windows->displayTimeSeconds);
     f.StateValue("timesDisplayed", windows->timesDisplayed);
   }
@@ -26,8 +26,8 @@ int AdDisplay::Window(const AdWindows& windows) {
 
 void AdDisplay::Start() {
   SetEnabled(false);
-  AdWindows& windows = eng::Service<AdWindows>();
-  if (Window(windows) <= windows.timesDisplayed || !eng::Service<SaveGame>().adsOn) return;
+  AdWindows& windows = eng::Service<AdWindows>::Get();
+  if (Window(windows) <= windows.timesDisplayed || !eng::Service<SaveGame>::Get().adsOn) return;
   windows.timesDisplayed = Window(windows);
   if (eng::Reachability::Query() == eng::NetworkReachability::reachableViaLocalAreaNetwork) {
     eng::Engine::Current().ads().ShowInterstitial();

@@ -3,8 +3,8 @@
 #include "engine/ads/AdService.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 
 TB_REGISTER_COMPONENT(AdInitialise);
 
@@ -14,7 +14,7 @@ void AdInitialise::Reflect(eng::Fields& f) {
   f("testMode", testMode);
 }
 
-void AdInitialise::Awake() { eng::Engine::Current().services().Provide(windows, *this); }
+void AdInitialise::Awake() { eng::Service<AdWindows>::Provide(&windows, *this); }
 
 void AdInitialise::Start() {
   SetEnabled(false);

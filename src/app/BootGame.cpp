@@ -4,8 +4,8 @@
 
 #include "ads/AdWindows.h"
 #include "engine/core/DataError.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "match/GameState.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMetadataManager.h"
@@ -19,7 +19,7 @@ namespace {
 
 template <class Piece>
 void Require(eng::Engine& engine, const char* name) {
-  if (engine.services().Find<Piece>() != nullptr) return;
+  if (eng::Service<Piece>::Find() != nullptr) return;
   const std::string file = engine.content().Describe(engine.content().ScenePath(engine.Options().bootScene));
   throw eng::DataError(file, "", std::string("the boot scene makes no ") + name + ", which the game needs");
 }

@@ -11,9 +11,9 @@
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "fighter/Ninja.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"
@@ -138,12 +138,12 @@ Simulator::Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> l
 
 std::optional<std::string> Simulator::CheckIds() const {
   if (level_) {
-    const LevelManager& levels = eng::Service<LevelManager>();
+    const LevelManager& levels = eng::Service<LevelManager>::Get();
     const int normal = LevelId::Normal(*level_);
     if (std::ranges::find(levels.levels, normal, &LevelManager::Level::id) == levels.levels.end())
       return "--level: no level with id " + std::to_string(*level_) + " in the level catalogue";
   }
-  const WeaponManager& catalogue = eng::Service<WeaponManager>();
+  const WeaponManager& catalogue = eng::Service<WeaponManager>::Get();
   for (const auto& [option, weapon] : {std::pair{"--p1-weapon", p1_.weapon}, std::pair{"--p2-weapon", p2_.weapon}}) {
     if (!weapon) continue;
     const auto* info = catalogue.GetWeapon(*weapon);
@@ -154,7 +154,7 @@ std::optional<std::string> Simulator::CheckIds() const {
 }
 
 void Simulator::SetUpGameState() const {
-  GameState* state = &eng::Service<GameState>();
+  GameState* state = &eng::Service<GameState>::Get();
   state->p1Controller = p1_.controller;
   state->p2Controller = p2_.controller;
   if (p1_.weapon) state->p1WeaponId = *p1_.weapon;
@@ -167,13 +167,13 @@ void Simulator::SetUpGameState() const {
   state->p1WeaponId = p1_.weapon.value_or(0);
   state->p1AttackPercentage = WeaponManager::AttackBoost(1);
   state->activeLevel = *level_;
-  LevelFight::SetUpEnemy(*state, eng::Service<LevelManager>().GetLevelFromID(*level_));
+  LevelFight::SetUpEnemy(*state, eng::Service<LevelManager>::Get().GetLevelFromID(*level_));
 }
 
 std::string Simulator::Scene() const {
   if (!arena_.empty()) return arena_;
   if (!level_) return FIGHT_SCENE;
-  return LevelFight::Arena(eng::Service<LevelManager>().GetLevelFromID(*level_));
+  return LevelFight::Arena(eng::Service<LevelManager>::Get().GetLevelFromID(*level_));
 }
 
 Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
@@ -182,7 +182,7 @@ Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
   SetUpGameState();
   const std::string scene = Scene();
   engine_.LoadSceneNow(scene);
-  GameControl* control = eng::FindService<GameControl>();
+  GameControl* control = eng::Service<GameControl>::Find();
   if (!control) throw eng::DataError(scene, "", "no GameControl in the fight scene");
   if (!control->Fighter(0) || !control->Fighter(1))
     throw eng::DataError(scene, "", "the fight scene set up no fighters");
@@ -274,7 +274,7 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
     eng::LogError(e.Message());
     return ExitCode::data;
   }
-  const std::string p2Kind = cl.level ? Simulator::WordOf(eng::Service<GameState>().p2Controller) : cl.p2Kind;
+  const std::string p2Kind = cl.level ? Simulator::WordOf(eng::Service<GameState>::Get().p2Controller) : cl.p2Kind;
   out << tally.Summary(cl, p2Kind, seed).dump() << "\n" << std::flush;
   if (!out) {
     err << "tiltblade: cannot write the match results (disk full?)\n";

@@ -4,9 +4,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "fighter/DamageMultiplier.h"
 #include "fighter/Ninja.h"
 #include "match/ComboDisplayScript.h"
@@ -23,7 +23,7 @@ constexpr eng::Color NO_COMBO_COLOUR{1, 1, 1, 1};
 
 /// The label colour for a combo count; white when the game state has none for it.
 eng::Color ComboColour(int combo) {
-  const std::vector<eng::Color>& colours = eng::Service<GameState>().comboColours;
+  const std::vector<eng::Color>& colours = eng::Service<GameState>::Get().comboColours;
   size_t index = static_cast<size_t>(std::clamp(combo, 0, TABLE_LAST + 1));
   return index < colours.size() ? colours[index] : NO_COMBO_COLOUR;
 }
@@ -33,7 +33,7 @@ eng::Color ComboColour(int combo) {
 void ComboCounter::Start() {
   if (!ninja) ninja = GetComponent<Ninja>();
   if (comboDisplayScript.Empty())
-    if (GameControl* match = eng::FindService<GameControl>()) comboDisplayScript = match->cds;
+    if (GameControl* match = eng::Service<GameControl>::Find()) comboDisplayScript = match->cds;
   trueComboTime = comboTime + (ninja ? ninja->hurtTime + ninja->invincibleTime : 0);
   seen = eng::Seen();
   BindBar();

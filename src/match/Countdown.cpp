@@ -3,9 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
 #include "match/TimeController.h"
@@ -29,7 +29,7 @@ void Countdown::RunStep() {
 
 // Without a time controller (a boot scene that names none) the countdown sets the time scale
 // itself.
-TimeController* Countdown::Clock() { return eng::Service<GameState>().tc.Get(); }
+TimeController* Countdown::Clock() { return eng::Service<GameState>::Get().tc.Get(); }
 
 void Countdown::Process(float t) {
   timer += t;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/core/TunableAssignments.h"
 #include "engine/physics/Collider2D.h"
@@ -17,7 +18,6 @@
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
@@ -66,7 +66,7 @@ void GameControl::Awake() {
     eng::LogWarning("Two instances of GameControl created");
     return;
   }
-  const GameState& state = eng::Service<GameState>();
+  const GameState& state = eng::Service<GameState>::Get();
   tc = state.tc;
   sides[P1].ninja = state.GetP1Ninja();
   sides[P2].ninja = state.GetP2Ninja();
@@ -85,7 +85,7 @@ void GameControl::SpawnNinjas() {
     eng::LogError("GameControl: a fighter or its weapon could not be created; no fight is set up");
     return;
   }
-  const GameState& state = eng::Service<GameState>();
+  const GameState& state = eng::Service<GameState>::Get();
   float reaction = 0;
   ControllerKind kind = state.GetP1Controller(reaction);
   AddController(*p1, kind, reaction);
@@ -174,7 +174,7 @@ void GameControl::Start() {
   SilenceMusicIfOff();
   // Every fight is recorded, with the set-up it was given, to be watched again.
   if (auto* recorder = eng::Engine::Current().recorder())
-    recorder->Keep(eng::TunableAssignments(eng::Service<GameState>()));
+    recorder->Keep(eng::TunableAssignments(eng::Service<GameState>::Get()));
   // A player who switches to another program finds the fight paused on return.
   eng::Engine::Current().focusLost.Connect(*this, [this] {
     if (!over && !(tc && tc->GamePaused())) PauseGame();
@@ -191,7 +191,7 @@ void GameControl::LinkObjects() {
   ShowSide(P1);
   ShowSide(P2);
   if (crateSpawner) crateSpawner->ninjas = {sides[P1].fighter, sides[P2].fighter};
-  const GameState& state = eng::Service<GameState>();
+  const GameState& state = eng::Service<GameState>::Get();
   Fighter(P1)->AddDamageMultiplier(DamageMultiplier(state.p1AttackPercentage, DAMAGE_MULTIPLIER_ID));
   Fighter(P2)->AddDamageMultiplier(DamageMultiplier(state.p2AttackPercentage, DAMAGE_MULTIPLIER_ID));
 }
@@ -224,8 +224,9 @@ void GameControl::ShowSide(int side) {
 }
 
 eng::Color GameControl::SuitColour(int side) const {
-  const GameState& state = eng::Service<GameState>();
-  const SuitManager::SuitInfo* suit = eng::Service<SuitManager>().GetSuit(side == P1 ? state.p1SuitId : state.p2SuitId);
+  const GameState& state = eng::Service<GameState>::Get();
+  const SuitManager::SuitInfo* suit =
+      eng::Service<SuitManager>::Get().GetSuit(side == P1 ? state.p1SuitId : state.p2SuitId);
   return suit ? suit->colour : eng::Color{1, 1, 1, 1};
 }
 
@@ -306,7 +307,7 @@ void GameControl::OnFighterDied(const Ninja& fallen) {
 }
 
 void GameControl::SilenceMusicIfOff() {
-  if (eng::Service<SaveGame>().music) return;
+  if (eng::Service<SaveGame>::Get().music) return;
   if (eng::GameObject* music = eng::FindWithTag("Music"))
     if (auto* source = music->GetComponent<eng::AudioSource>()) source->SetEnabled(false);
 }
@@ -412,7 +413,7 @@ bool GameControl::FightWon(ControllerKind p1Controller, ControllerKind p2Control
 }
 
 void GameControl::LoadGameOverScene(const std::string& text) {
-  GameState& state = eng::Service<GameState>();
+  GameState& state = eng::Service<GameState>::Get();
   bool won = FightWon(state.p1Controller, state.p2Controller, sides[P1].won, sides[P2].won);
   if (won) GrantRewards();
   CountSessionWin(state);
@@ -436,7 +437,7 @@ bool GameControl::IsVersus(ControllerKind p1Controller, ControllerKind p2Control
 }
 
 void GameControl::GrantRewards() const {
-  const GameState& state = eng::Service<GameState>();
+  const GameState& state = eng::Service<GameState>::Get();
   const GameOverPackage& package = state.gameOverPackage;
   FightReward{package.gold, package.silver, package.weapon, state.activeLevel, package.isDailyBattle}.Grant();
 }

@@ -2,10 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "match/GameControl.h"
 #include "match/TimeController.h"
 #include "progression/SuitManager.h"
@@ -15,7 +15,7 @@ TB_REGISTER_COMPONENT(GameState);
 
 void GameState::Awake() {
   if (!eng::ClaimService(*this, true)) return;
-  eng::Engine::Current().services().Provide<Wallet>(*this, *this);
+  eng::Service<Wallet>::Provide(this, *this);
   eng::Time::SetTargetFrameRate(targetFrameRate);
   // Going home ends a run of fights between two people.
   eng::Engine::Current().sceneLoaded.Connect(*this, [this] {
@@ -32,7 +32,7 @@ void GameState::Update() {
     return;
   }
   if (escape && !home)
-    if (GameControl* match = eng::FindService<GameControl>(); match && match->TogglePause()) return;
+    if (GameControl* match = eng::Service<GameControl>::Find(); match && match->TogglePause()) return;
   if (home) {
     eng::QuitApplication();
     return;
@@ -44,12 +44,12 @@ void GameState::Update() {
 namespace {
 
 eng::TemplateRef SuitFighter(int suitId) {
-  const SuitManager::SuitInfo* suit = eng::Service<SuitManager>().GetSuit(suitId);
+  const SuitManager::SuitInfo* suit = eng::Service<SuitManager>::Get().GetSuit(suitId);
   return suit ? suit->ninja : eng::TemplateRef{};
 }
 
 eng::TemplateRef RigTemplate(int weaponId) {
-  const WeaponManager::WeaponInfo* weapon = eng::Service<WeaponManager>().GetWeapon(weaponId);
+  const WeaponManager::WeaponInfo* weapon = eng::Service<WeaponManager>::Get().GetWeapon(weaponId);
   return weapon ? weapon->weaponData : eng::TemplateRef{};
 }
 

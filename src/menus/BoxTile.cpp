@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
 
@@ -26,7 +26,7 @@ void BoxTile::Start() {
 }
 
 void BoxTile::ButtonPress() {
-  GameState& state = eng::Service<GameState>();
+  GameState& state = eng::Service<GameState>::Get();
   if (rarity == BoxOpener::BoxRarity::none || cost > static_cast<float>(state.gold)) return;
   state.boxRarity = static_cast<int>(rarity);
   eng::LoadScene(BoxOpenerName);

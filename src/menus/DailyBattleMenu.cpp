@@ -7,11 +7,11 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
 #include "menus/DailyBattleElement.h"
@@ -31,7 +31,7 @@ constexpr std::int64_t WAIT_TICKS = DailyBattleSave::waitTimeHours * UtcClock::T
 constexpr std::int64_t RESET_TICKS = DailyBattleSave::resetTimeHours * UtcClock::TICKS_PER_HOUR;
 constexpr float AI_REACTION_TIME = 0.2f;  // s
 
-DailyBattleSave& Daily() { return eng::Service<SaveGame>().dailyBattleSave; }
+DailyBattleSave& Daily() { return eng::Service<SaveGame>::Get().dailyBattleSave; }
 
 std::int64_t LastWin() { return Daily().lastTime; }
 
@@ -140,13 +140,13 @@ std::vector<std::string> DailyBattleMenu::AvailableScenes() const {
 }
 
 void DailyBattleMenu::LoadLevel() {
-  GameState* state = &eng::Service<GameState>();
+  GameState* state = &eng::Service<GameState>::Get();
   const DailyBattleSave* daily = &Daily();
   state->p2Health = state->p1Health * enemyHealth;
   state->p1WeaponId = daily->p1NextWeapon;
   state->p2WeaponId = daily->p2NextWeapon;
   state->p1SuitId = state->equippedSuitID;
-  state->p2SuitId = eng::Service<LevelManager>().GetSuitID(daily->p2NextSuit);
+  state->p2SuitId = eng::Service<LevelManager>::Get().GetSuitID(daily->p2NextSuit);
   GameOverPackage package;
   package.gold = gold;
   package.silver = silver;

@@ -4,8 +4,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -22,18 +22,18 @@ namespace {
 
 /// The attack factor of the player's weapon at its level in the save.
 float PlayerAttack(int weaponID) {
-  return WeaponManager::AttackBoost(eng::Service<SaveGame>().GetWeaponSave(weaponID).level);
+  return WeaponManager::AttackBoost(eng::Service<SaveGame>::Get().GetWeaponSave(weaponID).level);
 }
 
-LevelManager::Level LevelOf(int id) { return eng::Service<LevelManager>().GetLevelFromID(id); }
+LevelManager::Level LevelOf(int id) { return eng::Service<LevelManager>::Get().GetLevelFromID(id); }
 
 }  // namespace
 
 void LevelMenu::Start() {
-  GameState& state = eng::Service<GameState>();
+  GameState& state = eng::Service<GameState>::Get();
   state.gameOverPackage = GameOverPackage{};
   SetEnabled(false);
-  metadata = eng::Service<LevelMetadataManager>().GetMetadata(state.activeLevel);
+  metadata = eng::Service<LevelMetadataManager>::Get().GetMetadata(state.activeLevel);
   ComputeDifficulty();
   if (difficultyBar) difficultyBar->Bind(*this);
   ShowNextDialogue(false);
@@ -41,7 +41,7 @@ void LevelMenu::Start() {
 
 // Health and attack of the enemy against those of the player: a ratio of 1 is an even fight.
 void LevelMenu::ComputeDifficulty() {
-  GameState* state = &eng::Service<GameState>();
+  GameState* state = &eng::Service<GameState>::Get();
   const LevelManager::Level level = LevelOf(state->activeLevel);
   state->p1AttackPercentage = PlayerAttack(state->equippedWeaponID);
   const float health = metadata.trueHealth >= 1 ? metadata.trueHealth : level.enemyHealth;
@@ -54,7 +54,7 @@ void LevelMenu::ComputeDifficulty() {
 std::size_t LevelMenu::DialogueLength() const { return metadata.dialogueList ? metadata.dialogueList->size() : 0; }
 
 int LevelMenu::MoneyFraction() const {
-  return eng::Service<LevelManager>().GetMoneyFraction(eng::Service<GameState>().activeLevel);
+  return eng::Service<LevelManager>::Get().GetMoneyFraction(eng::Service<GameState>::Get().activeLevel);
 }
 
 void LevelMenu::ShowNextDialogue(bool playSound) {
@@ -88,7 +88,7 @@ void LevelMenu::Refresh() {
   if (goldText) goldText->text = std::to_string(metadata.goldReward / fraction);
   if (silverText) silverText->text = std::to_string(metadata.silverReward / fraction);
   if (metadata.weaponReward >= 0 && weaponText)
-    if (const auto* weapon = eng::Service<WeaponManager>().GetWeapon(metadata.weaponReward))
+    if (const auto* weapon = eng::Service<WeaponManager>::Get().GetWeapon(metadata.weaponReward))
       weaponText->text = weapon->name;
   const DifficultyRating::Difficulty band = CurrentBand();
   if (difficultyText) {
@@ -105,7 +105,7 @@ void LevelMenu::Refresh() {
 void LevelMenu::Go() {
   if (buttonText) buttonText->text = loadingString;
   if (goAudio) goAudio->Play();
-  GameState* state = &eng::Service<GameState>();
+  GameState* state = &eng::Service<GameState>::Get();
   const LevelManager::Level level = LevelOf(state->activeLevel);
   LevelFight::SetUpEnemy(*state, level);
   state->p1SuitId = state->equippedSuitID;

@@ -6,8 +6,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Button.h"
 #include "match/GameState.h"
 #include "progression/SaveGame.h"
@@ -23,7 +23,7 @@ bool LevelSelectButton::IsLocked(int levelID, int cleared, int hardcoreCleared) 
 
 void LevelSelectButton::Start() {
   SetEnabled(false);
-  const SaveGame& save = eng::Service<SaveGame>();
+  const SaveGame& save = eng::Service<SaveGame>::Get();
   if (!IsLocked(levelID, save.currentLevel, save.currentHardcoreLevel)) return;
   const std::vector<eng::GameObject*> children = gameObject().transform().Children();
   for (eng::GameObject* child : children) eng::Destroy(child);
@@ -33,7 +33,7 @@ void LevelSelectButton::Start() {
 
 void LevelSelectButton::LoadLevel() {
   if (sound) sound->Play();
-  eng::Service<GameState>().activeLevel = levelID;
+  eng::Service<GameState>::Get().activeLevel = levelID;
   eng::LoadScene(levelMenu);
 }
 

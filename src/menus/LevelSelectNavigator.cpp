@@ -5,9 +5,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/SaveGame.h"
@@ -18,7 +18,7 @@ eng::RectTransform* LevelSelectNavigator::Rect() const { return GetComponent<eng
 
 void LevelSelectNavigator::Start() {
   SetEnabled(false);
-  const SaveGame& save = eng::Service<SaveGame>();
+  const SaveGame& save = eng::Service<SaveGame>::Get();
   hardcore = save.hardcore && save.HardcoreUnlocked();  // no row without its toggle
   currentChapter = save.chapterNumber;
   if (save.currentLevel < eclipseLevel) maxChapter = noEclipseMaxChapter;
@@ -73,7 +73,7 @@ void LevelSelectNavigator::Hardcore() {
 
 // The chapter is kept only for this run; SaveExt stores the row.
 void LevelSelectNavigator::UpdateSave() {
-  SaveGame& save = eng::Service<SaveGame>();
+  SaveGame& save = eng::Service<SaveGame>::Get();
   save.chapterNumber = currentChapter;
   save.hardcore = hardcore;
   save.SaveExt();

@@ -1,7 +1,7 @@
 #include "menus/LossDialogueCard.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "match/GameState.h"
 #include "progression/LevelMetadataManager.h"
 
@@ -9,5 +9,6 @@ TB_REGISTER_COMPONENT(LossDialogueCard);
 
 void LossDialogueCard::Start() {
   SetEnabled(false);
-  SetDialogue(eng::Service<LevelMetadataManager>().GetMetadata(eng::Service<GameState>().activeLevel).lossDialogue);
+  SetDialogue(
+      eng::Service<LevelMetadataManager>::Get().GetMetadata(eng::Service<GameState>::Get().activeLevel).lossDialogue);
 }

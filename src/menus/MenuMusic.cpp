@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(MenuMusic);
@@ -11,5 +11,5 @@ TB_REGISTER_COMPONENT(MenuMusic);
 void MenuMusic::Start() {
   SetEnabled(false);
   auto* source = GetComponent<eng::AudioSource>();
-  if (!eng::Service<SaveGame>().music && source) source->Stop();
+  if (!eng::Service<SaveGame>::Get().music && source) source->Stop();
 }

@@ -4,16 +4,16 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
 
 TB_REGISTER_COMPONENT(P1GoButton);
 
 void P1GoButton::LoadLevel() {
-  GameState* state = &eng::Service<GameState>();
-  SelectMenuControl* setup = eng::FindService<SelectMenuControl>();
+  GameState* state = &eng::Service<GameState>::Get();
+  SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find();
   if (!setup) return;
   std::vector<std::string> arenas;
   for (const std::string& name : sceneNames)

@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "match/GameState.h"
 
 TB_REGISTER_COMPONENT(QuitPrompt);
@@ -11,7 +11,7 @@ TB_REGISTER_COMPONENT(QuitPrompt);
 void QuitPrompt::Start() {
   SetEnabled(false);
   if (panel) panel->SetActive(false);
-  eng::Service<GameState>().quitAsked.Connect(*this, [this] {
+  eng::Service<GameState>::Get().quitAsked.Connect(*this, [this] {
     if (panel && panel->ActiveSelf()) Stay();
     else Ask();
   });

@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"
 #include "progression/CatalogueLookup.h"
@@ -18,15 +18,16 @@ constexpr const char* HOME_SCENE = "Home";
 }
 
 void Retry::LoadScene() {
-  GameState* state = &eng::Service<GameState>();
+  GameState* state = &eng::Service<GameState>::Get();
   GameOverPackage& package = state->gameOverPackage;
   const int level = state->activeLevel;
   if (level < 0) {
-    if (auto owned = RandomRow(eng::Service<WeaponManager>().GetOwnedWeapons())) state->p1WeaponId = owned->identifier;
+    if (auto owned = RandomRow(eng::Service<WeaponManager>::Get().GetOwnedWeapons()))
+      state->p1WeaponId = owned->identifier;
   } else if (level > 0) {
     // A fight just won for the first time is a repeated clear now.
-    const auto metadata = eng::Service<LevelMetadataManager>().GetMetadata(level);
-    const int fraction = eng::Service<LevelManager>().GetMoneyFraction(level);
+    const auto metadata = eng::Service<LevelMetadataManager>::Get().GetMetadata(level);
+    const int fraction = eng::Service<LevelManager>::Get().GetMoneyFraction(level);
     package.gold = metadata.goldReward / fraction;
     package.silver = metadata.silverReward / fraction;
   } else if (package.isQuickMatch && !GameControl::IsVersus(state->p1Controller, state->p2Controller)) {

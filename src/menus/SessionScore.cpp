@@ -1,7 +1,7 @@
 #include "menus/SessionScore.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"
@@ -16,5 +16,5 @@ std::string SessionScore::Line(const GameState& state) {
 
 void SessionScore::Start() {
   SetEnabled(false);
-  if (auto* text = GetComponent<eng::Text>()) text->text = Line(eng::Service<GameState>());
+  if (auto* text = GetComponent<eng::Text>()) text->text = Line(eng::Service<GameState>::Get());
 }

@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/SuitDisplayManager.h"
@@ -22,7 +22,7 @@ void SuitDisplay::SetSuit(const SuitManager::SuitInfo& suit) {
   if (image) image->sprite = info.Image();
   if (nameTxt) nameTxt->text = info.name;
   if (info.identifier < 0) return;
-  owned = eng::Service<SaveGame>().GetSuitSave(info.identifier).owned;
+  owned = eng::Service<SaveGame>::Get().GetSuitSave(info.identifier).owned;
   if (!owned && image) image->color = SILHOUETTE;
 }
 

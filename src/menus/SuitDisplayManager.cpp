@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
 #include "menus/SuitDisplay.h"
@@ -15,7 +15,7 @@ TB_REGISTER_COMPONENT(SuitDisplayManager);
 
 void SuitDisplayManager::Start() {
   SetEnabled(false);
-  for (const SuitManager::SuitInfo& info : eng::Service<SuitManager>().OwnedSortedSuits()) {
+  for (const SuitManager::SuitInfo& info : eng::Service<SuitManager>::Get().OwnedSortedSuits()) {
     eng::GameObject* clone = eng::Instantiate(displayTemplate, &gameObject());
     auto* display = clone ? clone->GetComponent<SuitDisplay>() : nullptr;
     if (!display) continue;
@@ -28,8 +28,8 @@ void SuitDisplayManager::Start() {
 }
 
 int SuitDisplayManager::SelectedId() const {
-  if (selection) return eng::Service<Wallet>().equippedSuitID;
-  const SelectMenuControl* setup = eng::FindService<SelectMenuControl>();
+  if (selection) return eng::Service<Wallet>::Get().equippedSuitID;
+  const SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find();
   if (!setup) return SelectMenuControl::UNSET;
   return p1 ? setup->p1DefaultSuit : setup->p2DefaultSuit;
 }
@@ -46,12 +46,12 @@ void SuitDisplayManager::ShowSelection() {
 void SuitDisplayManager::DisplaySelected(const SuitDisplay& display) {
   int id = display.info.identifier;
   if (selection) {
-    eng::Service<Wallet>().equippedSuitID = id;
-    eng::Service<SaveGame>().SaveExt();
+    eng::Service<Wallet>::Get().equippedSuitID = id;
+    eng::Service<SaveGame>::Get().SaveExt();
     ShowSelection();
     return;
   }
-  SelectMenuControl* setup = eng::FindService<SelectMenuControl>();
+  SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find();
   if (!setup) return;
   if (p1) {
     if (id == setup->p2DefaultSuit && id >= 0) return;

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
@@ -11,7 +11,8 @@
 TB_REGISTER_COMPONENT(SuitSidePanel);
 
 void SuitSidePanel::Refresh() {
-  const SuitManager::SuitInfo* suit = eng::Service<SuitManager>().GetSuit(eng::Service<Wallet>().equippedSuitID);
+  const SuitManager::SuitInfo* suit =
+      eng::Service<SuitManager>::Get().GetSuit(eng::Service<Wallet>::Get().equippedSuitID);
   if (!suit) return;
   if (text) text->text = suit->name;
   if (image) image->sprite = suit->Image();

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Toggle.h"
 #include "progression/SaveGame.h"
 
@@ -10,11 +10,11 @@ TB_REGISTER_COMPONENT(ToggleTutorial);
 
 void ToggleTutorial::Start() {
   SetEnabled(false);
-  if (toggle) toggle->SetIsOn(eng::Service<SaveGame>().tutorial, false);
+  if (toggle) toggle->SetIsOn(eng::Service<SaveGame>::Get().tutorial, false);
 }
 
 void ToggleTutorial::Toggle(bool tutorialOn) {
-  SaveGame& save = eng::Service<SaveGame>();
+  SaveGame& save = eng::Service<SaveGame>::Get();
   save.tutorial = tutorialOn;
   save.SaveExt();
 }

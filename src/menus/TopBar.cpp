@@ -4,8 +4,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/Wallet.h"
 
@@ -26,7 +26,7 @@ void TopBar::Show(int gold, int silver) {
 }
 
 void TopBar::Refresh() {
-  const Wallet& wallet = eng::Service<Wallet>();
+  const Wallet& wallet = eng::Service<Wallet>::Get();
   Show(wallet.gold, wallet.silver);
 }
 
@@ -43,7 +43,7 @@ void TopBar::Update() {
   double elapsed = eng::Time::GameTime() - animationStart;
   timer = static_cast<float>(elapsed);
   if (animationTime > elapsed) {
-    const Wallet& wallet = eng::Service<Wallet>();
+    const Wallet& wallet = eng::Service<Wallet>::Get();
     double t = elapsed / animationTime;
     Show(CountedUp(originalGold, wallet.gold, t), CountedUp(originalSilver, wallet.silver, t));
     return;

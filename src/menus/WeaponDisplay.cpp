@@ -5,8 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/WeaponDisplayManager.h"
@@ -15,7 +15,7 @@
 TB_REGISTER_COMPONENT(WeaponDisplay);
 
 namespace {
-int SavedLevel(int id) { return id >= 0 ? eng::Service<SaveGame>().GetWeaponSave(id).level : 0; }
+int SavedLevel(int id) { return id >= 0 ? eng::Service<SaveGame>::Get().GetWeaponSave(id).level : 0; }
 }  // namespace
 
 // A weapon with a negative id is not a real weapon and never locked.

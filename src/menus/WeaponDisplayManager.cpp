@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
 #include "menus/WeaponDisplay.h"
@@ -14,7 +14,7 @@ TB_REGISTER_COMPONENT(WeaponDisplayManager);
 
 void WeaponDisplayManager::Start() {
   SetEnabled(false);
-  for (const WeaponManager::WeaponInfo& info : eng::Service<WeaponManager>().OwnedSortedInfo()) {
+  for (const WeaponManager::WeaponInfo& info : eng::Service<WeaponManager>::Get().OwnedSortedInfo()) {
     eng::GameObject* clone = eng::Instantiate(displayTemplate, &gameObject());
     auto* display = clone ? clone->GetComponent<WeaponDisplay>() : nullptr;
     if (!display) continue;
@@ -26,8 +26,8 @@ void WeaponDisplayManager::Start() {
 }
 
 int WeaponDisplayManager::SelectedId() const {
-  if (selection) return eng::Service<Wallet>().equippedWeaponID;
-  const SelectMenuControl* setup = eng::FindService<SelectMenuControl>();
+  if (selection) return eng::Service<Wallet>::Get().equippedWeaponID;
+  const SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find();
   if (!setup) return -1;
   return p1 ? setup->p1DefaultWeapon : setup->p2DefaultWeapon;
 }
@@ -42,9 +42,9 @@ void WeaponDisplayManager::ShowSelection() {
 void WeaponDisplayManager::DisplaySelected(const WeaponDisplay& display) {
   int id = display.info.identifier;
   if (selection) {
-    eng::Service<Wallet>().equippedWeaponID = id;
-    eng::Service<SaveGame>().SaveExt();
-  } else if (SelectMenuControl* setup = eng::FindService<SelectMenuControl>()) {
+    eng::Service<Wallet>::Get().equippedWeaponID = id;
+    eng::Service<SaveGame>::Get().SaveExt();
+  } else if (SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find()) {
     (p1 ? setup->p1DefaultWeapon : setup->p2DefaultWeapon) = id;
   }
   ShowSelection();

@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
@@ -25,7 +25,7 @@ eng::SpriteRef WeaponSidePanel::PerkSprite(WeaponManager::Perks perk) const {
 
 void WeaponSidePanel::Refresh() {
   const WeaponManager::WeaponInfo* weapon =
-      eng::Service<WeaponManager>().GetWeapon(eng::Service<Wallet>().equippedWeaponID);
+      eng::Service<WeaponManager>::Get().GetWeapon(eng::Service<Wallet>::Get().equippedWeaponID);
   if (!weapon) return;
   if (weaponName) weaponName->text = weapon->name;
   if (weaponCard) weaponCard->sprite = weapon->Card();

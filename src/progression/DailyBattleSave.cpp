@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/runtime/Services.h"
 #include "progression/Saturating.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitManager.h"
@@ -28,11 +28,11 @@ int RandomWeaponId(const WeaponManager& weapons) {
 }  // namespace
 
 DailyBattleSave::NextBattle DailyBattleSave::Draw() {
-  const WeaponManager& weapons = eng::Service<WeaponManager>();
+  const WeaponManager& weapons = eng::Service<WeaponManager>::Get();
   NextBattle next{};
   next.p1Weapon = RandomWeaponId(weapons);
   next.p2Weapon = RandomWeaponId(weapons);
-  const auto suit = eng::Service<SuitManager>().RandomSuit();
+  const auto suit = eng::Service<SuitManager>::Get().RandomSuit();
   next.p2Suit = suit ? suit->identifier : -1;
   return next;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
 
@@ -16,8 +16,8 @@ void DevBalance::Reflect(eng::Fields& f) {
 void DevBalance::Start() {
   SetEnabled(false);
   if (gold < 0 && silver < 0) return;
-  Wallet& wallet = eng::Service<Wallet>();
+  Wallet& wallet = eng::Service<Wallet>::Get();
   if (gold >= 0) wallet.gold = gold;
   if (silver >= 0) wallet.silver = silver;
-  eng::Service<SaveGame>().Save();
+  eng::Service<SaveGame>::Get().Save();
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
 
 void FightReward::Grant() const {
-  eng::Service<Wallet>().Add(gold, silver);
-  SaveGame* save = &eng::Service<SaveGame>();
+  eng::Service<Wallet>::Get().Add(gold, silver);
+  SaveGame* save = &eng::Service<SaveGame>::Get();
   if (weapon >= 0) {
     WeaponSave& won = save->GetWeaponSave(weapon);
     won.level = std::max(won.level, 1);  // a level of at least 1 means owned

@@ -4,7 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/SingleInstance.h"
 #include "progression/LevelId.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
@@ -87,13 +87,13 @@ Level LevelManager::GetLevelFromID(int id) const {
 }
 
 int LevelManager::GetSuitID(int enemySuitID) const {
-  const int playerSuit = eng::Service<Wallet>().equippedSuitID;
+  const int playerSuit = eng::Service<Wallet>::Get().equippedSuitID;
   if (enemySuitID != playerSuit) return enemySuitID;
   return enemySuitID == suitID1 ? suitID2 : suitID1;
 }
 
 int LevelManager::GetMoneyFraction(int levelID) const {
-  const int cleared = eng::Service<SaveGame>().currentLevel;
+  const int cleared = eng::Service<SaveGame>::Get().currentLevel;
   if (levelID > cleared || levelID < 1) return 1;
   return std::max(repeatClearFraction, 1);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/SingleInstance.h"
 #include "progression/LevelId.h"
 #include "progression/LevelPreviewManager.h"
 
@@ -25,7 +25,7 @@ void eng::FieldCodec<Dialogue>::FromJson(const Json& json, Dialogue& lines, Fiel
 }
 
 eng::SpriteRef LevelMetadata::PreviewImage() const {
-  const LevelPreviewManager* previews = eng::FindService<LevelPreviewManager>();
+  const LevelPreviewManager* previews = eng::Service<LevelPreviewManager>::Find();
   return previews != nullptr ? previews->GetPreview(identification) : eng::SpriteRef{};
 }
 

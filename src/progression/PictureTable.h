@@ -3,7 +3,7 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/SingleInstance.h"
 #include "progression/CatalogueLookup.h"
 
 /// A scene's table of pictures by identifier (weapon cards, suit images): one per scene, gone

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/SaveGame.h"
 #include "progression/SuccessDialogueBox.h"
@@ -33,11 +33,11 @@ void RewardManager::AddMoney(int gold, int silver, bool succeeded, const std::st
     }
     return;
   }
-  Wallet& wallet = eng::Service<Wallet>();
+  Wallet& wallet = eng::Service<Wallet>::Get();
   const int originalGold = wallet.gold;
   const int originalSilver = wallet.silver;
   wallet.Add(gold, silver);
-  eng::Service<SaveGame>().Save();
+  eng::Service<SaveGame>::Get().Save();
   if (eng::GameObject* dialogue = ShowPopup(success)) {
     if (auto* box = dialogue->GetComponentInChildren<SuccessDialogueBox>(true)) box->SetText(gold, silver);
   }

@@ -7,9 +7,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "progression/SaveNotice.h"
 #include "progression/TickCountField.h"
 #include "progression/Wallet.h"
@@ -90,7 +90,7 @@ void SaveGame::WriteTicks(const std::string& key, std::int64_t ticks) { Store().
 
 void SaveGame::Load() {
   eng::Prefs& store = Store();
-  Wallet& wallet = eng::Service<Wallet>();
+  Wallet& wallet = eng::Service<Wallet>::Get();
   wallet.gold = store.GetInt(GOLD_KEY, 0);
   wallet.silver = store.GetInt(SILVER_KEY, 0);
   currentLevel = store.GetInt(NORMAL_LEVEL_KEY, 0);
@@ -103,7 +103,7 @@ void SaveGame::Load() {
 
 void SaveGame::LoadExt() {
   eng::Prefs& store = Store();
-  Wallet& wallet = eng::Service<Wallet>();
+  Wallet& wallet = eng::Service<Wallet>::Get();
   wallet.equippedSuitID = store.GetInt(SUIT_EQUIPPED_KEY, 0);
   wallet.equippedWeaponID = store.GetInt(WEAPON_EQUIPPED_KEY, 0);
   music = ReadFlag(MUSIC_KEY, true);
@@ -130,7 +130,7 @@ eng::PrefsStatus SaveGame::SaveBoth() {
 
 void SaveGame::WriteSaveKeys() {
   eng::Prefs& store = Store();
-  const Wallet& wallet = eng::Service<Wallet>();
+  const Wallet& wallet = eng::Service<Wallet>::Get();
   store.SetInt(GOLD_KEY, wallet.gold);
   store.SetInt(SILVER_KEY, wallet.silver);
   store.SetInt(NORMAL_LEVEL_KEY, currentLevel);
@@ -144,7 +144,7 @@ void SaveGame::WriteSaveKeys() {
 
 void SaveGame::WriteExtKeys() {
   eng::Prefs& store = Store();
-  const Wallet& wallet = eng::Service<Wallet>();
+  const Wallet& wallet = eng::Service<Wallet>::Get();
   store.SetInt(SUIT_EQUIPPED_KEY, wallet.equippedSuitID);
   store.SetInt(WEAPON_EQUIPPED_KEY, wallet.equippedWeaponID);
   store.SetFloat(VOLUME_KEY, eng::Audio::MasterVolume());

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "progression/CatalogueLookup.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitImageManager.h"
@@ -14,7 +14,7 @@ TB_REGISTER_COMPONENT(SuitManager);
 using SuitInfo = SuitManager::SuitInfo;
 
 eng::SpriteRef SuitInfo::Image() const {
-  const SuitImageManager* images = eng::FindService<SuitImageManager>();
+  const SuitImageManager* images = eng::Service<SuitImageManager>::Find();
   return images != nullptr ? images->GetImage(identifier) : eng::SpriteRef{};
 }
 
@@ -74,7 +74,7 @@ std::vector<SuitInfo> SuitManager::Sort(const std::vector<SuitInfo>& suits) {
 }
 
 std::vector<SuitInfo> SuitManager::SuitsOwned(bool owned) const {
-  SaveGame& save = eng::Service<SaveGame>();
+  SaveGame& save = eng::Service<SaveGame>::Get();
   std::vector<SuitInfo> chosen;
   for (const SuitInfo& suit : allSuits)
     if (save.GetSuitSave(suit.identifier).owned == owned) chosen.push_back(suit);

@@ -5,12 +5,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/SingleInstance.h"
 
 TB_REGISTER_COMPONENT(TimeServerSettings);
 
 TimeServer TimeServerSettings::Current() {
-  const TimeServerSettings& settings = eng::Service<TimeServerSettings>();
+  const TimeServerSettings& settings = eng::Service<TimeServerSettings>::Get();
   TimeServer server{settings.host, TimeServer::DEFAULT_PORT};
   if (settings.port > 0 && settings.port <= std::numeric_limits<std::uint16_t>::max()) {
     server.port = static_cast<std::uint16_t>(settings.port);

@@ -6,11 +6,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/UtcClock.h"
 #include "engine/net/HostNameResolver.h"
 #include "engine/net/UdpSocket.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/RewardManager.h"
 #include "progression/SaveGame.h"
@@ -102,7 +102,7 @@ namespace {
 
 constexpr std::int64_t REWARD_TICKS = TimedReward::rewardHours * eng::UtcClock::TICKS_PER_HOUR;
 
-std::int64_t LastRewardTime() { return eng::Service<SaveGame>().lastRewardTime; }
+std::int64_t LastRewardTime() { return eng::Service<SaveGame>::Get().lastRewardTime; }
 
 /// Two digits: "0" before the number, cut to its last two characters.
 std::string TwoDigits(std::int64_t n) {
@@ -212,7 +212,7 @@ void TimedReward::GiveUpOpening() {
 void TimedReward::Grant() {
   processingFinished = false;
   // The gift's time is written here on the main thread, in the frame that grants it.
-  if (success) eng::Service<SaveGame>().lastRewardTime = openedAt;
+  if (success) eng::Service<SaveGame>::Get().lastRewardTime = openedAt;
   if (manager) manager->AddMoney(goldReward, silverReward, success, failureReason);
   success = false;
 }

@@ -4,8 +4,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(UnlockAll);
@@ -23,7 +23,7 @@ void UnlockAll::Reflect(eng::Fields& f) {
 void UnlockAll::Start() { SetEnabled(false); }
 
 void UnlockAll::UnlockWeapons(int min, int max, const std::string& homeScene) {
-  SaveGame& save = eng::Service<SaveGame>();
+  SaveGame& save = eng::Service<SaveGame>::Get();
   for (int id = min; id <= max; ++id) {
     WeaponSave& weapon = save.GetWeaponSave(id);
     weapon.level = std::max(weapon.level, 1);
@@ -33,7 +33,7 @@ void UnlockAll::UnlockWeapons(int min, int max, const std::string& homeScene) {
 }
 
 void UnlockAll::UnlockSuits(int min, int max, const std::string& homeScene) {
-  SaveGame& save = eng::Service<SaveGame>();
+  SaveGame& save = eng::Service<SaveGame>::Get();
   for (int id = min; id <= max; ++id) save.GetSuitSave(id).owned = true;
   save.Save();
   eng::LoadScene(homeScene);

@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(UnlockAllLevels);
@@ -18,7 +18,7 @@ void UnlockAllLevels::Reflect(eng::Fields& f) {
 void UnlockAllLevels::Start() { SetEnabled(false); }
 
 void UnlockAllLevels::Unlock(int level, int hardcoreLevel, const std::string& homeScene) {
-  SaveGame& save = eng::Service<SaveGame>();
+  SaveGame& save = eng::Service<SaveGame>::Get();
   save.currentLevel = level;
   save.currentHardcoreLevel = hardcoreLevel;
   eng::LoadScene(homeScene);

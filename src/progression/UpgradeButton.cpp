@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int NO_UPGRADE = -1;
 
 WeaponSave& EquippedWeaponSave() {
-  return eng::Service<SaveGame>().GetWeaponSave(eng::Service<Wallet>().equippedWeaponID);
+  return eng::Service<SaveGame>::Get().GetWeaponSave(eng::Service<Wallet>::Get().equippedWeaponID);
 }
 
 void Show(const eng::Ref<eng::Text>& label, const std::string& text) {
@@ -76,14 +76,14 @@ void UpgradeButton::Refresh() {
 void UpgradeButton::ButtonPress() {
   const int cost = GetCost();
   if (cost == NO_UPGRADE) return;
-  Wallet& wallet = eng::Service<Wallet>();
+  Wallet& wallet = eng::Service<Wallet>::Get();
   if (wallet.silver < cost) {
     Play(failure);
   } else {
     Play(success);
     wallet.silver -= cost;
     ++EquippedWeaponSave().level;
-    eng::Service<SaveGame>().Save();
+    eng::Service<SaveGame>::Get().Save();
   }
   Refresh();
 }

@@ -2,7 +2,7 @@
 #include "progression/Saturating.h"
 
 /// The player's balances and equipped items: the part of the running game's record that the
-/// save keeps. Progression reaches it as a service (eng::Service<Wallet>()), so it never
+/// save keeps. Progression reaches it as a service (eng::Service<Wallet>::Get()), so it never
 /// depends on the match that carries it.
 struct Wallet {
   int gold = 0;

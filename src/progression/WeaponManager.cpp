@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/SingleInstance.h"
 #include "progression/CatalogueLookup.h"
 #include "progression/SaveGame.h"
 #include "progression/WeaponCardManager.h"
@@ -38,7 +38,7 @@ void eng::FieldCodec<WeaponManager::Perks>::FromJson(const Json& j, WeaponManage
 }
 
 eng::SpriteRef WeaponInfo::Card() const {
-  const WeaponCardManager* cards = eng::FindService<WeaponCardManager>();
+  const WeaponCardManager* cards = eng::Service<WeaponCardManager>::Find();
   return cards != nullptr ? cards->GetCard(identifier) : eng::SpriteRef{};
 }
 
@@ -80,7 +80,7 @@ std::vector<WeaponInfo> WeaponManager::SortInfo(const std::vector<WeaponInfo>& w
 }
 
 bool WeaponManager::IsOwned(const WeaponInfo& weapon) {
-  return eng::Service<SaveGame>().GetWeaponSave(weapon.identifier).Owned();
+  return eng::Service<SaveGame>::Get().GetWeaponSave(weapon.identifier).Owned();
 }
 
 std::vector<WeaponInfo> WeaponManager::GetOwnedWeapons() const {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Services.h"
 #include "match/DuelFixture.h"
 #include "match/TimeController.h"
 #include "progression/SuitManager.h"
@@ -15,7 +15,7 @@ TEST_F(GameStateTest, ASecondGameStateRemovesItselfAndTheFirstKeepsItsValues) {
   GameState* first = &State();
   Create("Another")->AddComponent<GameState>();
   Frames(1);
-  EXPECT_EQ(eng::FindService<GameState>(), first);
+  EXPECT_EQ(eng::Service<GameState>::Find(), first);
   EXPECT_EQ(eng::FindObjectsOfType<GameState>().size(), 1u);
   EXPECT_EQ(State().p2Health, 42);
 }
@@ -24,7 +24,7 @@ TEST_F(GameStateTest, TheRecordSurvivesSceneLoads) {
   State().p1SuitId = 3;
   engine->LoadSceneNow("Home");
   engine->LoadSceneNow("GameOver");
-  ASSERT_NE(eng::FindService<GameState>(), nullptr);
+  ASSERT_NE(eng::Service<GameState>::Find(), nullptr);
   EXPECT_EQ(State().p1SuitId, 3);
   EXPECT_NE(State().tc, nullptr);
 }
@@ -73,7 +73,7 @@ TEST_F(GameStateTest, TheBackKeyDuringTheCountdownLeavesWithTimeRunning) {
 TEST_F(GameStateTest, AnUnknownSuitFallsBackToTheFirstSuitsFighter) {
   State().p1SuitId = 999;
   State().p2WeaponId = 999;
-  EXPECT_EQ(State().GetP1Ninja().name, eng::Service<SuitManager>().allSuits.front().ninja.name);
+  EXPECT_EQ(State().GetP1Ninja().name, eng::Service<SuitManager>::Get().allSuits.front().ninja.name);
   EXPECT_FALSE(State().GetP2Weapon().Empty());
 }
 

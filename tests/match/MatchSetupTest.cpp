@@ -4,10 +4,10 @@
 #include "ai/BasicAIController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Services.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/RectTransform.h"
 #include "fighter/ButtonsData.h"
 #include "fighter/EmptyController.h"
@@ -121,7 +121,7 @@ TEST_F(MatchSetupTest, TheFirstFrameSetsWhichLayersMeet) {
 }
 
 TEST_F(MatchSetupTest, MusicSwitchedOffInTheSaveSilencesTheArena) {
-  eng::Service<SaveGame>().music = false;
+  eng::Service<SaveGame>::Get().music = false;
   StartFight();
   Frames(1);
   EXPECT_FALSE(eng::FindWithTag("Music")->GetComponent<eng::AudioSource>()->Enabled());
@@ -133,7 +133,7 @@ TEST_F(MatchSetupTest, ASecondMatchControllerRemovesItsObject) {
   eng::GameObject* extra = Create("Extra");
   extra->AddComponent<GameControl>();
   Frames(1);
-  EXPECT_EQ(eng::FindService<GameControl>(), first);
+  EXPECT_EQ(eng::Service<GameControl>::Find(), first);
   EXPECT_EQ(eng::Find("Extra"), nullptr);
   EXPECT_EQ(eng::FindObjectsOfType<Ninja>().size(), 2u);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "menus/BoxOpener.h"
 #include "menus/BoxTile.h"
@@ -41,7 +41,7 @@ class BoxOpenerTest : public ProgressionFixture {
       const std::string category =
           opener->IsSuit()
               ? "suit"
-              : opener->GetWeaponRarityString(eng::Service<WeaponManager>().GetWeapon(opener->Id())->rarity);
+              : opener->GetWeaponRarityString(eng::Service<WeaponManager>::Get().GetWeapon(opener->Id())->rarity);
       ++counts[category];
     }
     std::map<std::string, double> shares;
@@ -116,7 +116,7 @@ TEST_F(BoxOpenerTest, AnOwnedSuitIsTryAgainWithTheGoldPaid) {
     o.cardText = Create("CardText", object)->AddComponent<eng::Text>();
     o.probabilities[0] = {1, 0, 0, 0, 0};  // suits only
   });
-  for (int id : eng::Service<SuitManager>().AllIDs()) Save().GetSuitSave(id).owned = true;
+  for (int id : eng::Service<SuitManager>::Get().AllIDs()) Save().GetSuitSave(id).owned = true;
   Frames(1 + 2 * 60 + 2);
   EXPECT_TRUE(opener->IsSuit());
   EXPECT_TRUE(opener->AlreadyOwned());

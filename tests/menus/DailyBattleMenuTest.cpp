@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/DailyBattleElement.h"
@@ -32,7 +32,7 @@ class DailyBattleMenuTest : public ProgressionFixture {
   void SetUp() override {
     ProgressionFixture::SetUp();
     StartGame();
-    auto* settings = &eng::Service<TimeServerSettings>();
+    auto* settings = &eng::Service<TimeServerSettings>::Get();
     settings->host = "127.0.0.1";
     settings->port = server.Port();
     eng::Reachability::SetOverride(NetworkReachability::reachableViaLocalAreaNetwork);

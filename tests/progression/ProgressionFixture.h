@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/core/Services.h"
 #include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/runtime/Services.h"
 #include "match/GameState.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMetadataManager.h"
@@ -105,8 +105,8 @@ class ProgressionFixture : public EngineFixture {
   }
 
   eng::Prefs& Store() { return engine->prefs(); }
-  SaveGame& Save() { return eng::Service<SaveGame>(); }
-  GameState& State() { return eng::Service<GameState>(); }
+  SaveGame& Save() { return eng::Service<SaveGame>::Get(); }
+  GameState& State() { return eng::Service<GameState>::Get(); }
 
   std::filesystem::path dataDir;
   std::vector<WeaponInfo> weapons{Weapon(0, "katana", Rarity::common), Weapon(1, "nunchaku", Rarity::rare),

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "ProgressionFixture.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 #include "progression/WeaponCardManager.h"
 
 namespace test {
@@ -20,7 +20,7 @@ class WeaponManagerTest : public ProgressionFixture {
     StartGame();
     Manager().hiddenWeapons = {Weapon(20, "ghost fan", Rarity::epic), Weapon(21, "bone whip", Rarity::common)};
   }
-  WeaponManager& Manager() { return eng::Service<WeaponManager>(); }
+  WeaponManager& Manager() { return eng::Service<WeaponManager>::Get(); }
 };
 
 TEST_F(WeaponManagerTest, SortsByRarityThenByNameIgnoringCase) {

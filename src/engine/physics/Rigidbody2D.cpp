@@ -7,12 +7,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/Box2DConvert.h"
 #include "engine/physics/internal/ContactTracker.h"
-#include "engine/runtime/Engine.h"
 
 namespace eng {
 
@@ -20,7 +20,7 @@ TB_REGISTER_COMPONENT(Rigidbody2D);
 
 namespace {
 /// Box2D needs a positive mass; far more than any fighter or crate weighs is a mistake in data.
-constexpr Limits MASS_LIMITS{0.0001f, 1e6f};
+constexpr double MIN_MASS = 0.0001, MAX_MASS = 1e6;
 }  // namespace
 
 namespace {
@@ -36,7 +36,7 @@ b2BodyType ToB2(Rigidbody2D::BodyType type) {
 
 void Rigidbody2D::Reflect(Fields& f) {
   f.Enum("bodyType", bodyType, {"dynamic", "kinematic"});
-  f("mass", mass, MASS_LIMITS);
+  f("mass", mass).Unit("kg").Range(MIN_MASS, MAX_MASS);
   f("useAutoMass", useAutoMass);
   f("gravityScale", gravityScale);
   f("drag", drag);
@@ -85,7 +85,7 @@ bool Rigidbody2D::Settings::SameMass(const Settings& o) const {
 }
 
 void Rigidbody2D::CreateBody() {
-  world_ = &Engine::Current().physics();
+  world_ = &Service<PhysicsWorld>::Get();
   const Transform& t = transform();
   FieldsChanged();
   applied_ = CurrentSettings();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "engine/runtime/Services.h"
+#include "engine/core/Services.h"
 
 namespace {
 
@@ -11,22 +11,18 @@ struct Clock {
 
 using ServicesTest = test::EngineFixture;
 
-TEST_F(ServicesTest, APieceLeavesWithItsCarrierAndASecondLiveOneIsRefused) {
-  eng::Services& services = engine->services();
-  Clock first, second;
-  eng::GameObject* carrier = Create("first");
-  EXPECT_TRUE(services.Provide(first, *carrier));
-  EXPECT_FALSE(services.Provide(second, *Create("second")));
-  EXPECT_EQ(services.Find<Clock>(), &first);
+TEST_F(ServicesTest, APieceCarriedByAnObjectLeavesWithIt) {
+  Clock clock;
+  eng::GameObject* carrier = Create("carrier");
+  eng::Service<Clock>::Provide(&clock, *carrier);
+  EXPECT_EQ(&eng::Service<Clock>::Get(), &clock);
   eng::Destroy(carrier);
   Frames(1);
-  EXPECT_EQ(services.Find<Clock>(), nullptr);
-  EXPECT_TRUE(services.Provide(second, *Create("third")));
-  EXPECT_EQ(&services.Get<Clock>(), &second);
+  EXPECT_EQ(eng::Service<Clock>::Find(), nullptr);
 }
 
 TEST_F(ServicesTest, AMissingPieceStopsTheProgramWithItsName) {
-  EXPECT_DEATH(engine->services().Get<Clock>(), "no .*Clock lives");
+  EXPECT_DEATH(eng::Service<Clock>::Get(), "no .*Clock is provided");
 }
 
 }  // namespace

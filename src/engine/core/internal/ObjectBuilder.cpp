@@ -29,13 +29,15 @@ class JsonFieldReader final : public Fields {
   }
   void Field(const char* name, FieldAccess& access, bool tunable) override {
     if (!tunable) return;
-    auto it = fields_.find(name);
-    if (it == fields_.end()) return;
-    if (!Used(it.key())) used_.push_back(&it.key());
+    const char* key = name;
     try {
+      const auto it = FindFieldValue(fields_, name, access.Hints());
+      if (it == fields_.end()) return;
+      key = it.key().c_str();
+      if (!Used(it.key())) used_.push_back(&it.key());
       access.Set(*it, context_);
-    } catch (const FieldError& e) {
-      failedField_ = name;
+    } catch (const FieldError&) {
+      failedField_ = key;
       throw;
     }
   }
