@@ -51,7 +51,6 @@ void HardcoreLevelMetadata::Reflect(eng::Fields& f) {
 }
 
 void LevelMetadataManager::Reflect(eng::Fields& f) {
-  f("repeatClearPercentage", repeatClearPercentage);
   f("hardcoreDialogue", hardcoreDialogue);
   f("hardcoreLossDialogue", hardcoreLossDialogue);
   f("metadatas", metadatas);

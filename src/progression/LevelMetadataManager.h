@@ -54,7 +54,6 @@ class LevelMetadataManager : public eng::Component {
     void Reflect(eng::Fields& f);
   };
 
-  float repeatClearPercentage = 0.2f;            ///< kept for the data; the rewards use LevelManager's fraction
   std::vector<DialogueStruct> hardcoreDialogue;  ///< the briefing of every hardcore level
   DialogueStruct hardcoreLossDialogue;
   std::vector<LevelMetadata> metadatas;
