@@ -9,6 +9,7 @@
 struct CommandLine {
   bool headless = false;
   std::optional<bool> fullscreen;  ///< unset: the saved setting
+  std::string renderer;            ///< gl or software; empty: the saved setting
   std::optional<int64_t> frames;
   std::string scene = "Home";
   std::string contentDir;
@@ -20,6 +21,7 @@ struct CommandLine {
   int64_t dumpEvery = 0;
   std::string screenshotFile;
   std::string replayFile;
+  std::string fieldsType;  // --fields TYPE: list that component type's fields and stop
   bool help = false;
   bool version = false;
   // --simulate N: computer opponents fight N matches headless

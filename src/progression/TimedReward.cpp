@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/UtcClock.h"
 #include "engine/net/HostNameResolver.h"
@@ -92,7 +93,10 @@ eng::NetResult<std::int64_t> TimedReward::ReadReply(const std::vector<std::uint8
   }
   const std::uint32_t seconds = SwapEndianness(LittleEndianWord(bytes, SECONDS_OFFSET));
   const std::uint32_t fraction = SwapEndianness(LittleEndianWord(bytes, FRACTION_OFFSET));
-  return eng::UtcClock::FromNtpTimestamp(seconds, fraction);
+  // A server that does not know the time sends zero; read as 1900, it would set a gift's time
+  // back by a century.
+  if (seconds == 0 && fraction == 0) return Ticks::Failure("The time server " + Describe(server) + " sent no time");
+  return eng::UtcClock::FromNtpTimestamp(seconds, fraction, eng::UtcClock::NowTicks());
 }
 
 // ---- the free gift ---------------------------------------------------------------------------
@@ -101,10 +105,7 @@ namespace {
 
 constexpr std::int64_t REWARD_TICKS = TimedReward::rewardHours * eng::UtcClock::TICKS_PER_HOUR;
 
-std::int64_t LastRewardTime() {
-  const SaveGame* save = SaveGame::Instance();
-  return save != nullptr ? save->lastRewardTime : 0;
-}
+std::int64_t LastRewardTime() { return eng::Service<SaveGame>::Get().lastRewardTime; }
 
 /// Two digits: "0" before the number, cut to its last two characters.
 std::string TwoDigits(std::int64_t n) {
@@ -214,8 +215,7 @@ void TimedReward::GiveUpOpening() {
 void TimedReward::Grant() {
   processingFinished = false;
   // The gift's time is written here on the main thread, in the frame that grants it.
-  SaveGame* save = SaveGame::Instance();
-  if (success && save != nullptr) save->lastRewardTime = openedAt;
+  if (success) eng::Service<SaveGame>::Get().lastRewardTime = openedAt;
   if (manager) manager->AddMoney(goldReward, silverReward, success, failureReason);
   success = false;
 }

@@ -6,6 +6,7 @@
 
 #include "FakeNtpServer.h"
 #include "ProgressionFixture.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/FreeGiftNotification.h"
 #include "progression/RewardManager.h"
@@ -30,7 +31,7 @@ class FreeGiftTest : public ProgressionFixture {
   void SetUp() override {
     ProgressionFixture::SetUp();
     StartGame();
-    auto* settings = Create("Settings")->AddComponent<TimeServerSettings>();
+    auto* settings = &eng::Service<TimeServerSettings>::Get();
     settings->host = "127.0.0.1";
     settings->port = server.Port();
     server.AnswerTicks(NETWORK_NOW);
@@ -129,6 +130,18 @@ TEST_F(FreeGiftTest, TheDeviceClockAheadShowsTheBadgeButTheNetworkTimeRefusesThe
   EXPECT_EQ(State().gold, 10);
   EXPECT_EQ(Save().lastRewardTime, NETWORK_NOW - HOUR);
   EXPECT_EQ(Dialogue(), nullptr);
+}
+
+TEST_F(FreeGiftTest, AGiftOpensSixHoursLaterAcrossTheNetworkTimeRollover) {
+  const std::int64_t later = UtcClock::FromCalendar({2036, 2, 8, 18, 0, 0, 0});
+  Save().lastRewardTime = UtcClock::FromCalendar({2036, 2, 6, 6, 0, 0, 0});
+  UtcClock::SetNowOverride(later);
+  server.AnswerTicks(later);  // past the rollover: its 32-bit seconds start again from 0
+  auto* gift = AddGift();
+  ASSERT_TRUE(LabelReads("Open")) << label->text;
+  gift->Open();
+  ASSERT_TRUE(FramesUntil([&] { return Dialogue() != nullptr; })) << FailureMessage().value_or("");
+  EXPECT_EQ(Save().lastRewardTime, later);
 }
 
 TEST_F(FreeGiftTest, TheBadgeGoesWhileTheGiftIsNotReadyByTheDeviceClock) {
