@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "progression/LevelId.h"
 #include "progression/LevelPreviewManager.h"
 
@@ -24,7 +25,7 @@ void eng::FieldCodec<Dialogue>::FromJson(const Json& json, Dialogue& lines, Fiel
 }
 
 eng::SpriteRef LevelMetadata::PreviewImage() const {
-  const LevelPreviewManager* previews = LevelPreviewManager::Instance();
+  const LevelPreviewManager* previews = eng::Service<LevelPreviewManager>::Find();
   return previews != nullptr ? previews->GetPreview(identification) : eng::SpriteRef{};
 }
 
@@ -56,7 +57,7 @@ void LevelMetadataManager::Reflect(eng::Fields& f) {
   f("hardcoreMetadatas", hardcoreMetadatas);
 }
 
-void LevelMetadataManager::Awake() { instance.Claim(this, true); }
+void LevelMetadataManager::Awake() { eng::ClaimService(*this, true); }
 
 void LevelMetadataManager::Start() { SetEnabled(false); }
 
