@@ -70,6 +70,7 @@ Engine::Engine(EngineOptions options)
     options_.windowWidth = shape.width;
     options_.windowHeight = shape.height;
     if (!options_.fullscreen) options_.fullscreen = shape.fullscreen;
+    options_.renderer = WindowSettings::Renderer(*prefs_, options_.renderer);
   }
   if (!options_.headless) renderer_ = std::make_unique<Renderer>(options_, content_);
   ads_ = std::make_unique<HouseAdService>();
