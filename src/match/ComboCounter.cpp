@@ -78,7 +78,7 @@ void ComboCounter::Reflect(eng::Fields& f) {
   f("progressBar", progressBar);
   f("comboText", comboText);
   f("comboDisplayScript", comboDisplayScript);
-  f("comboTime", comboTime);
+  f("comboTime", comboTime).Unit("s").AtLeast(0);
   f.State("trueComboTime", trueComboTime);
   f.State("timer", timer);
   f.State("combo", combo);
