@@ -44,16 +44,26 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       rules_(std::make_unique<CollisionRules>()),
       contacts_(std::make_unique<ContactTracker>()),
-      shapesBeingBuilt_(std::make_unique<ColliderShapes>()),
-      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
-  world_->SetContactFilter(rules_.get());
-  world_->SetContactListener(contacts_.get());
-  b2BodyDef ground;
-  ground_ = world_->CreateBody(&ground);
+      shapesBeingBuilt_(std::make_unique<ColliderShapes>()) {
+  MakeWorld();
   scene_.AddObserver(this);
 }
 
 PhysicsWorld::~PhysicsWorld() { scene_.RemoveObserver(this); }
+
+void PhysicsWorld::MakeWorld() {
+  world_ = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+  world_->SetContactFilter(rules_.get());
+  world_->SetContactListener(contacts_.get());
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+}
+
+// Box2D numbers a shape's proxy from those freed before and pairs contacts in proxy order, so
+// an old world steps the same bodies in another order than a new one would.
+void PhysicsWorld::StartAfresh() {
+  if (bodies_.empty() && colliders_.empty() && joints_.empty()) MakeWorld();
+}
 
 // ---- registry ------------------------------------------------------------------------------
 
