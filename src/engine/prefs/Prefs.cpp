@@ -183,9 +183,9 @@ void Prefs::DeleteAll() {
 
 PrefsStatus Prefs::Flush() {
   PrefsWriter::Batch batch;
+  if (writer_ && !unreadableKeys_.empty()) batch.backupTo = BackupBeforeOverwriting();
   batch.deleteAll = std::exchange(deleteAllPending_, false);
   batch.changedKeys = std::exchange(changedKeys_, {});
-  if (writer_ && !unreadableKeys_.empty()) batch.backupTo = BackupBeforeOverwriting();
   if (!writer_) {
     if (memoryByChoice_) return PrefsStatus{};
     const std::string message = "Preferences not saved: " + inMemoryReason_;
@@ -203,9 +203,16 @@ PrefsStatus Prefs::Flush() {
 std::filesystem::path Prefs::BackupBeforeOverwriting() {
   const std::filesystem::path copy = AsideName(filePath_, "unreadable");
   std::string keys;
-  for (const std::string& key : std::exchange(unreadableKeys_, {})) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+  for (const std::string& key : std::exchange(unreadableKeys_, {})) {
+    keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    // Once the copy holds it, the value goes, so it reads as its default and the next start
+    // neither copies the store again nor tells the player again. A value set since stays.
+    if (changedKeys_.contains(key)) continue;
+    values_.erase(key);
+    changedKeys_.insert(key);
+  }
   Problem("Some saved values could not be read (" + keys + "); a copy of the whole store was kept at " + copy.string() +
-          " before saving");
+          " and they start again from their defaults");
   return copy;
 }
 

@@ -16,8 +16,8 @@ namespace eng {
 /// prefs.sqlite3 in the data folder by Flush, on a worker thread. A value is typed as stored;
 /// read as another type it counts when it says exactly the same ("5000" as the int 5000).
 /// A stored value that cannot be read as asked gives the default, and before the next flush
-/// writes over it the whole store is copied aside and the player told. Only Flush writes; closing the store finishes
-/// the writes already flushed and starts none of its own. Main thread only.
+/// the whole store is copied aside, the player told, and the value removed for its default. Only Flush writes; closing
+/// the store finishes the writes already flushed and starts none of its own. Main thread only.
 class Prefs {
  public:
   static constexpr const char* FILE_NAME = "prefs.sqlite3";

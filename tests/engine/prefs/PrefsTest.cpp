@@ -250,6 +250,33 @@ TEST_F(PrefsTest, AValueStoredOtherwiseIsReadWhenItFitsAndKeptAsideWhenItDoesNot
   }
 }
 
+// A setting that no save writes (the volume, say) is copied aside once, not at every start.
+TEST_F(PrefsTest, AnUnreadableValueIsKeptAsideOnceAndThenReadsAsItsDefault) {
+  {
+    Prefs prefs = OpenStore();
+    prefs.SetInt("g", 1);
+    ASSERT_TRUE(FlushAndWait(prefs));
+  }
+  RawDatabase(File()).Execute("INSERT INTO prefs VALUES ('v', 'float', 'loud'), ('m', 'int', 'on')");
+  int told = 0;
+  for (int start = 2; start <= 4; ++start) {
+    Prefs prefs = OpenStore();
+    Object listener;
+    prefs.problemFound.Connect(listener, [&](const std::string&) { ++told; });
+    EXPECT_EQ(prefs.GetFloat("v", 1), 1.0f);
+    EXPECT_EQ(prefs.GetInt("m", 1), 1);
+    prefs.SetInt("g", start);  // every start saves something else
+    ASSERT_TRUE(FlushAndWait(prefs));
+    prefs.ReportProblems();
+  }
+  int copies = 0;
+  for (const auto& entry : fs::directory_iterator(folder_))
+    copies += entry.path().filename().string().starts_with("prefs.sqlite3.unreadable-");
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(RawDatabase(File()).Rows("SELECT key, value FROM prefs ORDER BY key"), std::vector<std::string>{"g|4"});
+}
+
 TEST_F(PrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
   const auto corruptPages = [](const fs::path& file) {
     {
