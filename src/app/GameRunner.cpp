@@ -198,5 +198,6 @@ ExitCode RunGame(const CommandLine& cl) {
       return ExitCode::failed;
     }
   }
-  return ExitCode::ok;
+  // A save that cannot be written at the end is lost progress: not a clean exit.
+  return engine.prefs().Close() ? ExitCode::ok : ExitCode::failed;
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/InputScript.h"
+#include "engine/prefs/Prefs.h"
 #include "progression/FakeNtpServer.h"
 
 namespace {
@@ -303,6 +306,20 @@ TEST_F(ShippedRunTest, ABoxBoughtWithGoldShowsItsCardAndReturnsToTheBoxMenu) {
   ASSERT_EQ(back.exitCode, 0) << back.output;
   EXPECT_EQ(Dump(back)["scene"], "BoxMenu");
   EXPECT_EQ(FieldsOf(Dump(back)["objects"], "GameState")["boxRarity"], -1);
+}
+
+// Gold granted just before the game closes, while another program holds the save's lock.
+TEST_F(ShippedRunTest, ASaveThatCannotBeWrittenAtCloseIsToldAndTheRunFails) {
+  const auto first = Run("", "--scene BoxMenu --frames 2");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open((content.Root() / "save" / eng::Prefs::FILE_NAME).c_str(), &holder), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto locked = Run("", "--scene BoxMenu --set DevBalance.gold=450 --frames 2");
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ(locked.exitCode, 1) << locked.output;
+  EXPECT_NE(locked.output.find("not saved before closing"), std::string::npos) << locked.output;
 }
 
 TEST_F(ShippedRunTest, TheDailyBattleMenuStartsTheFightAgainstTheTacticalAI) {

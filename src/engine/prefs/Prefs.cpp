@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -68,7 +69,9 @@ std::filesystem::path Prefs::DefaultDataDir() {
 }
 
 Prefs::Prefs() = default;
-Prefs::~Prefs() = default;
+Prefs::~Prefs() {
+  if (writer_) Close();
+}
 Prefs::Prefs(Prefs&&) noexcept = default;
 Prefs& Prefs::operator=(Prefs&&) noexcept = default;
 
@@ -220,6 +223,22 @@ PrefsStatus Prefs::WaitUntilWritten() {
   if (!writer_)
     return memoryByChoice_ ? PrefsStatus{} : PrefsStatus{false, "Preferences not saved: " + inMemoryReason_};
   return writer_->WaitUntilWritten();
+}
+
+PrefsStatus Prefs::Close(std::chrono::milliseconds patience) {
+  if (!writer_) return PrefsStatus{};
+  constexpr std::chrono::milliseconds PAUSE{100};
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  PrefsStatus status = writer_->WaitUntilWritten();
+  for (bool again = !status; again; again = !status && status.busy && std::chrono::steady_clock::now() < deadline) {
+    writer_->Submit({});  // the failed write is kept; this sends it again
+    status = writer_->WaitUntilWritten();
+    if (!status) std::this_thread::sleep_for(PAUSE);
+  }
+  writer_.reset();
+  inMemoryReason_ = "the store was closed";
+  if (!status) LogError("The last changes were not saved before closing: " + status.message);
+  return status;
 }
 
 void Prefs::ReportProblems() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -21,6 +22,8 @@ namespace eng {
 class Prefs {
  public:
   static constexpr const char* FILE_NAME = "prefs.sqlite3";
+  /// How long closing waits for a file another program holds locked.
+  static constexpr std::chrono::milliseconds CLOSE_PATIENCE{5000};
 
   /// $XDG_DATA_HOME/tiltblade/, or ~/.local/share/tiltblade/. Open creates it when missing.
   static std::filesystem::path DefaultDataDir();
@@ -60,6 +63,10 @@ class Prefs {
   PrefsStatus Flush();
   /// Blocks until every flushed change was written or failed: the outcome of the last write.
   PrefsStatus WaitUntilWritten();
+  /// Ends writing: waits for the last write, tries a failed one again, and keeps trying while
+  /// another program holds the file, for at most the patience. A final failure is logged and
+  /// returned. Later flushes write nothing. The destructor closes a store left open.
+  PrefsStatus Close(std::chrono::milliseconds patience = CLOSE_PATIENCE);
 
   /// Sends problemFound for each problem the player should hear of since the last call: a
   /// damaged file moved aside, a store kept in memory, a failed write. Called once a frame.

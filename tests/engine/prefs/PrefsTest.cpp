@@ -392,6 +392,37 @@ TEST_F(PrefsTest, FlushReturnsWhileTheFileIsBusyAndTheWriteLandsAfterwards) {
   EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'g'"), std::vector<std::string>{"2"});
 }
 
+TEST_F(PrefsTest, ClosingWaitsWhileAnotherProgramHoldsTheFileAndSaysWhenItGivesUp) {
+  {
+    Prefs prefs = OpenStore();
+    prefs.SetInt("g", 1);
+    ASSERT_TRUE(FlushAndWait(prefs));
+    RawDatabase raw(File());
+    raw.Execute("BEGIN EXCLUSIVE");
+    prefs.SetInt("g", 2);
+    prefs.Flush();
+    std::thread release([&raw] {
+      std::this_thread::sleep_for(std::chrono::seconds(3));  // past one write's own wait for the lock
+      raw.Execute("COMMIT");
+    });
+    const PrefsStatus closed = prefs.Close();
+    release.join();
+    EXPECT_TRUE(closed) << closed.message;
+  }
+  EXPECT_EQ(OpenStore().GetInt("g"), 2);
+
+  Prefs prefs = OpenStore();
+  RawDatabase raw(File());
+  raw.Execute("BEGIN EXCLUSIVE");
+  prefs.SetInt("g", 3);
+  prefs.Flush();
+  const PrefsStatus closed = prefs.Close(std::chrono::milliseconds(0));
+  raw.Execute("COMMIT");
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(closed.busy);
+  EXPECT_NE(closed.message.find(File().string()), std::string::npos) << closed.message;
+}
+
 TEST_F(PrefsTest, AFailedWriteIsReportedOnceThroughTheSignal) {
   Prefs prefs = OpenStore();
   prefs.SetInt("a", 1);
