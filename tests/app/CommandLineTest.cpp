@@ -84,6 +84,7 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
       {"--frobnicate", 2, "unknown argument \"--frobnicate\""},
       {"--fields Nope", 2, "--fields: unknown component type \"Nope\""},
       {Headless("--frames many"), 2, "--frames needs a whole number"},
+      {"--renderer vulkan", 2, "--renderer needs software or gl, got \"vulkan\""},
       {Headless("--scene Tiny --set Nope.x=1"), 2, "unknown component type \"Nope\""},
       {Headless("--scene Tiny --set AudioSource.loudness=1"), 2, "AudioSource has no tunable field \"loudness\""},
       {Headless("--scene Tiny --set 'AudioSource.clip={\"a\": 1}'"), 2, "AudioSource.clip: expected \"sound:NAME\""},
@@ -106,6 +107,14 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
       EXPECT_NE(r.output.find("usage: tiltblade"), std::string::npos) << r.output;
     }
   }
+}
+
+// The game takes its shared pieces for granted, so a boot scene that lacks one stops the start.
+TEST_F(CommandLineTest, ABootSceneWithoutAPieceOfTheGameIsADataError) {
+  content.Write("data/scenes/Boot.json", R"([{"name": "Game", "components": [{"type": "GameState"}]}])");
+  auto r = RunGame(Headless("--scene Tiny --frames 1"));
+  EXPECT_EQ(r.exitCode, 3) << r.output;
+  EXPECT_NE(r.output.find("data/scenes/Boot.json: /: the boot scene makes no SaveGame"), std::string::npos) << r.output;
 }
 
 TEST_F(CommandLineTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {

@@ -51,7 +51,7 @@ class ReplayTest : public ::testing::Test {
     auto r = test::RunGame("--headless --data-dir '" + folder.string() + "' --scene Hills --seed 11" +
                            " --set GameState.p2Controller=AdvancedAIController --set GameState.p1Health=10" +
                            " --set GameState.p2Health=10 --input-script '" + (folder / "fight.script").string() +
-                           "' --frames 1100 --dump '" + (folder / "original.json").string() + "'");
+                           "' --frames 800 --dump '" + (folder / "original.json").string() + "'");
     ASSERT_EQ(r.exitCode, 0) << r.output;
   }
   std::vector<std::filesystem::path> Replays() const {

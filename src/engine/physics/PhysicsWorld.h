@@ -95,7 +95,7 @@ class PhysicsWorld final : public SceneObserver {
 
  private:
   void SortBodiesParentsFirst();
-  void SyncFromScene(float dt);
+  void SyncFromScene();
 
   Scene& scene_;
   PhysicsLayers layers_;
