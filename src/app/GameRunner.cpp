@@ -192,6 +192,7 @@ ExitCode RunGame(const CommandLine& cl) {
     }
   }
   if (engine.FatalDataError()) return ExitCode::data;
+  if (engine.renderer() && engine.renderer()->WindowFailed()) return ExitCode::failed;
   if (!cl.dumpFile.empty() && cl.dumpEvery == 0 && !dump.Write(engine)) return ExitCode::failed;
   if (screenshot) {
     std::string error;
