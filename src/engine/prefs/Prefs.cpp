@@ -79,6 +79,7 @@ PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
   // Past a file-size limit a write then fails as on a full disk, instead of killing the game.
   std::signal(SIGXFSZ, SIG_IGN);
   writer_.reset();
+  lock_.Release();
   unreadableKeys_.clear();
   filePath_.clear();
   values_.clear();
@@ -90,6 +91,7 @@ PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
   if (error) return RunInMemory("cannot create the data folder " + dataDir.string() + ": " + error.message());
 
   const std::filesystem::path file = dataDir / FILE_NAME;
+  if (!lock_.Take(dataDir)) return PlayBesideAnotherCopy(file);
   PrefsDatabase::Opening opening = PrefsDatabase::Open(file);
   std::string notice;
   if (opening.outcome == PrefsDatabase::Outcome::damaged) {
@@ -116,6 +118,13 @@ PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
   for (const std::string& key : opening.unreadableKeys) NoteUnreadable(key);
   filePath_ = file;
   return PrefsStatus{true, notice};
+}
+
+// The other copy keeps saving; this one shows the progress saved so far and writes none.
+PrefsStatus Prefs::PlayBesideAnotherCopy(const std::filesystem::path& file) {
+  PrefsDatabase::Opening reading = PrefsDatabase::Open(file);
+  if (reading.outcome == PrefsDatabase::Outcome::opened) values_ = std::move(reading.values);
+  return RunInMemory("another copy of the game is running with the save folder " + file.parent_path().string());
 }
 
 PrefsStatus Prefs::RunInMemory(const std::string& reason) {

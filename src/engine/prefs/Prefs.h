@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "engine/prefs/FolderLock.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/PrefsStatus.h"
 #include "engine/prefs/PrefsWriter.h"
@@ -37,6 +38,8 @@ class Prefs {
   /// Loads the store in the folder, creating both when missing, and drops any unsaved values.
   /// A damaged file is moved aside and a fresh store started: ok, with a notice naming both files.
   /// When the folder or file cannot be used the store runs in memory: not ok, with the reason.
+  /// So does a store whose folder another copy of the game holds (same machine only): it reads
+  /// the saved progress and writes nothing.
   PrefsStatus Open(const std::filesystem::path& dataDir);
   /// For tests and tools that want no file: flushes then succeed and write nothing.
   void KeepInMemory() { memoryByChoice_ = true; }
@@ -80,6 +83,7 @@ class Prefs {
 
  private:
   PrefsStatus RunInMemory(const std::string& reason);
+  PrefsStatus PlayBesideAnotherCopy(const std::filesystem::path& file);
   void Store(const std::string& key, PrefsValue value);
   PrefsStatus Problem(const std::string& message);
   /// Remembers that a stored value could not be used, so the next flush first keeps a copy.
@@ -91,6 +95,7 @@ class Prefs {
   PrefsValues values_;
   std::set<std::string, std::less<>> changedKeys_;
   bool deleteAllPending_ = false;
+  FolderLock lock_;  // before the writer: held until its last write is done
   std::unique_ptr<PrefsWriter> writer_;
   std::filesystem::path filePath_;
   std::vector<std::string> problems_;                          // not yet reported

@@ -332,8 +332,32 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
 
     prefs.SetInt("g", 5);
     ASSERT_TRUE(FlushAndWait(prefs));
+    prefs = Prefs();
     EXPECT_EQ(OpenStore().GetInt("g"), 5);
   }
+}
+
+// Two copies on one save folder each saved their own balance: buying for 100 in one and 400 in
+// the other from 1000 left 900 or 600, and both items.
+TEST_F(PrefsTest, ASecondCopyOnTheSameFolderPlaysWithoutSaving) {
+  Prefs first = OpenStore();
+  first.SetInt("g", 1000);
+  ASSERT_TRUE(FlushAndWait(first));
+  {
+    Prefs second;
+    const PrefsStatus status = second.Open(folder_);
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.message.find("another copy of the game is running"), std::string::npos) << status.message;
+    EXPECT_FALSE(second.IsPersistent());
+    EXPECT_EQ(second.GetInt("g"), 1000) << "the progress saved so far shows";
+    second.SetInt("g", 600);
+    EXPECT_FALSE(second.Flush());
+  }
+  first.SetInt("g", 900);
+  ASSERT_TRUE(FlushAndWait(first));
+  first.Close();
+  first = Prefs();
+  EXPECT_EQ(OpenStore().GetInt("g"), 900) << "the folder is free again once the first copy closed";
 }
 
 TEST_F(PrefsTest, UnusableFolderRunsInMemoryAndSaysSo) {
