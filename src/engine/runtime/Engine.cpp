@@ -148,6 +148,7 @@ void Engine::LoadSceneNow(const std::string& name) {
   for (auto* root : previous)
     if (!root->Persistent()) scene_->Destroy(root);
   scene_->FlushDestroyed();
+  physics_->StartAfresh();
   input_->Reset();
   physicsAccumulator_ = 0;  // time left from the old scene must not step the new one before it starts
   activeScene_ = name;
