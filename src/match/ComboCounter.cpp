@@ -33,7 +33,7 @@ eng::Color ComboColour(int combo) {
 void ComboCounter::Start() {
   if (!ninja) ninja = GetComponent<Ninja>();
   if (comboDisplayScript.Empty())
-    if (GameControl* match = eng::Service<GameControl>::Find()) comboDisplayScript = match->cds;
+    if (GameControl* match = eng::Service<GameControl>::Find()) comboDisplayScript = match->comboLabel;
   trueComboTime = comboTime + (ninja ? ninja->hurtTime + ninja->invincibleTime : 0);
   seen = eng::Seen();
   BindBar();
