@@ -10,7 +10,6 @@
 #include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "fighter/Ninja.h"
 #include "match/GameControl.h"
@@ -176,10 +175,9 @@ std::string Simulator::Scene() const {
 
 Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
   MatchResult result;
-  eng::Random::Seed(seed);
   SetUpGameState();
   const std::string scene = Scene();
-  engine_.LoadSceneNow(scene);
+  engine_.LoadSceneNow(scene, seed);
   GameControl* control = GameControl::Instance();
   if (!control) throw eng::DataError(scene, "", "no GameControl in the fight scene");
   if (!control->Fighter(0) || !control->Fighter(1))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
@@ -37,17 +38,27 @@ int Depth(const Component& component) {
 bool InMask(uint32_t mask, const Collider2D& collider) { return (mask >> collider.gameObject().Layer()) & 1u; }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene),
-      rules_(std::make_unique<CollisionRules>()),
-      contacts_(std::make_unique<ContactTracker>()),
-      shapesBeingBuilt_(std::make_unique<ColliderShapes>()),
-      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), shapesBeingBuilt_(std::make_unique<ColliderShapes>()) {
+  CreateWorld();
+  scene_.AddObserver(this);
+}
+
+void PhysicsWorld::CreateWorld() {
+  world_.reset();  // before the rules and the tracker it points to
+  rules_ = std::make_unique<CollisionRules>();
+  contacts_ = std::make_unique<ContactTracker>();
+  world_ = std::make_unique<b2World>(b2Vec2(0, -9.81f));
   world_->SetContactFilter(rules_.get());
   world_->SetContactListener(contacts_.get());
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
-  scene_.AddObserver(this);
+}
+
+void PhysicsWorld::StartAfresh() {
+  if (!TB_CHECK(bodies_.empty() && colliders_.empty() && joints_.empty(),
+                "a physics world starts afresh only without bodies, colliders or joints"))
+    return;
+  CreateWorld();
 }
 
 PhysicsWorld::~PhysicsWorld() { scene_.RemoveObserver(this); }

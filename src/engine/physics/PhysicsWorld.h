@@ -72,6 +72,11 @@ class PhysicsWorld final : public SceneObserver {
 
   void OnLayerChanged(GameObject& object) override;
 
+  /// A new Box2D world with the default rules and no contacts, as in a new engine, for a scene
+  /// that begins with no bodies. A world that lived through earlier scenes keeps traces of them
+  /// (its contact list, its broad-phase order, rules they changed) that a replay's world lacks.
+  void StartAfresh();
+
   // ---- used by the physics components ------------------------------------------------------
   b2World& World() { return *world_; }
   /// The static body that joints without a connected body hold on to.
@@ -94,6 +99,7 @@ class PhysicsWorld final : public SceneObserver {
   void FindNewContacts();
 
  private:
+  void CreateWorld();
   void SortBodiesParentsFirst();
   void SyncFromScene(float dt);
 

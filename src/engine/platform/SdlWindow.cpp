@@ -60,7 +60,6 @@ struct SdlWindow::Impl {
   bool closeAtOnce = false;  // a window was wanted and could not be opened
   std::map<SDL_FingerID, int> fingers;
   std::unique_ptr<Gamepads> pads;
-  bool focused = true;
   bool minimised = false;
   WindowShape shape;
   bool shapeChanged = false;
@@ -127,11 +126,9 @@ void SdlWindow::Impl::FollowWindowEvent(const SDL_WindowEvent& event, Input& inp
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // Keys and fingers lifted while away would otherwise stay held.
-      input.Reset();
+      input.FocusLost();
       fingers.clear();
-      focused = false;
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
     case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -292,7 +289,6 @@ bool SdlWindow::PumpEvents(Input& input) {
   return open;
 }
 
-bool SdlWindow::Focused() const { return impl_->focused; }
 bool SdlWindow::Minimised() const { return impl_->minimised; }
 
 std::optional<WindowShape> SdlWindow::TakeShapeChange() {

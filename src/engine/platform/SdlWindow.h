@@ -29,7 +29,6 @@ class SdlWindow {
 
   /// Turns pending window and game pad events into input; false once the window was closed.
   bool PumpEvents(Input& input);
-  bool Focused() const;
   bool Minimised() const;
   /// The shape once after it changed (a resize, a switch of full screen), else nothing.
   std::optional<WindowShape> TakeShapeChange();
