@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FightBench.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 // Counts every allocation of the program, so that a steady frame can be shown to make none.
 // The compiler sees malloc paired with operator delete once these are inlined; they are the

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 // Helpers shared by the benchmarks: engines over the source tree's content, a computer fight,
 // and paired timing for machines that other work shares.

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "FightBench.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 
 // One physics step through the engine against bare Box2D stepping a copy of the same world.
 // The difference is what the engine adds per step: syncing moved or changed objects, writing

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Simulator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FightBench.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 #include "match/CameraTracker.h"
 
 // The game in a real window: start-up, frame times while the camera zooms, and the processor

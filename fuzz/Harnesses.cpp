@@ -11,12 +11,12 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/DataError.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputScript.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
 #include "progression/TimedReward.h"
 
 namespace fuzz {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the campaign's difficulty curve: player 1 (the advanced AI, health 100, katana) against
 # every normal and hardcore level's enemy, as the briefing sets it up, and writes the table
-# docs/difficulty.md and the plot docs/difficulty.png (gnuplot, installed when missing).
+# docs/difficulty.md and the plot docs/difficulty.png (gnuplot, installed when missing). Two more
+# stand-ins for a person play every level too: a player 1 who does nothing (a level it can win
+# is broken) and the basic AI.
 #
 #   scripts/difficulty.sh [MATCHES]     MATCHES per level, 200 unless given
 # Environment: JOBS (parallel simulations, default 6), TILTBLADE (the binary, default
@@ -28,9 +30,11 @@ mkdir -p "$summaries"
 CONTENT_OPTION=""
 [ -n "${CONTENT:-}" ] && CONTENT_OPTION="--content $CONTENT"
 export TILTBLADE MATCHES SEED summaries CONTENT_OPTION
-# One summary line per level; the match lines are left out.
-printf '%s\n' $LEVELS | xargs -P "$JOBS" -I{} sh -c \
-  '"$TILTBLADE" $CONTENT_OPTION --simulate "$MATCHES" --level {} --p1 advanced --seed "$SEED" 2>/dev/null | tail -n 1 > "$summaries/{}.json"'
+# One summary line per level and player 1 (LEVEL.json for the advanced AI, LEVEL.empty.json and
+# LEVEL.basic.json for the others); the match lines are left out.
+for level in $LEVELS; do printf '%s advanced %s.json\n%s empty %s.empty.json\n%s basic %s.basic.json\n' \
+  "$level" "$level" "$level" "$level" "$level" "$level"; done | xargs -P "$JOBS" -L 1 sh -c \
+  '"$TILTBLADE" $CONTENT_OPTION --simulate "$MATCHES" --level "$0" --p1 "$1" --seed "$SEED" 2>/dev/null | tail -n 1 > "$summaries/$2"'
 python3 scripts/difficulty_report.py "$summaries" docs/difficulty.md "$work/curve.dat"
 gnuplot -e "data='$work/curve.dat'; out='docs/difficulty.png'" scripts/difficulty.gp
 echo "difficulty: wrote docs/difficulty.md and docs/difficulty.png"

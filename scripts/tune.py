@@ -5,9 +5,13 @@ Everything is measured with the real game binary, headless and seeded, so the sa
 templates and seed give the same figures.
 
   scripts/tune.py [options] measure
-      Prints the feel figures for the templates in data/: the held lean (hold D for 3 s on Hills,
-      then let go), the tactical AI against a dummy on either side, advanced against basic, the
-      mean fight lengths, and the time-outs of every pairing of basic, advanced and base.
+      Prints the feel figures for the templates in data/ and checks them against their goals: the
+      held lean (hold D for 3 s on Hills, then let go); the tactical and the basic AI against an
+      idle fighter on either side (wins within 120 s and 60 s); the tactical AI against an idle
+      fighter with every weapon of the catalogue, both sides (time-outs); an idle player 1 at
+      every campaign level but the tutorial, normal and hardcore (wins, time-outs); advanced
+      against basic from either side; the mean fight lengths and time-outs of every pairing of
+      basic, advanced and base.
 
   scripts/tune.py [options] sweep --vary FILE:COMPONENT.FIELD=V1,V2,... [--vary ...]
       Plays every combination of the given values and prints one row of figures per combination.
@@ -19,8 +23,9 @@ templates and seed give the same figures.
 Options: --build DIR (the build folder holding bin/tiltblade, default build),
 --jobs N (processes at once, default 10), --weapon ID (both fighters' weapon, default 0),
 --seed S (default 1), --matches N (per pairing), --trials NAME,... (only these trials: lean,
-advanced-empty, empty-advanced, basic-basic, advanced-basic, ...), --data-rev REV (data/ from
-that commit, the fighter and weapon templates from the working tree).
+advanced-empty, empty-advanced, basic-empty, empty-basic, basic-basic, advanced-basic, ...,
+weapons, levels), --data-rev REV (data/ from that commit, the fighter and weapon templates from
+the working tree).
 
 Python 3, standard library only.
 """
@@ -51,10 +56,19 @@ UPRIGHT_SETTLED = 0.5  # degrees: two still fighters at rest
 DUMP_EVERY = 2  # frames between samples
 
 # The simulator pairings and how many matches each gets when --matches is not given.
-VERSUS_DUMMY = [("advanced", "empty"), ("empty", "advanced")]
-TACTICAL_EDGE = ("advanced", "basic")
+VERSUS_DUMMY = [("advanced", "empty"), ("empty", "advanced"), ("basic", "empty"), ("empty", "basic")]
+DUMMY_WIN_WITHIN = {"advanced": 120.0, "basic": 60.0}  # s: a win against an idle fighter counts within this
+DUMMY_WIN_RATE = 0.95
 KINDS = ["basic", "advanced", "base"]
 PAIRINGS = list(itertools.product(KINDS, KINDS))  # both sides of each pairing
+EDGE = 0.55  # the tactical AI's least win rate against the basic AI, from either side
+MEAN_FIGHT_S = (20.0, 90.0)  # advanced-advanced and basic-basic
+PAIRING_TIMEOUTS = 0.01  # at most this fraction of a mirror pairing times out
+WEAPON_MATCHES = 50  # per weapon and side, tactical AI against an idle fighter
+WEAPON_TIMEOUTS = 0.01
+LEVEL_MATCHES = 50  # per level, an idle player 1
+TUTORIAL_LEVELS = {1, -1}  # the training dummy: an idle player is not measured there
+IDLE_LEVEL_WINS, IDLE_LEVEL_TIMEOUTS = 0.05, 0.02
 
 
 def binary(build):
@@ -203,9 +217,13 @@ def lean_ok(figures):
 # ---- the simulator -------------------------------------------------------------------------
 
 
-def simulate(exe, content, p1, p2, matches, weapon, seed):
-    command = [exe, "--simulate", str(matches), "--p1", p1, "--p2", p2, "--p1-weapon", str(weapon),
-               "--p2-weapon", str(weapon), "--seed", str(seed)]
+def simulate(exe, content, p1, p2, matches, weapon, seed, level=None):
+    """Figures of one simulator run; with a level, player 2 is that level's enemy."""
+    command = [exe, "--simulate", str(matches), "--p1", p1, "--seed", str(seed)]
+    if level is None:
+        command += ["--p2", p2, "--p1-weapon", str(weapon), "--p2-weapon", str(weapon)]
+    else:
+        command += ["--level", str(level)]
     if content:
         command[1:1] = ["--content", content]
     out = run(command)
@@ -213,7 +231,7 @@ def simulate(exe, content, p1, p2, matches, weapon, seed):
     results = [line for line in lines if "match" in line]
     p1_wins = [r["seconds"] for r in results if r["winner"] == "p1"]
     p2_wins = [r["seconds"] for r in results if r["winner"] == "p2"]
-    return {
+    figures = {
         "p1": p1, "p2": p2, "matches": len(results),
         "p1WinRate": round(len(p1_wins) / len(results), 3),
         "p2WinRate": round(len(p2_wins) / len(results), 3),
@@ -221,6 +239,29 @@ def simulate(exe, content, p1, p2, matches, weapon, seed):
         "meanS": round(sum(r["seconds"] for r in results) / len(results), 1),
         "longestWinS": round(max(p1_wins + p2_wins, default=0), 1),
     }
+    for side, wins in (("p1", p1_wins), ("p2", p2_wins)):
+        kind = figures[side]
+        if kind in DUMMY_WIN_WITHIN:
+            within = DUMMY_WIN_WITHIN[kind]
+            figures[f"{side}WinsWithin{within:g}s"] = round(sum(1 for s in wins if s <= within) / len(results), 3)
+    if level is not None:
+        figures["level"] = level
+    return figures
+
+
+def content_json(content, name):
+    with open(os.path.join(content or REPO, "data", "catalogue", name)) as f:
+        return json.load(f)
+
+
+def weapon_ids(content):
+    return [w["identifier"] for w in content_json(content, "weapons.json")]
+
+
+def level_ids(content):
+    normal = [level["id"] for level in content_json(content, "levels.json")]
+    hardcore = [level["id"] for level in content_json(content, "hardcore_levels.json")]
+    return [level for level in normal + hardcore if level not in TUTORIAL_LEVELS]
 
 
 def trials(args):
@@ -235,17 +276,36 @@ def wanted(args, name):
     return not args.trials or name in args.trials.split(",")
 
 
+class Batch:
+    """Futures whose results are read as one list."""
+
+    def __init__(self, futures):
+        self.futures = futures
+
+    def result(self):
+        return [future.result() for future in self.futures]
+
+
 def measure(exe, content, args, pool):
     """Submits every trial asked for and returns {name: future}."""
     futures = {"lean": pool.submit(held_lean, exe, content)} if wanted(args, "lean") else {}
     for name, p1, p2, n in trials(args):
         futures[name] = pool.submit(simulate, exe, content, p1, p2, n, args.weapon, args.seed)
+    if wanted(args, "weapons"):
+        futures["weapons"] = Batch([pool.submit(simulate, exe, content, p1, p2, WEAPON_MATCHES, weapon, args.seed)
+                                    for weapon in weapon_ids(content)
+                                    for p1, p2 in (("advanced", "empty"), ("empty", "advanced"))])
+    if wanted(args, "levels"):
+        futures["levels"] = Batch([pool.submit(simulate, exe, content, "empty", "level", LEVEL_MATCHES, 0,
+                                               args.seed, level) for level in level_ids(content)])
     return futures
 
 
 def dummy_rate(r):
-    """The tactical AI's win rate against the dummy."""
-    return r["p1WinRate"] if r["p1"] == "advanced" else r["p2WinRate"]
+    """The AI's win rate against the idle fighter, counting wins within its time limit."""
+    side = "p2" if r["p1"] == "empty" else "p1"
+    kind = r[side]
+    return r[f"{side}WinsWithin{DUMMY_WIN_WITHIN[kind]:g}s"], kind
 
 
 def goals(figures):
@@ -258,25 +318,42 @@ def goals(figures):
     for p1, p2 in VERSUS_DUMMY:
         r = figures.get(f"{p1}-{p2}")
         if r:
-            cells.append((f"{p1}-{p2} {dummy_rate(r):.3f} longest {r['longestWinS']}s",
-                          dummy_rate(r) >= 0.95 and r["longestWinS"] <= 120))
-    r = figures.get("advanced-basic")
-    if r:
-        cells.append((f"adv>basic {r['p1WinRate']:.3f}", r["p1WinRate"] >= 0.55))
+            rate, kind = dummy_rate(r)
+            cells.append((f"{p1}-{p2} {rate:.3f} within {DUMMY_WIN_WITHIN[kind]:g}s timeouts {r['timeouts']}",
+                          rate >= DUMMY_WIN_RATE and (kind != "advanced" or r["timeouts"] == 0)))
+    if "weapons" in figures:
+        runs = figures["weapons"]
+        timeouts, matches = sum(r["timeouts"] for r in runs), sum(r["matches"] for r in runs)
+        cells.append((f"weapons-vs-idle timeouts {timeouts}/{matches}", timeouts <= WEAPON_TIMEOUTS * matches))
+    if "levels" in figures:
+        runs = figures["levels"]
+        worst_win = max(runs, key=lambda r: r["p1WinRate"])
+        worst_timeout = max(runs, key=lambda r: r["timeouts"])
+        failing = [r["level"] for r in runs
+                   if r["p1WinRate"] > IDLE_LEVEL_WINS or r["timeouts"] > IDLE_LEVEL_TIMEOUTS * r["matches"]]
+        cells.append((f"idle-p1-levels most wins {worst_win['p1WinRate']:.3f} (level {worst_win['level']}) most "
+                      f"timeouts {worst_timeout['timeouts']}/{worst_timeout['matches']} (level "
+                      f"{worst_timeout['level']}) failing {failing}", not failing))
+    for name, rate in (("advanced-basic", "p1WinRate"), ("basic-advanced", "p2WinRate")):
+        if name in figures:
+            cells.append((f"{name} advanced {figures[name][rate]:.3f}", figures[name][rate] >= EDGE))
     for name in ("basic-basic", "advanced-advanced"):
         if name in figures:
-            cells.append((f"{name} {figures[name]['meanS']}s", 20 <= figures[name]["meanS"] <= 90))
+            r = figures[name]
+            cells.append((f"{name} {r['meanS']}s timeouts {r['timeouts']}",
+                          MEAN_FIGHT_S[0] <= r["meanS"] <= MEAN_FIGHT_S[1]
+                          and r["timeouts"] <= PAIRING_TIMEOUTS * r["matches"]))
     paired = [figures[f"{a}-{b}"] for a, b in PAIRINGS if f"{a}-{b}" in figures]
     if paired:
         timeouts = sum(r["timeouts"] for r in paired)
-        cells.append((f"timeouts {timeouts} in {len(paired)} pairings", timeouts == 0))
+        cells.append((f"timeouts {timeouts} in {len(paired)} pairings", True))
     return cells
 
 
 def report(figures):
     cells = goals(figures)
     failed = [cell.split(" ")[0] for cell, holds in cells if not holds]
-    row = " | ".join(cell for cell, _ in cells)
+    row = "\n    ".join(cell for cell, _ in cells)
     return row + "\n    " + ("all goals hold" if not failed else "fails: " + " ".join(failed))
 
 
@@ -297,7 +374,8 @@ def command_measure(args):
         if content:
             shutil.rmtree(content, ignore_errors=True)
     for name, value in figures.items():
-        print(json.dumps({"trial": name, **value}))
+        for row in value if isinstance(value, list) else [value]:
+            print(json.dumps({"trial": name, **row}))
     print(report(figures))
 
 

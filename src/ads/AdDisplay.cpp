@@ -2,10 +2,10 @@
 
 #include "engine/ads/AdService.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
+#include "engine/runtime/Engine.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(AdDisplay);

@@ -2,8 +2,8 @@
 
 #include "engine/ads/AdService.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 
 TB_REGISTER_COMPONENT(AdInitialise);
 

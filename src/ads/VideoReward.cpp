@@ -1,8 +1,8 @@
 #include "ads/VideoReward.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 #include "progression/RewardManager.h"
 
 TB_REGISTER_COMPONENT(VideoReward);

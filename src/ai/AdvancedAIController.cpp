@@ -43,7 +43,7 @@ void AdvancedAIController::Process() {
 
 FighterPose AdvancedAIController::PoseOf(const Ninja& ninja) {
   const eng::Transform& t = ninja.transform();
-  return {t.Position().XY(), t.Rotation(), Ninja::ConvertToWorkingAngle(t.Rotation())};
+  return {t.Position().XY(), t.Rotation(), Ninja::ConvertToWorkingAngle(t.Rotation()), eng::Sign(t.LocalScale().x)};
 }
 
 bool AdvancedAIController::InAttackRange(float ownX, float opponentX) const {

@@ -4,7 +4,7 @@
 
 bool TacticClassifier::IsFacing(const FighterPose& target, const FighterPose& other) {
   float t = target.rotation * eng::DEG_TO_RAD;
-  eng::Vec2 ahead{std::cos(t), std::sin(t)};
+  eng::Vec2 ahead = eng::Vec2{std::cos(t), std::sin(t)} * target.facing;
   return ahead.Dot(other.position - target.position) > 0;
 }
 

@@ -10,6 +10,7 @@ struct FighterPose {
   eng::Vec2 position;      ///< m
   float rotation = 0;      ///< degrees in [0, 360), counter-clockwise
   float workingAngle = 0;  ///< clockwise lean in [-180, 180), degrees: upright 0, tipped right positive
+  float facing = 1;        ///< sign of the fighter's horizontal scale: +1 drawn facing right, -1 mirrored
 };
 
 /// Reads the posture of one fighter against the other: its tactic type and posture number.
@@ -23,7 +24,8 @@ class TacticClassifier {
   /// sideways (70 to 110 degrees with the default range).
   float determineOffGround2 = 4.5f;
 
-  /// The target faces the other when the other lies ahead along the target's rotated x axis.
+  /// The target faces the other when the other lies ahead along the way it is drawn facing: its
+  /// rotated x axis, turned round while the fighter is mirrored.
   static bool IsFacing(const FighterPose& target, const FighterPose& other);
   /// The target's tactic type; rotationInverted gets the sign factor of its posture numbers.
   static TacticType GetTacticType(const FighterPose& target, const FighterPose& other, float& rotationInverted);

@@ -6,15 +6,15 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
-#include "engine/core/Engine.h"
 #include "engine/core/FieldAssignment.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneDump.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Replay.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneDump.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {

@@ -8,13 +8,14 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"
 #include "match/LevelFight.h"
+#include "progression/LevelId.h"
 #include "progression/LevelManager.h"
 #include "progression/WeaponManager.h"
 
@@ -135,9 +136,9 @@ Simulator::Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> l
 std::optional<std::string> Simulator::CheckIds() const {
   if (level_) {
     const LevelManager* levels = LevelManager::Instance();
-    const int normal = std::abs(*level_);
+    const int normal = LevelId::Normal(*level_);
     if (!levels || std::ranges::find(levels->levels, normal, &LevelManager::Level::id) == levels->levels.end())
-      return "--level: no level with id " + std::to_string(normal) + " in the level catalogue";
+      return "--level: no level with id " + std::to_string(*level_) + " in the level catalogue";
   }
   const WeaponManager* catalogue = WeaponManager::Instance();
   for (const auto& [option, weapon] : {std::pair{"--p1-weapon", p1_.weapon}, std::pair{"--p2-weapon", p2_.weapon}}) {

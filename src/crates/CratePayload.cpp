@@ -1,9 +1,9 @@
 #include "crates/CratePayload.h"
 
 #include "crates/Crate.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "fighter/BuffEffect.h"
 #include "fighter/Ninja.h"
 

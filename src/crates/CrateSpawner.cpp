@@ -4,10 +4,10 @@
 
 #include "crates/Crate.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
 
 TB_REGISTER_COMPONENT(CrateSpawner);
@@ -43,9 +43,22 @@ void CrateSpawner::Drop() {
   if (crateSpawnSequence.empty()) return;
   const eng::TemplateRef& kind = crateSpawnSequence[crateSpawnIndex % crateSpawnSequence.size()];
   float tilt = eng::Random::Range(-spawnRotation, spawnRotation);
+  MakeRoom();
   eng::GameObject* crate = eng::Instantiate(kind, eng::Vec3(DropX(), transform().Position().y, 0), tilt);
   ++crateSpawnIndex;
-  if (auto* component = crate ? crate->GetComponent<Crate>() : nullptr) dropped.Emit(*component);
+  auto* component = crate ? crate->GetComponent<Crate>() : nullptr;
+  if (!component) return;
+  onField.emplace_back(component);
+  dropped.Emit(*component);
+}
+
+// Taken and exploded crates are gone by themselves; the oldest of the rest goes to make room.
+void CrateSpawner::MakeRoom() {
+  std::erase_if(onField, [](const eng::Ref<Crate>& crate) { return !crate || crate->gameObject().DestroyPending(); });
+  while (!onField.empty() && static_cast<int>(onField.size()) >= std::max(maxCrates, 1)) {
+    eng::Destroy(&onField.front()->gameObject());
+    onField.pop_front();
+  }
 }
 
 // Over the middle of the fighters; over the spawner itself while it has none.
@@ -67,6 +80,7 @@ void CrateSpawner::Reflect(eng::Fields& f) {
   f("crates", crates);
   f("crateSequenceLengthMultiplier", crateSequenceLengthMultiplier);
   f("spawnRotation", spawnRotation);
+  f("maxCrates", maxCrates);
   f.State("timer", timer);
   f.State("nextSpawnTime", nextSpawnTime);
   f.State("crateSpawnIndex", crateSpawnIndex);

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,8 @@ class Ninja;
 
 /// Drops power-up crates over the fighters at random intervals. The order is built once on the
 /// first frame from shuffled passes over `crates`, never the same kind twice across the seam of
-/// two passes, and repeats from its start once it has all dropped.
+/// two passes, and repeats from its start once it has all dropped. Crates that nobody takes
+/// would otherwise pile up for the rest of a long fight.
 class CrateSpawner : public eng::Component {
   TB_COMPONENT(CrateSpawner)
  public:
@@ -26,6 +28,7 @@ class CrateSpawner : public eng::Component {
   std::vector<eng::TemplateRef> crates;   ///< the kinds that drop; one may stand more than once
   int crateSequenceLengthMultiplier = 1;  ///< shuffled passes over `crates` in the drop order
   float spawnRotation = 10;               ///< largest tilt of a new crate either way, degrees
+  int maxCrates = 8;                      ///< crates on the field at most; a drop past it removes the oldest
 
   /// Shuffles the list in place: every order equally likely.
   template <class T>
@@ -42,11 +45,13 @@ class CrateSpawner : public eng::Component {
   void DrawNextSpawnTime();
   void Drop();
   float DropX() const;
+  void MakeRoom();
 
   float timer = 0;          // s since the last drop, with the surplus carried over
   float nextSpawnTime = 0;  // s, length of the current interval
   int crateSpawnIndex = 0;  // crates dropped so far
   std::vector<eng::TemplateRef> crateSpawnSequence;
+  std::deque<eng::Ref<Crate>> onField;  // dropped and still there, oldest first
 };
 
 template <class T>

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
 
 void BuffEffect::Init(char16_t id, Ninja& holder) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -15,6 +14,7 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "fighter/FighterSwitch.h"
 #include "fighter/NinjaController.h"
 #include "fighter/StunDisplay.h"
@@ -44,7 +44,7 @@ bool OddFlash(float timeLeft, float rate) { return static_cast<int>(timeLeft * r
 }  // namespace
 
 float Ninja::StunProgressGetter::Percentage() const {
-  return ninja_.stunTime > 0 ? ninja_.stunTimer / ninja_.stunTime : 0;
+  return ninja_.Stunned() && ninja_.stunTime > 0 ? ninja_.stateTimer / ninja_.stunTime : 0;
 }
 
 // ---- set-up --------------------------------------------------------------------------------
@@ -80,22 +80,29 @@ void Ninja::SetCentreOfMass() {
 void Ninja::Update() {
   healthUpdated.Emit(health / startingHealth);
   if (health <= 0) return;
-  UpdateStates();
+  UpdateState();
   if (dustClouds) dustClouds->emitting = touchingGround;
 }
 
-void Ninja::UpdateStates() {
-  if (stunInvincibleTimer > 0) {
-    StunInvincibleStep();
-  } else if (stunTimer > 0) {
-    StunnedStep();
-    Animate();
-  } else if (hurtTimer > 0) {
-    HurtStep();
-  } else {
-    Animate();
-    if (invincibleTimer > 0) InvincibleStep();
+void Ninja::UpdateState() {
+  switch (state) {
+    case State::fighting: Animate(); break;
+    case State::hurt: HurtStep(); break;
+    case State::invincible:
+      Animate();
+      InvincibleStep();
+      break;
+    case State::stunOpening: StunOpeningStep(); break;
+    case State::stunned:
+      StunnedStep();
+      Animate();
+      break;
   }
+}
+
+void Ninja::Enter(State next, float seconds) {
+  state = next;
+  stateTimer = seconds;
 }
 
 void Ninja::Animate() {
@@ -249,7 +256,7 @@ void Ninja::TakeDamage(float damage) {
     Die();
     return;
   }
-  if (stunTime > 0) EndStunnedPrematurely();
+  if (Stunned()) EndStunEarly();
   BeginHurt();
   hurt.Emit();
 }
@@ -263,17 +270,17 @@ void Ninja::Freeze() {
 }
 
 void Ninja::BeginHurt() {
-  hurtTimer = hurtTime;
+  Enter(State::hurt, hurtTime);
   Freeze();
 }
 
 void Ninja::HurtStep() {
-  if (RunOut(hurtTimer)) {
+  if (RunOut(stateTimer)) {
     EndHurt();
     return;
   }
   if (!seen) return;
-  if (OddFlash(hurtTimer, hurtFlashRate)) ShowHurt1();
+  if (OddFlash(stateTimer, hurtFlashRate)) ShowHurt1();
   else ShowHurt2();
 }
 
@@ -286,20 +293,21 @@ void Ninja::EndHurt() {
 }
 
 void Ninja::BeginInvincible() {
-  invincibleTimer = invincibleTime;
+  Enter(State::invincible, invincibleTime);
   if (otherNinjaScript && otherNinjaScript->weaponDataScript)
     otherNinjaScript->weaponDataScript->DisableCollision(*this);
 }
 
 void Ninja::InvincibleStep() {
-  if (RunOut(invincibleTimer)) {
+  if (RunOut(stateTimer)) {
     EndInvincible();
     return;
   }
-  if (seen) ShowBody(!OddFlash(invincibleTimer, invincibleFlashRate));
+  if (seen) ShowBody(!OddFlash(stateTimer, invincibleFlashRate));
 }
 
 void Ninja::EndInvincible() {
+  Enter(State::fighting, 0);
   if (spriteRenderer) spriteRenderer->SetEnabled(true);
   if (otherNinjaScript && otherNinjaScript->health > 0 && otherNinjaScript->weaponDataScript)
     otherNinjaScript->weaponDataScript->EnableCollision(*this);
@@ -324,30 +332,24 @@ void Ninja::ShowHurt2() {
 
 // ---- stun ----------------------------------------------------------------------------------
 
-// A fighter already dead is not stunned: the stun would hang it in the air.
+// A fighter already dead is not stunned: the stun would hang it in the air. A new stun
+// replaces a running one, stars and all.
 void Ninja::Stun(float time) {
   if (health <= 0) return;
-  stunTimer = time;
-  stunTime = time;
+  if (Stunned()) EndStunEarly();
   EndHurt();  // closes a running hurt state; its upward kick is undone by the freeze below
   EndInvincible();
-  hurtTimer = 0;
-  invincibleTimer = 0;
-  BeginStunInvincible();
-}
-
-void Ninja::BeginStunInvincible() {
-  stunInvincibleTimer = stunInvincibleTime;
+  stunTime = time;
+  Enter(State::stunOpening, time);
   Freeze();
   ShowHurt2();
 }
 
-void Ninja::StunInvincibleStep() {
-  stunTimer -= eng::Time::DeltaTime();
-  if (RunOut(stunInvincibleTimer)) EndStunInvincible();
-}
-
-void Ninja::EndStunInvincible() {
+// The stun's time runs through its opening too.
+void Ninja::StunOpeningStep() {
+  stateTimer -= eng::Time::DeltaTime();
+  if (stunTime - stateTimer < stunInvincibleTime) return;
+  state = State::stunned;
   eng::Collider2D::SetAllEnabled(gameObject(), true);
   if (weaponDataScript) weaponDataScript->EnableWeapons();
   if (otherNinjaScript && otherNinjaScript->weaponDataScript)
@@ -370,12 +372,12 @@ void Ninja::BeginStunned() {
 }
 
 void Ninja::StunnedStep() {
-  if (RunOut(stunTimer)) EndStunned();
+  if (RunOut(stateTimer)) EndStunned();
 }
 
+// Also without an emitter (a template that would not clone): the fighter must not hang on.
 void Ninja::EndStunned() {
-  if (!currentStunEmitter) return;
-  eng::Destroy(currentStunEmitter.Get());
+  if (currentStunEmitter) eng::Destroy(currentStunEmitter.Get());
   currentStunEmitter = nullptr;
   if (rb2d) {
     rb2d->SetKinematic(false);
@@ -384,12 +386,11 @@ void Ninja::EndStunned() {
   BeginInvincible();
 }
 
-void Ninja::EndStunnedPrematurely() {
+void Ninja::EndStunEarly() {
   if (currentStunEmitter) eng::Destroy(currentStunEmitter.Get());
   currentStunEmitter = nullptr;
   stunTime = 0;
-  stunInvincibleTimer = 0;
-  stunTimer = 0;
+  Enter(State::fighting, 0);
 }
 
 // ---- death ---------------------------------------------------------------------------------
@@ -412,8 +413,8 @@ void Ninja::StopFighting() {
     weaponDataScript->PausePerks(false);
   }
   if (auto* controller = GetComponent<NinjaController>()) controller->SetEnabled(false);
-  if (stunTime <= 0 && stunInvincibleTimer <= 0) return;
-  EndStunnedPrematurely();
+  if (!Stunned()) return;
+  EndStunEarly();
   eng::Collider2D::SetAllEnabled(gameObject(), true);
   if (rb2d) rb2d->SetKinematic(false);
   if (weaponDataScript) weaponDataScript->EnableWeapons();
@@ -496,10 +497,8 @@ void Ninja::Reflect(eng::Fields& f) {
   f.State("animTimer", animTimer);
   f.State("animSequenceLength", animSequenceLength);
   f.State("health", health);
-  f.State("hurtTimer", hurtTimer);
-  f.State("invincibleTimer", invincibleTimer);
-  f.State("stunInvincibleTimer", stunInvincibleTimer);
-  f.State("stunTimer", stunTimer);
+  f.Enum("state", state, {"fighting", "hurt", "invincible", "stunOpening", "stunned"}, false);
+  f.State("stateTimer", stateTimer);
   f.State("stunTime", stunTime);
   f.State("currentStunEmitter", currentStunEmitter);
   f.State("damageMultipliers", damageMultipliers);

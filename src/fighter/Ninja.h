@@ -26,12 +26,17 @@ class WeaponRig;
 /// The fighter: one rigid body with a capsule, steered by the intent its controller writes.
 /// Each physics step turns the intent into a torque, a lean-driven sideways push, a fading jump
 /// push and clamps; a low centre of mass and active self-righting keep it standing. It also
-/// keeps its health, the hurt, invincible and stun states and its three buff lists.
+/// keeps its health, one state (fighting, hurt, invincible or stunned) with the time left in it,
+/// and its three buff lists.
 /// It calls nothing above it: the match and the perks listen to its signals.
 class Ninja : public eng::Component {
   TB_COMPONENT(Ninja)
  public:
   enum class MoveState { none = 0, turnLeft = 1, turnRight = 2, jump = 3 };
+  /// Every state but fighting ends when its time runs out. A stun opens frozen and
+  /// untouchable (stunOpening, its first stunInvincibleTime seconds), then hangs where it is and
+  /// can be hit (stunned); its timer counts the whole stun down.
+  enum class State { fighting, hurt, invincible, stunOpening, stunned };
 
   /// Tells a stun bar how much of the stun is left.
   class StunProgressGetter : public eng::Object, public eng::ProgressBar::IProgressionable {
@@ -101,8 +106,8 @@ class Ninja : public eng::Component {
   bool TouchingGround() const { return touchingGround; }
   float Health() const { return health; }
   void SetHealth(float value) { health = value; }
-  bool Frozen() const { return hurtTimer > 0; }
-  bool FrozenOrInvincible() const { return hurtTimer > 0 || invincibleTimer > 0; }
+  bool Frozen() const { return state == State::hurt; }
+  bool FrozenOrInvincible() const { return state == State::hurt || state == State::invincible; }
 
   /// The clockwise lean of a rotation in [0, 360) degrees: in [-180, 180), upright 0, leaning
   /// right positive.
@@ -155,19 +160,19 @@ class Ninja : public eng::Component {
   void ChooseAngularDrag();
   void Act();
   bool WeaponTouchingWall() const;
-  // Health, hurt, invincibility and stun.
-  void UpdateStates();
+  // Health and the states.
+  void UpdateState();
+  void Enter(State next, float seconds);
+  bool Stunned() const { return state == State::stunOpening || state == State::stunned; }
   void BeginHurt();
   void HurtStep();
   void InvincibleStep();
   void EndInvincible();
-  void BeginStunInvincible();
-  void StunInvincibleStep();
-  void EndStunInvincible();
+  void StunOpeningStep();
   void BeginStunned();
   void StunnedStep();
   void EndStunned();
-  void EndStunnedPrematurely();
+  void EndStunEarly();
   /// Kinematic, at rest, colliders off: how a fighter hangs while frozen.
   void Freeze();
   void ShowHurt1();
@@ -187,12 +192,9 @@ class Ninja : public eng::Component {
   float animTimer = 0;              // seconds into the body animation loop
   float animSequenceLength = 0;     // seconds one loop lasts
   float health = 99.99f;
-  // Seconds left in each state; stunTime is the length of the running stun.
-  float hurtTimer = 0;
-  float invincibleTimer = 0;
-  float stunInvincibleTimer = 0;
-  float stunTimer = 0;
-  float stunTime = 0;
+  State state = State::fighting;
+  float stateTimer = 0;  // seconds left in the state
+  float stunTime = 0;    // seconds the running stun lasts in all, for its bar
   eng::Ref<eng::GameObject> currentStunEmitter;
   std::vector<DefenceMultiplier> defenceMultipliers;
   std::vector<SpeedMultiplier> speedMultipliers;

@@ -1,11 +1,11 @@
 #include "fighter/TutorialNinja.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "fighter/ButtonsData.h"
 #include "fighter/MovementButton.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 #include "fighter/DamageMultiplier.h"
 #include "fighter/Ninja.h"
 #include "match/ComboDisplayScript.h"

@@ -4,10 +4,10 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

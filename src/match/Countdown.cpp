@@ -1,10 +1,10 @@
 #include "match/Countdown.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
 #include "match/TimeController.h"

@@ -1,10 +1,10 @@
 #include "match/GameState.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "match/GameControl.h"
 #include "match/TimeController.h"
 #include "progression/SuitManager.h"

@@ -1,7 +1,7 @@
 #include "match/LevelFight.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "match/GameState.h"
 
 void LevelFight::SetUpEnemy(GameState& state, const LevelManager::Level& level) {

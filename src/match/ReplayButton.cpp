@@ -1,11 +1,11 @@
 #include "match/ReplayButton.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/SelfLauncher.h"
+#include "engine/runtime/Engine.h"
 
 TB_REGISTER_COMPONENT(ReplayButton);
 

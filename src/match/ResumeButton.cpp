@@ -1,8 +1,8 @@
 #include "match/ResumeButton.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 #include "match/GameControl.h"
 
 TB_REGISTER_COMPONENT(ResumeButton);

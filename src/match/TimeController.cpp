@@ -1,9 +1,9 @@
 #include "match/TimeController.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 
 TB_REGISTER_COMPONENT(TimeController);
 

@@ -1,9 +1,9 @@
 #include "menus/CutsceneSlideshow.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 
 TB_REGISTER_COMPONENT(CutsceneSlideshow);

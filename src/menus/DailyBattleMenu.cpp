@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/UtcClock.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
 #include "menus/DailyBattleElement.h"

@@ -1,7 +1,7 @@
 #include "menus/DailyBattleNotification.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "menus/DailyBattleMenu.h"
 
 TB_REGISTER_COMPONENT(DailyBattleNotification);

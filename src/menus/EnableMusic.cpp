@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Toggle.h"
 #include "progression/SaveGame.h"
 

@@ -1,8 +1,8 @@
 #include "menus/FullscreenSwitch.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Toggle.h"
 
 TB_REGISTER_COMPONENT(FullscreenSwitch);

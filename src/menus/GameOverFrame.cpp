@@ -1,15 +1,14 @@
 #include "menus/GameOverFrame.h"
 
-#include <cstdlib>
-
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "match/GameState.h"
 #include "menus/LevelSelectButton.h"
+#include "progression/LevelId.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(GameOverFrame);
@@ -23,7 +22,8 @@ void GameOverFrame::Start() {
   const SaveGame* save = SaveGame::Instance();
   const int level = state->activeLevel;
   // There is no level after the last one, in either chain.
-  if (!package.won || level == 0 || !save || std::abs(level) >= save->maxLevel) return;
+  const int normal = LevelId::Normal(level);
+  if (!package.won || normal == 0 || !save || normal >= save->maxLevel) return;
   OfferNextLevel(level > 0 ? level + 1 : level - 1);
 }
 

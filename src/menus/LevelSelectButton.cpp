@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "match/GameState.h"
 #include "progression/SaveGame.h"
@@ -14,8 +14,9 @@
 TB_REGISTER_COMPONENT(LevelSelectButton);
 
 bool LevelSelectButton::IsLocked(int levelID, int cleared, int hardcoreCleared) {
-  if (levelID >= 1) return levelID > cleared + 1;
-  if (levelID < 0) return levelID < hardcoreCleared - 1;
+  // Written so that no sum passes the int's limits, whatever a save holds.
+  if (levelID >= 1) return levelID - 1 > cleared;
+  if (levelID < 0) return levelID + 1 < hardcoreCleared;
   return false;
 }
 

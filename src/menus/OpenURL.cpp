@@ -1,9 +1,9 @@
 #include "menus/OpenURL.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/platform/WebPage.h"
+#include "engine/runtime/Engine.h"
 
 TB_REGISTER_COMPONENT(OpenURL);
 

@@ -1,10 +1,10 @@
 #include "menus/P1GoButton.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
 #include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
 

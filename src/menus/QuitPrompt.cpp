@@ -1,8 +1,8 @@
 #include "menus/QuitPrompt.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 #include "match/GameState.h"
 
 TB_REGISTER_COMPONENT(QuitPrompt);

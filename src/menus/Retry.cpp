@@ -1,8 +1,8 @@
 #include "menus/Retry.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"
 #include "progression/CatalogueLookup.h"

@@ -1,8 +1,8 @@
 #include "menus/RewardCountUp.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 #include "menus/TopBar.h"
 #include "progression/RewardManager.h"
 

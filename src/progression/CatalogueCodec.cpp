@@ -4,9 +4,9 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
-#include "engine/core/Engine.h"
 #include "engine/core/RecordCodec.h"
 #include "engine/core/Template.h"
+#include "engine/runtime/Engine.h"
 
 namespace catalogue_io {
 

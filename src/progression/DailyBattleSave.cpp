@@ -4,9 +4,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/UtcClock.h"
 #include "engine/prefs/Prefs.h"
+#include "progression/Saturating.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitManager.h"
 #include "progression/TimedReward.h"
@@ -70,7 +71,7 @@ void DailyBattleSave::Set() {
   const std::int64_t now = WinTime(last);
   // Compared in ticks, so 36 hours and one tick already counts as too late.
   if (now - last > resetTimeHours * eng::UtcClock::TICKS_PER_HOUR) streak = startingStreak;
-  ++streak;
+  streak = SaturatingAdd(streak, 1);
   const NextBattle next = Draw();
   p1NextWeapon = next.p1Weapon;
   p2NextWeapon = next.p2Weapon;

@@ -6,10 +6,7 @@
 #include "progression/Wallet.h"
 
 void FightReward::Grant() const {
-  if (Wallet* wallet = Wallet::Current()) {
-    wallet->gold += gold;
-    wallet->silver += silver;
-  }
+  if (Wallet* wallet = Wallet::Current()) wallet->Add(gold, silver);
   SaveGame* save = SaveGame::RequireInstance("saving the rewards of the fight");
   if (!save) return;
   if (weapon >= 0) {
@@ -20,9 +17,11 @@ void FightReward::Grant() const {
   save->currentLevel = std::max(level, save->currentLevel);
   save->currentHardcoreLevel = std::min(level, save->currentHardcoreLevel);
   if (dailyBattle) save->dailyBattleSave.Set();
+  // One write for the whole reward: a game killed halfway keeps all of it or none.
   if (save->tutorial) {
     save->tutorial = false;
-    save->SaveExt();
+    save->SaveBoth();
+  } else {
+    save->Save();
   }
-  save->Save();
 }

@@ -1,7 +1,7 @@
 #include "progression/FreeGiftNotification.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "progression/TimedReward.h"
 
 TB_REGISTER_COMPONENT(FreeGiftNotification);

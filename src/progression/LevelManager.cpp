@@ -1,10 +1,10 @@
 #include "progression/LevelManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "progression/LevelId.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
 
@@ -71,7 +71,7 @@ Level LevelManager::GetLevelFromID(int id) const {
     eng::LogError("LevelManager: there are no levels; level " + std::to_string(id) + " is a default fight");
     return Level{};
   }
-  const auto found = std::ranges::find(levels, std::abs(id), &Level::id);
+  const auto found = std::ranges::find(levels, LevelId::Normal(id), &Level::id);
   Level level = found != levels.end() ? *found : levels.front();
   if (id >= 0) return level;
   const auto hardcore = std::ranges::find(hardcoreLevels, id, &HardcoreLevel::id);

@@ -1,10 +1,10 @@
 #include "progression/LevelMetadataManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "progression/LevelId.h"
 #include "progression/LevelPreviewManager.h"
 
 TB_REGISTER_COMPONENT(LevelMetadataManager);
@@ -66,7 +66,7 @@ LevelMetadata LevelMetadataManager::GetMetadata(int id) const {
     eng::LogError("LevelMetadataManager: there is no level metadata; level " + std::to_string(id) + " has none");
     return LevelMetadata{};
   }
-  const auto found = std::ranges::find(metadatas, std::abs(id), &LevelMetadata::identification);
+  const auto found = std::ranges::find(metadatas, LevelId::Normal(id), &LevelMetadata::identification);
   LevelMetadata metadata = (found != metadatas.end() ? *found : metadatas.front()).Clone();
   if (id >= 0) return metadata;
   const auto hardcore = std::ranges::find(hardcoreMetadatas, id, &HardcoreLevelMetadata::id);

@@ -1,8 +1,7 @@
 #include "progression/LevelPreviewManager.h"
 
-#include <cstdlib>
-
 #include "engine/core/ComponentRegistry.h"
+#include "progression/LevelId.h"
 
 TB_REGISTER_COMPONENT(LevelPreviewManager);
 
@@ -12,7 +11,7 @@ void LevelPreviewManager::LevelPreviewInfo::Reflect(eng::Fields& f) {
 }
 
 eng::SpriteRef LevelPreviewManager::GetPreview(int id) const {
-  return PictureOf(allLevelPreviews, std::abs(id), &LevelPreviewInfo::preview);
+  return PictureOf(allLevelPreviews, LevelId::Normal(id), &LevelPreviewInfo::preview);
 }
 
 void LevelPreviewManager::Reflect(eng::Fields& f) { f("allLevelPreviews", allLevelPreviews); }

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "progression/SaveGame.h"
 #include "progression/SuccessDialogueBox.h"
@@ -35,8 +35,7 @@ void RewardManager::AddMoney(int gold, int silver, bool succeeded, const std::st
   }
   const int originalGold = wallet->gold;
   const int originalSilver = wallet->silver;
-  wallet->gold += gold;
-  wallet->silver += silver;
+  wallet->Add(gold, silver);
   if (SaveGame* save = SaveGame::RequireInstance("saving a currency grant")) save->Save();
   if (eng::GameObject* dialogue = ShowPopup(success)) {
     if (auto* box = dialogue->GetComponentInChildren<SuccessDialogueBox>(true)) box->SetText(gold, silver);

@@ -5,10 +5,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
 #include "progression/SaveNotice.h"
 #include "progression/TickCountField.h"
 #include "progression/Wallet.h"
@@ -120,6 +120,22 @@ void SaveGame::LoadExt() {
 }
 
 eng::PrefsStatus SaveGame::Save() {
+  WriteSaveKeys();
+  return Store().Flush();
+}
+
+eng::PrefsStatus SaveGame::SaveExt() {
+  WriteExtKeys();
+  return Store().Flush();
+}
+
+eng::PrefsStatus SaveGame::SaveBoth() {
+  WriteSaveKeys();
+  WriteExtKeys();
+  return Store().Flush();
+}
+
+void SaveGame::WriteSaveKeys() {
   eng::Prefs& store = Store();
   // Without the game state there are no balances to write; the stored ones stay.
   if (const Wallet* wallet = Wallet::Current()) {
@@ -133,10 +149,9 @@ eng::PrefsStatus SaveGame::Save() {
   WriteFlag(ADS_KEY, adsOn);
   WriteTicks(REWARD_TIME_KEY, lastRewardTime);
   dailyBattleSave.Save();
-  return store.Flush();
 }
 
-eng::PrefsStatus SaveGame::SaveExt() {
+void SaveGame::WriteExtKeys() {
   eng::Prefs& store = Store();
   if (const Wallet* wallet = Wallet::Current()) {
     store.SetInt(SUIT_EQUIPPED_KEY, wallet->equippedSuitID);
@@ -146,7 +161,6 @@ eng::PrefsStatus SaveGame::SaveExt() {
   WriteFlag(HARDCORE_KEY, hardcore);
   WriteFlag(MUSIC_KEY, music);
   WriteFlag(TUTORIAL_KEY, tutorial);
-  return store.Flush();
 }
 
 WeaponSave& SaveGame::GetWeaponSave(int ID) { return FindOrLoad(weaponSaves, ID); }

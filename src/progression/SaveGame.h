@@ -68,6 +68,8 @@ class SaveGame : public eng::Component {
   eng::PrefsStatus Save();
   /// Writes equipped items, volume, hardcore row, music and tutorial, then flushes.
   eng::PrefsStatus SaveExt();
+  /// Save and SaveExt in one write, for changes that must reach the file together.
+  eng::PrefsStatus SaveBoth();
 
   /// The cached record, or a new one read from the store and kept for the rest of the run.
   WeaponSave& GetWeaponSave(int ID);
@@ -87,6 +89,8 @@ class SaveGame : public eng::Component {
 
  private:
   void ShowProblem(const std::string& message);
+  void WriteSaveKeys();
+  void WriteExtKeys();
 
   static inline eng::SingleInstance<SaveGame> instance;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 
 TB_REGISTER_COMPONENT(SaveNotice);

@@ -1,7 +1,7 @@
 #include "progression/TutorialObject.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(TutorialObject);

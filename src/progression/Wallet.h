@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "progression/Saturating.h"
 
 /// The player's balances and equipped items: the part of the running game's record that the
 /// save keeps. The game state carries it; progression reaches it through `Current`, so it never
@@ -11,6 +12,12 @@ struct Wallet {
   int silver = 0;
   int equippedSuitID = 0;
   int equippedWeaponID = 0;
+
+  /// Grants the amounts; a balance stops at the largest int.
+  void Add(int goldAmount, int silverAmount) {
+    gold = SaturatingAdd(gold, goldAmount);
+    silver = SaturatingAdd(silver, silverAmount);
+  }
 
   /// The wallet of the live carrier; null when none lives (no Boot scene).
   static Wallet* Current() { return carrierAlive.expired() ? nullptr : current; }

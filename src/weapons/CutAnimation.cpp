@@ -1,8 +1,8 @@
 #include "weapons/CutAnimation.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 
 TB_REGISTER_COMPONENT(CutAnimation);
 

@@ -1,10 +1,10 @@
 #include "weapons/MasterShurikenProjectile.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Engine.h"
 
 TB_REGISTER_COMPONENT(MasterShurikenProjectile);
 

@@ -1,8 +1,8 @@
 #include "weapons/SelfDestruct.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 
 TB_REGISTER_COMPONENT(SelfDestruct);
 

@@ -1,9 +1,9 @@
 #include "weapons/ShieldPerk.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
 
 TB_REGISTER_COMPONENT(ShieldPerk);

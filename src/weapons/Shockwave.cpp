@@ -1,10 +1,10 @@
 #include "weapons/Shockwave.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 
 TB_REGISTER_COMPONENT(Shockwave);
 

@@ -4,10 +4,10 @@
 #include "ai/AdvancedAIController.h"
 #include "ai/BasicAIController.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneDump.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/SceneDump.h"
 #include "fighter/Ninja.h"
 
 namespace {
@@ -145,27 +145,29 @@ TEST_F(AIControllerTest, BasicAIJumpsAfterItsWaitAndHoldsUntilTheNextDecision) {
   EXPECT_GT(distinct.size(), 6u) << "the waits are random";
 }
 
-TEST_F(AIControllerTest, AdvancedAIApproachesChasesAndBacksOffFromAHurtOpponent) {
-  auto [own, opponent] = Fighters({-15, 2}, {15, 2});
+TEST_F(AIControllerTest, AdvancedAIApproachesAttacksAndBacksOffFromAHurtOpponent) {
+  // The AI stands on the right, drawn mirrored to face the idle opponent on its left.
+  auto [own, opponent] = Fighters({15, 2}, {-15, 2});
   auto* ai = Steer<AdvancedAIController>(own, 0.5f);
   Frames(31);
   EXPECT_FALSE(FieldsOf(*ai)["tactic"]["isValid"].get<bool>()) << "30 apart is out of range";
-  EXPECT_EQ(own->moveState, Ninja::MoveState::turnRight);
+  EXPECT_EQ(own->moveState, Ninja::MoveState::turnLeft);
+  EXPECT_LT(own->transform().LocalScale().x, 0) << "mirrored to face left";
 
   opponent->transform().SetPosition({4, 2});
   Frames(30);
   auto tactic = FieldsOf(*ai)["tactic"];
   EXPECT_TRUE(tactic["isValid"].get<bool>());
-  EXPECT_EQ(tactic["type"], "chase") << "upright on the left facing the opponent's back";
+  EXPECT_EQ(tactic["type"], "attack") << "two upright fighters drawn facing each other";
   int number = tactic["number"];
-  EXPECT_TRUE(number == 0 || number == 2) << number;
+  EXPECT_TRUE(number == 0 || number == 2 || number == 3) << "long attack row 3 is (1, 0, 1, 0.5): " << number;
 
   opponent->TakeDamage(10);
   Frames(30);
   EXPECT_FALSE(FieldsOf(*ai)["tactic"]["isValid"].get<bool>());
-  EXPECT_EQ(FieldsOf(*ai)["tacticEffectiveness"][2][number], 2) << "the running tactic is credited";
+  EXPECT_EQ(FieldsOf(*ai)["tacticEffectiveness"][0][number], 2) << "the running tactic is credited";
   Frames(1);
-  EXPECT_EQ(own->moveState, Ninja::MoveState::turnLeft) << "backing off from the hurt opponent";
+  EXPECT_EQ(own->moveState, Ninja::MoveState::turnRight) << "backing off from the hurt opponent";
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Simulator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 
@@ -149,9 +149,11 @@ TEST_F(SimulationRunTest, ALevelsEnemyFightsInItsArena) {
     EXPECT_EQ(lines[1]["p2"], level[0] == '-' ? "advanced" : "basic");
     EXPECT_LE(lines[0]["p1Health"].get<double>(), 100);
   }
-  std::string out, err;
-  EXPECT_EQ(Run("--simulate 1 --p1 basic --level 77", out, err), 2);
-  EXPECT_NE(err.find("--level: no level with id 77"), std::string::npos) << err;
+  for (const char* missing : {"77", "-51", "-2147483648"}) {
+    std::string out, err;
+    EXPECT_EQ(Run(std::string("--simulate 1 --p1 basic --level ") + missing, out, err), 2) << missing;
+    EXPECT_NE(err.find(std::string("--level: no level with id ") + missing + " "), std::string::npos) << err;
+  }
 }
 
 // Simulated matches skip what only places the picture or cues a sound (camera, parallax, tags,

@@ -5,8 +5,11 @@
 
 namespace {
 
-/// A fighter at (x, y) leaning clockwise by `lean` degrees (negative: counter-clockwise).
-FighterPose Leaning(float x, float y, float lean) { return {{x, y}, eng::WrapDegrees(-lean), lean}; }
+/// A fighter at (x, y) leaning clockwise by `lean` degrees (negative: counter-clockwise), drawn
+/// facing right (facing +1) or mirrored to face left (-1).
+FighterPose Leaning(float x, float y, float lean, float facing = 1) {
+  return {{x, y}, eng::WrapDegrees(-lean), lean, facing};
+}
 
 TEST(TacticClassifierTest, FacingFollowsTheRotatedXAxis) {
   struct Case {
@@ -15,9 +18,13 @@ TEST(TacticClassifierTest, FacingFollowsTheRotatedXAxis) {
   } cases[] = {
       {Leaning(-5, 1, 0), Leaning(5, 1, 0), true},  // upright faces whatever lies to its right
       {Leaning(5, 1, 0), Leaning(-5, 1, 0), false},
-      {Leaning(5, 1, -180), Leaning(-5, 1, 0), true},  // upside down faces left
-      {Leaning(0, 1, -90), Leaning(0, 6, 0), true},    // tipped over to the left: x axis points up
-      {Leaning(0, 1, -90), Leaning(5, 1, 0), false},   // straight across the axis: not facing
+      {Leaning(5, 1, -180), Leaning(-5, 1, 0), true},   // upside down faces left
+      {Leaning(0, 1, -90), Leaning(0, 6, 0), true},     // tipped over to the left: x axis points up
+      {Leaning(0, 1, -90), Leaning(5, 1, 0), false},    // straight across the axis: not facing
+      {Leaning(5, 1, 0, -1), Leaning(-5, 1, 0), true},  // mirrored upright faces whatever lies to its left
+      {Leaning(-5, 1, 0, -1), Leaning(5, 1, 0), false},
+      {Leaning(-5, 1, -180, -1), Leaning(5, 1, 0), true},  // mirrored and upside down faces right
+      {Leaning(0, 1, 90, -1), Leaning(0, 6, 0), true},     // mirrored, tipped over to the right
   };
   for (const auto& c : cases)
     EXPECT_EQ(TacticClassifier::IsFacing(c.target, c.other), c.facing)
@@ -80,6 +87,17 @@ TEST(TacticClassifierTest, TwoUprightFightersChaseAndEscape) {
   EXPECT_EQ(own.number, 3);  // upright is below the band
   auto row = WinTables::GetWinTableRow(TacticType::chase, opponent.number, true);
   EXPECT_EQ(std::vector<float>(row.begin(), row.end()), (std::vector<float>{1, 0, 1, 0}));
+}
+
+TEST(TacticClassifierTest, TwoUprightFightersDrawnFacingEachOtherBothAttack) {
+  // How a fight starts: the fighter on the right is mirrored to face the one on the left.
+  TacticClassifier classifier;
+  FighterPose left = Leaning(-7.5f, 2, 0), right = Leaning(7.5f, 2, 0, -1);
+  for (auto [target, other] : {std::pair{left, right}, std::pair{right, left}}) {
+    Tactic t = classifier.GetTactic(target, other);
+    EXPECT_EQ(t.type, TacticType::attack) << "target at " << target.position.x;
+    EXPECT_EQ(t.number, 3) << "upright is below the band";
+  }
 }
 
 TEST(TacticClassifierTest, WinTableRowsExistOnlyForPostureNumbers) {

@@ -8,10 +8,10 @@
 #include "EngineFixture.h"
 #include "app/CommandLine.h"
 #include "app/Simulator.h"
+#include "engine/core/UtcClock.h"
 #include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/InputScript.h"
-#include "engine/platform/UtcClock.h"
 #include "progression/FakeNtpServer.h"
 
 namespace {

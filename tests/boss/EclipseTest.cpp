@@ -6,10 +6,10 @@
 #include "boss/Eclipse.h"
 #include "boss/EclipseSwitcher.h"
 #include "boss/SkyBeam.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "match/DuelFixture.h"
 #include "weapons/Projectile.h"
 

@@ -2,10 +2,10 @@
 
 #include "boss/EclipseSwitcher.h"
 #include "boss/Switcher.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Engine.h"
 #include "match/CameraTracker.h"
 #include "match/DuelFixture.h"
 #include "match/Parallax.h"

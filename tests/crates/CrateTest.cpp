@@ -11,8 +11,8 @@
 #include "crates/CrateSpawner.h"
 #include "crates/Parachute.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneDump.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/SceneDump.h"
 #include "fighter/AttackRemover.h"
 #include "match/CameraTracker.h"
 #include "match/DuelFixture.h"
@@ -114,6 +114,23 @@ TEST_F(CrateTest, ALongFrameDropsOneCrateOverTheFightersAndKeepsTheSurplus) {
   EXPECT_NEAR(crates[0]->transform().Position().y, 30, 0.05f);
   EXPECT_NEAR(Field(quick->gameObject(), "CrateSpawner", "timer").get<float>(), 1.0f / 60 - 0.01f, 1e-4);
   EXPECT_EQ(Field(quick->gameObject(), "CrateSpawner", "crateSpawnIndex"), 1);
+}
+
+TEST_F(CrateTest, CratesNobodyTakesStopPilingUpAndTheOldestMakesWay) {
+  auto* quick = Create("Spawner")->AddComponent<CrateSpawner>();
+  quick->transform().SetPosition({0, 3, 0});
+  quick->crates = {eng::LoadTemplate("crates/speed")};
+  quick->ninjas = {&P1(), &P2()};
+  quick->minSpawnTime = quick->maxSpawnTime = 0.1f;
+  ASSERT_TRUE(RunUntil([] { return eng::FindObjectOfType<Crate>() != nullptr; }, 1));
+  const eng::Ref<Crate> first = eng::FindObjectOfType<Crate>();
+  std::size_t most = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    Frames(1);
+    most = std::max(most, eng::FindObjectsOfType<Crate>().size());
+  }
+  EXPECT_EQ(most, static_cast<std::size_t>(quick->maxCrates));
+  EXPECT_FALSE(first) << "the first crate went to make room";
 }
 
 TEST_F(CrateTest, AFallingCrateIsFramedLowDownAndLetGoAfterItLands) {

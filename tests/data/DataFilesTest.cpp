@@ -8,7 +8,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/DataError.h"
-#include "engine/render/SpriteMetrics.h"
+#include "engine/render/internal/SpriteMetrics.h"
 
 namespace test {
 namespace {

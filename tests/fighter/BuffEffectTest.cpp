@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneDump.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/SceneDump.h"
 #include "fighter/AttackRemover.h"
 #include "fighter/RemoveDefence.h"
 #include "fighter/RemoveSpeed.h"

@@ -92,7 +92,7 @@ TEST_F(NinjaHealthTest, AHitFreezesAndFlashesThenInvincibilityLetsTheOtherBladeP
   EXPECT_TRUE(P1().Frozen());
   EXPECT_TRUE(Kinematic(P1()));
   EXPECT_FALSE(CollidersOn(P1()));
-  // The flash alternates with trunc(hurtTimer x 10): after one frame 0.5 - 1/60 gives 4 (second image).
+  // The flash follows trunc(time left x 10): after one frame 0.5 - 1/60 gives 4 (second image).
   Frames(1);
   EXPECT_EQ(Shown(P1()), P1().hurt2Tex.name);
   Frames(9);  // 0.35 left: 3, the first image
@@ -173,6 +173,36 @@ TEST_F(NinjaHealthTest, AFighterKilledWhileOrBeforeAStunFallsInsteadOfHanging) {
     EXPECT_FALSE(Kinematic(P1())) << (stunFirst ? "stunned, then killed" : "killed, then stunned");
     EXPECT_TRUE(CollidersOn(P1()));
     EXPECT_EQ(P1().gameObject().FindChild("StunStars"), nullptr);
+  }
+}
+
+// However it goes, a stun ends with the fighter falling free and no stars left above it.
+TEST_F(NinjaHealthTest, EveryStunEndsFreeWithoutStars) {
+  struct Case {
+    const char* what;
+    std::function<void(Ninja&)> stun;
+  } cases[] = {
+      {"a stun shorter than its frozen opening", [](Ninja& n) { n.Stun(n.stunInvincibleTime / 2); }},
+      {"a stun without stars to show",
+       [](Ninja& n) {
+         n.stunParticles = {};
+         n.Stun(0.5f);
+       }},
+      {"a stun on top of a running one",
+       [this](Ninja& n) {
+         n.Stun(1);
+         Seconds(0.5f);
+         n.Stun(0.5f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.stun(P1());
+    Seconds(2.5f);
+    EXPECT_FALSE(Kinematic(P1())) << c.what;
+    EXPECT_TRUE(CollidersOn(P1())) << c.what;
+    EXPECT_FALSE(P1().FrozenOrInvincible()) << c.what;
+    EXPECT_EQ(P1().gameObject().FindChild("StunStars"), nullptr) << c.what;
   }
 }
 

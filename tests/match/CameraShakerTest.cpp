@@ -4,8 +4,8 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Fields.h"
-#include "engine/core/SceneDump.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/SceneDump.h"
 #include "match/ConstantSize.h"
 #include "match/Parallax.h"
 #include "match/Shaker.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"

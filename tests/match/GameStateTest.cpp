@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "match/DuelFixture.h"
 #include "match/TimeController.h"
 #include "progression/SuitManager.h"

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -59,12 +60,26 @@ class CampaignScreensTest : public DuelFixture {
 };
 
 TEST_F(CampaignScreensTest, LevelsOpenOneAfterAnother) {
+  // The last five hold saves at the int's limits.
   const struct {
     int level, cleared, hardcoreCleared;
     bool locked;
-  } cases[] = {{1, 0, 0, false},   {2, 0, 0, true},   {8, 7, 0, false}, {1, 7, 0, false},
-               {9, 7, 0, true},    {-1, 0, 0, false}, {-2, 0, 0, true}, {-4, 0, -3, false},
-               {-1, 0, -3, false}, {-5, 0, -3, true}, {0, 0, 0, false}};
+  } cases[] = {{1, 0, 0, false},
+               {2, 0, 0, true},
+               {8, 7, 0, false},
+               {1, 7, 0, false},
+               {9, 7, 0, true},
+               {-1, 0, 0, false},
+               {-2, 0, 0, true},
+               {-4, 0, -3, false},
+               {-1, 0, -3, false},
+               {-5, 0, -3, true},
+               {0, 0, 0, false},
+               {5, INT_MAX, 0, false},
+               {INT_MAX, INT_MAX, 0, false},
+               {-5, 0, INT_MIN, false},
+               {INT_MIN, 0, INT_MIN, false},
+               {INT_MIN, 0, 0, true}};
   for (const auto& c : cases)
     EXPECT_EQ(LevelSelectButton::IsLocked(c.level, c.cleared, c.hardcoreCleared), c.locked)
         << "level " << c.level << " with " << c.cleared << " and " << c.hardcoreCleared << " cleared";

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/UtcClock.h"
 #include "engine/net/UdpSocket.h"
-#include "engine/platform/UtcClock.h"
 
 namespace test {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "FakeNtpServer.h"
-#include "engine/platform/UtcClock.h"
+#include "engine/core/UtcClock.h"
 #include "engine/platform/WorkerThread.h"
 #include "progression/TimedReward.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/UtcClock.h"
 #include "engine/prefs/Prefs.h"
 #include "match/GameState.h"
 #include "progression/SaveGame.h"

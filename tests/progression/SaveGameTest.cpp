@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "ProgressionFixture.h"
 #include "engine/audio/Audio.h"
+#include "progression/FightReward.h"
+#include "progression/RewardManager.h"
 
 namespace test {
 namespace {
@@ -88,6 +91,37 @@ TEST_F(SaveGameTest, ValuesSurviveARestart) {
   EXPECT_EQ(Save().GetWeaponSave(2).level, 7);
   EXPECT_TRUE(Save().GetSuitSave(4).owned);
   EXPECT_FLOAT_EQ(eng::Audio::MasterVolume(), 0.25f);
+}
+
+TEST_F(SaveGameTest, GrantsNearTheLargestIntStopThere) {
+  StartGame();
+  eng::Reachability::SetOverride(eng::NetworkReachability::notReachable);
+  Save().dailyBattleSave.lastTime = eng::UtcClock::NowTicks() - 20 * eng::UtcClock::TICKS_PER_HOUR;
+  auto* rewards = AddConfigured<RewardManager>(
+      Create("Rewards"), [](RewardManager& m) { m.success = eng::LoadTemplate("economy/success_dialogue"); });
+  const struct {
+    const char* what;
+    std::function<void()> grant;
+  } cases[] = {
+      {"free gift", [&] { rewards->AddMoney(50, 50, true); }},
+      {"won fight",
+       [] {
+         FightReward{100, 100, -1, 0, false}.Grant();
+       }},
+      {"won daily battle",
+       [] {
+         FightReward{100, 100, -1, 0, true}.Grant();
+       }},
+  };
+  for (const auto& c : cases) {
+    State().gold = State().silver = INT_MAX - 1;
+    Save().dailyBattleSave.streak = INT_MAX;
+    c.grant();
+    ASSERT_TRUE(Store().WaitUntilWritten());
+    EXPECT_EQ(Store().GetInt("g"), INT_MAX) << c.what;
+    EXPECT_EQ(Store().GetInt("s"), INT_MAX) << c.what;
+    EXPECT_EQ(Store().GetInt("Dbs"), INT_MAX) << c.what;
+  }
 }
 
 TEST_F(SaveGameTest, AnyFlagIntButZeroReadsTrue) {

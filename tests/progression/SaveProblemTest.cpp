@@ -7,6 +7,7 @@
 
 #include "ProgressionFixture.h"
 #include "engine/ui/Text.h"
+#include "progression/FightReward.h"
 #include "progression/SaveNotice.h"
 
 namespace test {
@@ -65,6 +66,23 @@ TEST_F(SaveProblemTest, AFailedSaveIsShownOnScreenKeepsTheLastSaveAndIsWrittenLa
   ASSERT_TRUE(Store().WaitUntilWritten());
   Restart();
   EXPECT_EQ(State().gold, 90);
+}
+
+// A reward saved in two writes could be cut between them: the weapon kept, its gold lost. A store
+// that cannot be written says so at every save, which counts the saves.
+TEST_F(SaveProblemTest, AFightsRewardIsOneSave) {
+  std::ofstream(dataDir / "not a folder") << "x";
+  StartEngine(TILTBLADE_SOURCE_DIR, dataDir / "not a folder" / "save");
+  StartShippedGame();
+  ASSERT_TRUE(Save().tutorial) << "the first won fight also ends the tutorial";
+  testing::internal::CaptureStderr();
+  FightReward{100, 50, 2, 3, false}.Grant();
+  const std::string log = testing::internal::GetCapturedStderr();
+  int saves = 0;
+  for (std::size_t at = log.find("Preferences not saved"); at != std::string::npos;
+       at = log.find("Preferences not saved", at + 1))
+    ++saves;
+  EXPECT_EQ(saves, 1) << log;
 }
 
 TEST_F(SaveProblemTest, TheCardGoesAwayByItself) {

@@ -3,11 +3,11 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "match/DuelFixture.h"
 #include "match/GameOverText.h"
 #include "weapons/DauntlessPerk.h"

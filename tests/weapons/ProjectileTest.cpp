@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Engine.h"
 #include "match/DuelFixture.h"
 #include "weapons/Boomerang.h"
 #include "weapons/MasterShurikenProjectile.h"

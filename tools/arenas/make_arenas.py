@@ -12,7 +12,10 @@ import os
 import re
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.dont_write_bytecode = True
+
+import generated  # noqa: E402
 
 # Each arena: its crate mix (a kind may stand more than once) and passes over it.
 ARENAS = {
@@ -26,23 +29,13 @@ CRATES = re.compile(r'"crates": \[.*?\],(\s*)"crateSequenceLengthMultiplier": \d
 
 
 def read(relative):
-    with open(os.path.join(ROOT, relative)) as f:
+    with open(os.path.join(generated.ROOT, relative)) as f:
         return f.read()
 
 
-def write(relative, text, check):
+def write(relative, text):
     json.loads(text)  # never write a broken file
-    path = os.path.join(ROOT, relative)
-    if check:
-        current = open(path).read() if os.path.exists(path) else None
-        if current != text:
-            print("%s is out of date: run python3 tools/arenas/make_arenas.py" % relative)
-            return False
-        return True
-    with open(path, "w") as f:
-        f.write(text)
-    print("wrote", relative)
-    return True
+    generated.write(relative, text)
 
 
 def crate_list(kinds, indent):
@@ -65,18 +58,18 @@ def arena_scene(hills, name, kinds, passes):
     return text
 
 
-def main(check):
+def main(argv):
+    generated.begin(argv)
     hills = read("data/scenes/Hills.json")
     background = read("data/templates/camera/hills_background.json")
-    same = True
     for name, (kinds, passes) in ARENAS.items():
         key = name.lower()
-        same &= write("data/scenes/%s.json" % name, arena_scene(hills, name, kinds, passes), check)
+        write("data/scenes/%s.json" % name, arena_scene(hills, name, kinds, passes))
         look = background.replace('"HillsBackground"', '"%sBackground"' % name).replace("arenas/hills/",
                                                                                           "arenas/%s/" % key)
-        same &= write("data/templates/camera/%s_background.json" % key, look, check)
-    return 0 if same else 1
+        write("data/templates/camera/%s_background.json" % key, look)
+    return generated.finish("tools/arenas/make_arenas.py")
 
 
 if __name__ == "__main__":
-    sys.exit(main("--check" in sys.argv[1:]))
+    sys.exit(main(sys.argv[1:]))

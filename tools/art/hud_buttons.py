@@ -2,17 +2,9 @@
 button shows while its partner is held (both held make the fighter jump).
 
 Drawn like the left and right arrow buttons of ui.py so the pair stays one family.
-Run from anywhere: python3 tools/art/hud_buttons.py
 """
 
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.dont_write_bytecode = True
-
-from svgkit import INK, UI_OUTLINE, Svg  # noqa: E402
+from svgkit import INK, UI_OUTLINE, Svg
 
 CENTRE = 110
 
@@ -31,6 +23,3 @@ def up_arrow_button():
 def build(root):
     up_arrow_button().save(root, "ui/arrow_up")
 
-
-if __name__ == "__main__":
-    build(os.path.normpath(os.path.join(HERE, "..", "..", "assets", "sprites")))

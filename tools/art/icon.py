@@ -9,6 +9,7 @@ import os
 import shutil
 import subprocess
 
+import generated
 from svgkit import INK, OUTLINE, PALETTE, Svg, shade, tint, star_points
 import fighters
 import weapons
@@ -37,6 +38,8 @@ def build(root):
     svg = Svg(SIZE, SIZE)
     draw(svg)
     path = svg.save(root, "ui/icon")
+    if generated.checking():
+        return  # the PNGs depend on the converter's version; the check covers the SVG they come from
     converter = shutil.which("rsvg-convert")
     if not converter:
         print("rsvg-convert is missing: desktop/icons/ left as they are")

@@ -8,9 +8,10 @@ pictures follow the level data.
 import json
 import os
 
+import boss
 import fighters
 from scenery import sky, hill_layer, earth_strip, pine
-from svgkit import INK, OUTLINE, PALETTE, Svg, shade
+from svgkit import INK, OUTLINE, PALETTE, Svg, hexcol, rgb, shade
 
 P = PALETTE
 WIDTH, HEIGHT = 640, 360
@@ -24,18 +25,26 @@ ARENAS = {
     "Snow": ("#9fc4e8", "#f4f8ff", "#c9d6e6", "#e8eef6", P["snow"], "#7d9bb8"),
     "Volcano": ("#5a2a3a", "#f08a5a", "#7a3a3a", "#4a2a2a", "#6b4129", "#2b1a1a"),
 }
+# The boss arena is the Hills art under the colour that boss/eclipse_background.json lays over it.
+ECLIPSE_TINT = (0.42, 0.36, 0.62)
+ARENAS["Eclipse"] = tuple(hexcol(*[c * t for c, t in zip(rgb(colour), ECLIPSE_TINT)]) for colour in ARENAS["Hills"])
+
+# The hidden suits (data/catalogue/hidden_suits.json): the training dummy and the Herald.
+HIDDEN_SUITS = {100: fighters.DUMMY, 101: boss.SHADOW}
 
 
 def suit_of(suit_id):
-    if suit_id == 100:
-        return fighters.DUMMY
-    return fighters.SUITS[suit_id % len(fighters.SUITS)]
+    return HIDDEN_SUITS.get(suit_id) or fighters.SUITS[suit_id % len(fighters.SUITS)]
 
 
 def preview(level):
     top, bottom, far, near, ground, trees = ARENAS.get(level["sceneName"], ARENAS["Hills"])
     svg = Svg(WIDTH, HEIGHT)
-    sky(svg, WIDTH, HEIGHT, top, bottom, sun=(520, 70, 34), clouds=2, seed=level["id"])
+    if level["sceneName"] == "Eclipse":
+        sky(svg, WIDTH, HEIGHT, top, bottom)
+        svg.circle(520, 70, 34, "#120f1c", stroke=P["gold"], width=3)
+    else:
+        sky(svg, WIDTH, HEIGHT, top, bottom, sun=(520, 70, 34), clouds=2, seed=level["id"])
     hill_layer(svg, WIDTH, HEIGHT, 200, 50, far, seed=level["id"] * 3, bumps=3)
     hill_layer(svg, WIDTH, HEIGHT, 250, 36, near, seed=level["id"] * 3 + 1, bumps=4)
     for x in (60, 130, 470, 590):

@@ -10,6 +10,8 @@ and linear/radial gradients.
 import math
 import os
 
+import generated
+
 # Scale of the world: 100 SVG pixels are one metre.
 PX_PER_METRE = 100
 
@@ -319,9 +321,7 @@ class Svg:
 
     def save(self, root, name):
         path = os.path.join(root, name + ".svg")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as out:
-            out.write(self.text())
+        generated.write(path, self.text())
         return path
 
 

@@ -3,6 +3,8 @@ array that fits on one line of at most 110 characters kept on one line."""
 
 import json
 
+import generated
+
 WIDTH = 110
 
 
@@ -25,5 +27,4 @@ def rows(table):
 
 
 def write(path, value):
-    with open(path, "w") as f:
-        f.write(dumps(value) + "\n")
+    generated.write(path, dumps(value) + "\n")

@@ -1,8 +1,9 @@
 """Writes the weapon rigs, projectiles and perk effects into data/templates, and the weapon
 catalogue rows into data/catalogue. The numbers that balance the arsenal live here, one row per
-weapon; scripts/balance.sh measures what they give.
+weapon; scripts/balance.py measures what they give.
 
 Run from anywhere: python3 tools/templates/weapons.py
+With --check it writes nothing and fails when a committed file differs from what it would write.
 """
 
 import math
@@ -11,8 +12,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))
 sys.dont_write_bytecode = True
 
+import generated  # noqa: E402
 import jsonfmt  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -458,7 +461,8 @@ def arsenal():
     ]
 
 
-def main():
+def main(argv):
+    generated.begin(argv)
     templates = os.path.join(ROOT, "data", "templates")
     visible, hidden, cards = [], [], []
     for identifier, name, title, rarity, is_hidden, description, build in arsenal():
@@ -479,8 +483,8 @@ def main():
                   shadow_fighter("ShadowStaff", shadow_rig("bo_staff", 4.2, 0.22, 4)))
     catalogue = os.path.join(ROOT, "data", "catalogue")
     for file, table in (("weapons.json", visible), ("hidden_weapons.json", hidden), ("weapon_cards.json", cards)):
-        with open(os.path.join(catalogue, file), "w") as f:
-            f.write(jsonfmt.rows(table))
+        generated.write(os.path.join(catalogue, file), jsonfmt.rows(table))
+    return generated.finish("tools/templates/weapons.py", owned=["data/templates/weapons"])
 
 
 def all_components(obj):
@@ -490,5 +494,4 @@ def all_components(obj):
 
 
 if __name__ == "__main__":
-    os.makedirs(os.path.join(ROOT, "data", "templates", "projectiles"), exist_ok=True)
-    main()
+    sys.exit(main(sys.argv[1:]))

@@ -4,8 +4,8 @@
 
 #include "engine/ads/HouseAdService.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

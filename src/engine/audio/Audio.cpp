@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "engine/core/Content.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

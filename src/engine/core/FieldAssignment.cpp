@@ -2,9 +2,9 @@
 
 #include "engine/core/ComponentLookup.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/ContentFieldContext.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/core/internal/ContentFieldContext.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
-#include "engine/core/ObjectBuilder.h"
 #include "engine/core/Scene.h"
+#include "engine/core/internal/ObjectBuilder.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Engine.h"
-#include "engine/input/Gamepads.h"
+#include "engine/input/internal/Gamepads.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/physics/ColliderShapes.h"
-#include "engine/physics/ConvexOutline.h"
+#include "engine/physics/internal/ColliderShapes.h"
+#include "engine/physics/internal/ConvexOutline.h"
 
 namespace eng {
 

@@ -4,15 +4,15 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Box2DConvert.h"
-#include "engine/physics/ColliderShapes.h"
-#include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/Box2DConvert.h"
+#include "engine/physics/internal/ColliderShapes.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

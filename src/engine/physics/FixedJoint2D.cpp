@@ -6,7 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/physics/JointFrame.h"
+#include "engine/physics/internal/JointFrame.h"
 
 namespace eng {
 

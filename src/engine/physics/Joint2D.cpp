@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Box2DConvert.h"
-#include "engine/physics/JointFrame.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/Box2DConvert.h"
+#include "engine/physics/internal/JointFrame.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

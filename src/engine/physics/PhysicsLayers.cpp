@@ -5,7 +5,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Template.h"
-#include "engine/physics/CollisionRules.h"
+#include "engine/physics/internal/CollisionRules.h"
 
 namespace eng {
 

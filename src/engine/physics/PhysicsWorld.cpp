@@ -7,13 +7,13 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ColliderShapes.h"
-#include "engine/physics/CollisionRules.h"
-#include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/Box2DConvert.h"
+#include "engine/physics/internal/ColliderShapes.h"
+#include "engine/physics/internal/CollisionRules.h"
+#include "engine/physics/internal/ContactTracker.h"
 
 // Box2D times every phase of b2World::Step for its profile, with a gettimeofday call per phase:
 // about a fifth of a fight's step. Nothing here reads the profile, so the timers that the world's

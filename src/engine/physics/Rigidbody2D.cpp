@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/Box2DConvert.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

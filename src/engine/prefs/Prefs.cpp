@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/platform/UtcClock.h"
-#include "engine/prefs/PrefsConvert.h"
+#include "engine/core/UtcClock.h"
+#include "engine/prefs/internal/PrefsConvert.h"
 
 namespace eng {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/PrefsConvert.h"
+#include "engine/prefs/internal/PrefsConvert.h"
 
 namespace eng {
 

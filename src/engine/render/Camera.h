@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/render/LayoutSpace.h"
+#include "engine/platform/LayoutSpace.h"
 
 namespace eng {
 

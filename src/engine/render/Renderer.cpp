@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/core/SortByOrder.h"
+#include "engine/core/internal/SortByOrder.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/SdlWindow.h"
+#include "engine/platform/internal/SdlWindow.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteMetrics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/internal/Painter.h"
+#include "engine/render/internal/SpriteMetrics.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {

@@ -1,9 +1,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
-#include "engine/render/SpriteMetrics.h"
+#include "engine/render/internal/SpriteMetrics.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

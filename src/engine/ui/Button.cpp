@@ -2,9 +2,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
-#include "engine/ui/ActionInvoker.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/internal/ActionInvoker.h"
 
 namespace eng {
 

@@ -1,10 +1,10 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
-#include "engine/render/Painter.h"
-#include "engine/render/SpriteMetrics.h"
+#include "engine/render/internal/Painter.h"
+#include "engine/render/internal/SpriteMetrics.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/render/LayoutSpace.h"
+#include "engine/platform/LayoutSpace.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {

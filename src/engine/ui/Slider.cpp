@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/ActionInvoker.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/ActionInvoker.h"
 
 namespace eng {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/render/Painter.h"
-#include "engine/render/TextCache.h"
+#include "engine/render/internal/Painter.h"
+#include "engine/render/internal/TextCache.h"
 
 namespace eng {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/ActionInvoker.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/internal/ActionInvoker.h"
 
 namespace eng {
 

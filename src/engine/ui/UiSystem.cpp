@@ -4,17 +4,17 @@
 #include <cctype>
 
 #include "engine/core/Scene.h"
-#include "engine/core/SortByOrder.h"
+#include "engine/core/internal/SortByOrder.h"
 #include "engine/input/Input.h"
-#include "engine/render/Painter.h"
-#include "engine/ui/FocusNavigator.h"
+#include "engine/render/internal/Painter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTree.h"
+#include "engine/ui/internal/FocusNavigator.h"
+#include "engine/ui/internal/PointerRouter.h"
+#include "engine/ui/internal/UiTree.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include "EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/render/SpriteMetrics.h"
+#include "engine/render/internal/SpriteMetrics.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldAssignment.h"
 #include "engine/core/Fields.h"
-#include "engine/ui/ActionInvoker.h"
+#include "engine/ui/internal/ActionInvoker.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "EngineFixture.h"
 #include "PhysicsTestObjects.h"
 #include "engine/core/DataError.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "EngineFixture.h"
 #include "PhysicsTestObjects.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

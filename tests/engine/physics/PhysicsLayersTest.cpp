@@ -5,9 +5,9 @@
 #include "EngineFixture.h"
 #include "PhysicsTestObjects.h"
 #include "engine/core/DataError.h"
-#include "engine/physics/CollisionRules.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/internal/CollisionRules.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/platform/FramePacer.h"
+#include "engine/platform/internal/FramePacer.h"
 
 namespace {
 

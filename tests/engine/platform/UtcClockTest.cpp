@@ -1,4 +1,4 @@
-#include "engine/platform/UtcClock.h"
+#include "engine/core/UtcClock.h"
 
 #include <gtest/gtest.h>
 

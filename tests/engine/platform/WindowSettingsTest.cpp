@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/platform/WindowSettings.h"
+#include "engine/platform/internal/WindowSettings.h"
 #include "engine/prefs/Prefs.h"
 
 namespace {

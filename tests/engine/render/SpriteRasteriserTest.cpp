@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/render/SpriteRasteriser.h"
+#include "engine/render/internal/SpriteRasteriser.h"
 
 namespace {
 

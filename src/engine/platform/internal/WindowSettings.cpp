@@ -1,0 +1,25 @@
+#include "engine/platform/internal/WindowSettings.h"
+
+#include "engine/prefs/Prefs.h"
+
+namespace eng {
+
+WindowShape WindowSettings::Recall(const Prefs& prefs, const WindowShape& fallback) {
+  WindowShape shape = fallback;
+  int width = prefs.GetInt(WIDTH_KEY, fallback.width), height = prefs.GetInt(HEIGHT_KEY, fallback.height);
+  if (width >= MIN_WIDTH && height >= MIN_HEIGHT) {
+    shape.width = width;
+    shape.height = height;
+  }
+  shape.fullscreen = prefs.GetInt(FULLSCREEN_KEY, fallback.fullscreen ? 1 : 0) != 0;
+  return shape;
+}
+
+void WindowSettings::Remember(Prefs& prefs, const WindowShape& shape) {
+  prefs.SetInt(WIDTH_KEY, shape.width);
+  prefs.SetInt(HEIGHT_KEY, shape.height);
+  prefs.SetInt(FULLSCREEN_KEY, shape.fullscreen ? 1 : 0);
+  prefs.Flush();
+}
+
+}  // namespace eng

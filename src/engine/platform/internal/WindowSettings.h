@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/platform/internal/WindowShape.h"
+
+namespace eng {
+
+class Prefs;
+
+/// The window's size and full-screen state, kept in the settings so the next start opens the
+/// window the player left.
+class WindowSettings {
+ public:
+  static constexpr const char* WIDTH_KEY = "windowWidth";
+  static constexpr const char* HEIGHT_KEY = "windowHeight";
+  static constexpr const char* FULLSCREEN_KEY = "fullscreen";
+  /// The smallest window; smaller remembered sizes are not restored (a broken setting must not
+  /// hide the game).
+  static constexpr int MIN_WIDTH = 320;
+  static constexpr int MIN_HEIGHT = 180;
+
+  /// The remembered shape, or the fallback's parts that were never stored.
+  static WindowShape Recall(const Prefs& prefs, const WindowShape& fallback);
+  /// Stores the shape and flushes it.
+  static void Remember(Prefs& prefs, const WindowShape& shape);
+};
+
+}  // namespace eng

@@ -1,0 +1,199 @@
+#include "engine/render/internal/Painter.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/internal/SdlWindow.h"
+#include "engine/render/internal/SpriteCache.h"
+#include "engine/render/internal/TextCache.h"
+
+namespace eng {
+
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Vec2 SizeOf(const Painter::Quad& c) { return {Vec2::Distance(c[0], c[1]), Vec2::Distance(c[0], c[3])}; }
+
+void ApplyClip(SDL_Renderer* renderer, const std::optional<Rect>& pixels) {
+  if (!pixels) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return;
+  }
+  int x0 = static_cast<int>(std::floor(pixels->x)), y0 = static_cast<int>(std::floor(pixels->y));
+  int x1 = static_cast<int>(std::ceil(pixels->x + pixels->width)),
+      y1 = static_cast<int>(std::ceil(pixels->y + pixels->height));
+  // An empty rectangle would switch clipping off in SDL; keep one pixel outside the output instead.
+  SDL_Rect rect = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer, &rect);
+}
+
+// Bit for bit: a corner moved by any amount, however small, is drawn again.
+bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+}  // namespace
+
+/// What one frame draws, in order: runs of quads that share a texture, a tint's translucency
+/// and a clip go out as one batch.
+struct Painter::DrawList {
+  struct Batch {
+    SDL_Texture* texture;
+    bool blend;  // false where nothing behind shows through
+    std::optional<Rect> clip;
+    size_t firstVertex, vertexCount;
+    size_t firstIndex, indexCount;  // indices count from the batch's first vertex
+    bool operator==(const Batch&) const = default;
+  };
+  Color clear;
+  Vec2 outputSize;
+  int texturesMade = 0;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<Batch> batches;
+
+  void Begin(Color clearColour, Vec2 output) {
+    clear = clearColour;
+    outputSize = output;
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+  }
+  bool SameAs(const DrawList& o) const {
+    return clear == o.clear && outputSize == o.outputSize && texturesMade == o.texturesMade && batches == o.batches &&
+           indices == o.indices && SameVertices(vertices, o.vertices);
+  }
+  void Draw(SDL_Renderer* renderer, const Batch& batch) const {
+    if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, batch.texture, vertices.data() + batch.firstVertex,
+                       static_cast<int>(batch.vertexCount), indices.data() + batch.firstIndex,
+                       static_cast<int>(batch.indexCount));
+  }
+};
+
+Painter::Painter(SdlWindow& window, const Content& content)
+    : window_(window),
+      layout_(window.Layout()),
+      sprites_(std::make_unique<SpriteCache>(window.NativeRenderer(), content)),
+      texts_(std::make_unique<TextCache>(window.NativeRenderer(), content)),
+      frame_(std::make_unique<DrawList>()),
+      shown_(std::make_unique<DrawList>()) {}
+
+Painter::~Painter() = default;
+
+void Painter::BeginFrame(Color clear) {
+  window_.ReadOutputSize();
+  layout_ = window_.Layout();
+  clip_.reset();
+  frame_->Begin(clear, window_.OutputSize());
+}
+
+// Sent before the caches count the frame: that may free textures the frame draws.
+void Painter::EndFrame() {
+  frame_->texturesMade = TexturesMade();
+  const bool lost = window_.TakeShownFrameLost();
+  if (framesShown_ == 0 || lost || !frame_->SameAs(*shown_)) {
+    Send(*frame_);
+    std::swap(frame_, shown_);
+    ++framesShown_;
+  } else {
+    window_.KeepShownFrame();
+  }
+  sprites_->EndFrame();
+  texts_->EndFrame();
+}
+
+int Painter::TexturesMade() const { return sprites_->RasterCount() + texts_->RenderCount(); }
+
+void Painter::Send(const DrawList& frame) {
+  window_.BeginFrame();
+  SDL_Renderer* renderer = window_.NativeRenderer();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, Channel(frame.clear.r), Channel(frame.clear.g), Channel(frame.clear.b), 255);
+  SDL_RenderClear(renderer);
+  std::optional<Rect> clip;
+  for (const DrawList::Batch& batch : frame.batches) {
+    if (batch.clip != clip) {
+      clip = batch.clip;
+      ApplyClip(renderer, clip);
+    }
+    frame.Draw(renderer, batch);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  window_.Present();
+}
+
+// What lies wholly outside the output is neither rasterised nor drawn.
+std::optional<Vec2> Painter::ShownSize(const Quad& c, Color tint) const {
+  if (tint.a <= 0) return std::nullopt;
+  const Vec2 output = window_.OutputSize();
+  const Rect shown = Rect::Intersect(Rect::Enclosing(c), {0, 0, output.x, output.y});
+  if (shown.width <= 0 || shown.height <= 0) return std::nullopt;
+  return SizeOf(c);
+}
+
+void Painter::DrawSprite(const std::string& sprite, const Quad& c, Color tint) {
+  if (auto size = ShownSize(c, tint)) {
+    if (SpriteCache::Texture texture = sprites_->Get(sprite, *size); texture.texture)
+      AddSprite(texture, c, tint, *size);
+  } else if (tint.a > 0) {
+    sprites_->Anticipate(sprite, SizeOf(c));
+  }
+}
+
+void Painter::Foresee(const std::string& sprite, const Quad& c, Color tint) {
+  if (auto size = ShownSize(c, tint)) sprites_->Foresee(sprite, *size);
+}
+
+void Painter::RasteriseForeseen() { sprites_->RasteriseForeseen(); }
+
+void Painter::DrawTexture(SDL_Texture* texture, const Quad& corners, Color tint) {
+  if (texture && tint.a > 0) Add(texture, corners, tint, true, {0, 1});
+}
+
+void Painter::FillQuad(const Quad& corners, Color color) {
+  if (color.a > 0) Add(nullptr, corners, color, true, {0, 1});
+}
+
+// Software GL fills a pixel without blending faster, as it need not read what lies below; a
+// large sprite's opaque band (a hill below its ridge) is drawn so, its edges blend.
+// Small sprites are not worth the extra batches.
+void Painter::AddSprite(const SpriteCache::Texture& texture, const Quad& c, Color tint, Vec2 shownSize) {
+  constexpr float SMALLEST_SPLIT_PIXELS = 256 * 256;
+  const float from = texture.opaqueFrom, to = texture.opaqueTo;
+  const bool whole = from == 0 && to == 1;
+  const bool split =
+      tint.a >= 1 && to > from && (whole || shownSize.x * shownSize.y * (to - from) >= SMALLEST_SPLIT_PIXELS);
+  if (!split) return Add(texture.texture, c, tint, true, {0, 1});
+  if (from > 0) Add(texture.texture, c, tint, true, {0, from});
+  Add(texture.texture, c, tint, false, {from, to});
+  if (to < 1) Add(texture.texture, c, tint, true, {to, 1});
+}
+
+void Painter::Add(SDL_Texture* texture, const Quad& c, Color tint, bool blend, Rows rows) {
+  DrawList& frame = *frame_;
+  blend = blend || tint.a < 1;
+  const DrawList::Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
+  if (!last || last->texture != texture || last->blend != blend || last->clip != clip_)
+    frame.batches.push_back({texture, blend, clip_, frame.vertices.size(), 0, frame.indices.size(), 0});
+  DrawList::Batch& batch = frame.batches.back();
+  // Weighted both ways, so that 0 and 1 give the corners exactly and parts meet without a seam.
+  auto along = [](Vec2 top, Vec2 bottom, float v) { return top * (1 - v) + bottom * v; };
+  const Vec2 corners[4] = {along(c[0], c[3], rows.from), along(c[1], c[2], rows.from), along(c[1], c[2], rows.to),
+                           along(c[0], c[3], rows.to)};
+  const float U[4] = {0, 1, 1, 0}, V[4] = {rows.from, rows.from, rows.to, rows.to};
+  SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  const int first = static_cast<int>(batch.vertexCount);
+  for (int i = 0; i < 4; ++i) frame.vertices.push_back({{corners[i].x, corners[i].y}, color, {U[i], V[i]}});
+  for (int i : {0, 1, 2, 0, 2, 3}) frame.indices.push_back(first + i);
+  batch.vertexCount += 4;
+  batch.indexCount += 6;
+}
+
+void Painter::SetClip(const std::optional<Rect>& pixels) { clip_ = pixels; }
+
+}  // namespace eng

@@ -1,0 +1,219 @@
+#include "engine/render/internal/SpriteCache.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/internal/SpriteMetrics.h"
+
+namespace eng {
+
+namespace {
+// Four sizes to an octave: a raster is at most a fifth larger each way than it is drawn. One an
+// octave larger holds up to four times the pixels, and software GL samples it the slower; the
+// smaller step costs more rasterisations on the worker.
+constexpr int STEPS_PER_OCTAVE = 4;
+constexpr int MIN_STEP = -6 * STEPS_PER_OCTAVE;  // 1/64 of the natural size
+constexpr float MAX_RASTER_PIXELS = 4096;
+constexpr int64_t FRAMES_KEPT_UNUSED = 600;
+// Over budget, a small outgrown raster still goes only once unused for this long: a growing
+// sprite (a shockwave) comes back through its sizes at the next hit. Large ones (a sky after a
+// zoom) go at once: two of those at a time weigh more than the whole budget spares.
+constexpr int64_t FRAMES_KEPT_OUTGROWN = 120;
+constexpr size_t SMALL_RASTER_BYTES = 1 << 20;
+
+int StepOf(float scale) {
+  int step = static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-6f)) * STEPS_PER_OCTAVE - 1e-4f));
+  return std::max(step, MIN_STEP);
+}
+
+float ScaleOf(int step) { return std::exp2(static_cast<float>(step) / STEPS_PER_OCTAVE); }
+
+/// The opaque rows as a band of the height, less a row at either side that borders a
+/// see-through one: filtering there mixes in the see-through row.
+SpriteCache::Texture OpaqueBand(SDL_Texture* texture, SpriteRasteriser::OpaqueRows rows, int height) {
+  const int first = rows.first == 0 ? 0 : rows.first + 1;
+  const int end = rows.first + rows.count == height ? height : rows.first + rows.count - 1;
+  if (end <= first) return {texture, 0, 0};
+  return {texture, static_cast<float>(first) / static_cast<float>(height),
+          static_cast<float>(end) / static_cast<float>(height)};
+}
+
+/// The raster size at a scale, in pixels.
+Vec2 PixelsOf(Vec2 natural, float scale) {
+  return {std::max(1.0f, std::ceil(natural.x * scale)), std::max(1.0f, std::ceil(natural.y * scale))};
+}
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const Content& content, size_t byteBudget)
+    : renderer_(renderer), content_(content), byteBudget_(byteBudget) {}
+
+SpriteCache::~SpriteCache() {
+  for (auto& [key, raster] : rasters_) SDL_DestroyTexture(raster.drawn.texture);
+}
+
+SpriteCache::Target SpriteCache::TargetOf(const std::string& sprite, Vec2 screenPixels) {
+  if (failed_.count(sprite)) return {};
+  const SpriteMetrics::Info* info = SpriteMetrics::Find(content_, sprite);
+  if (!info) {
+    failed_.insert(sprite);
+    return {};
+  }
+  float wanted = std::max(std::fabs(screenPixels.x) / info->pixels.x, std::fabs(screenPixels.y) / info->pixels.y);
+  // Never rasterise beyond what a texture can hold.
+  float limit = MAX_RASTER_PIXELS / std::max(info->pixels.x, info->pixels.y);
+  return {info, wanted, std::min(StepOf(wanted), static_cast<int>(std::floor(std::log2(limit) * STEPS_PER_OCTAVE)))};
+}
+
+SpriteRasteriser::Job SpriteCache::FirstSightJob(const std::string& sprite, const Target& target) const {
+  const float scale = std::min(target.wanted, ScaleOf(target.step));
+  Vec2 pixels = PixelsOf(target.info->pixels, scale);
+  return {sprite, target.step, target.info->file, static_cast<int>(pixels.x), static_cast<int>(pixels.y), scale};
+}
+
+SpriteCache::Texture SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
+  const Target target = TargetOf(sprite, screenPixels);
+  if (!target.info) return {};
+  const KeyView key{sprite, target.step};
+  Raster* raster = nullptr;
+  if (auto it = rasters_.find(key); it != rasters_.end()) {
+    raster = &it->second;
+    // Drawn larger than its first sight; a step held back by the texture limit is as good as it gets.
+    if (raster->scale < std::min(target.wanted, ScaleOf(target.step))) Request(key, *target.info);
+  } else if ((raster = StandIn(sprite, target.step))) {
+    // A larger raster less than an octave above serves as it is: shrinking sprites (dust, a
+    // zoom out) are not rasterised again at every step.
+    if (!(raster->scale >= target.wanted && raster->scale < 2 * target.wanted)) Request(key, *target.info);
+  } else {
+    std::vector<SpriteRasteriser::Job> job{FirstSightJob(sprite, target)};
+    raster = StoreFirstSights(SpriteRasteriser::RasteriseTogether(job));
+  }
+  if (!raster) return {};
+  raster->lastUsed = frame_;
+  return raster->drawn;
+}
+
+void SpriteCache::Foresee(const std::string& sprite, Vec2 screenPixels) {
+  const Target target = TargetOf(sprite, screenPixels);
+  if (!target.info || StandIn(sprite, target.step)) return;
+  for (const SpriteRasteriser::Job& job : foreseen_)
+    if (job.sprite == sprite) return;
+  foreseen_.push_back(FirstSightJob(sprite, target));
+}
+
+void SpriteCache::Anticipate(const std::string& sprite, Vec2 screenPixels) {
+  const Target target = TargetOf(sprite, screenPixels);
+  if (!target.info) return;
+  if (Raster* raster = StandIn(sprite, target.step)) raster->lastUsed = frame_;
+  else Request({sprite, target.step}, *target.info);
+}
+
+void SpriteCache::RasteriseForeseen() {
+  if (!foreseen_.empty()) StoreFirstSights(SpriteRasteriser::RasteriseTogether(foreseen_));
+}
+
+SpriteCache::Raster* SpriteCache::StoreFirstSights(std::vector<SpriteRasteriser::Result> results) {
+  Raster* stored = nullptr;
+  for (SpriteRasteriser::Result& r : results)
+    stored = Store({r.job.sprite, r.job.step}, r.surface, r.job.scale, r.opaqueRows);
+  return stored;
+}
+
+SpriteCache::Raster* SpriteCache::StandIn(const std::string& sprite, int step) {
+  auto above = rasters_.lower_bound(KeyView{sprite, step});
+  if (above != rasters_.end() && above->first.first == sprite) return &above->second;
+  if (above != rasters_.begin() && std::prev(above)->first.first == sprite) return &std::prev(above)->second;
+  return nullptr;
+}
+
+void SpriteCache::Request(const KeyView& key, const SpriteMetrics::Info& info) {
+  if (pending_.count(key)) return;
+  pending_.emplace(std::string(key.first), key.second);
+  Vec2 pixels = PixelsOf(info.pixels, ScaleOf(key.second));
+  rasteriser_.Request(
+      {std::string(key.first), key.second, info.file, static_cast<int>(pixels.x), static_cast<int>(pixels.y)});
+}
+
+SpriteCache::Raster* SpriteCache::Store(const KeyView& key, SDL_Surface* surface, float scale,
+                                        SpriteRasteriser::OpaqueRows opaqueRows) {
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  const size_t bytes = surface ? static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4 : 0;
+  const int height = surface ? surface->h : 0;
+  if (surface) SDL_FreeSurface(surface);
+  if (!texture) {
+    LogWarning("cannot draw sprite \"" + std::string(key.first) + "\": " + SDL_GetError());
+    failed_.emplace(key.first);
+    return nullptr;
+  }
+  ++rasterCount_;
+  bytes_ += bytes;
+  if (auto old = rasters_.find(key); old != rasters_.end()) Drop(old);
+  Raster& raster = rasters_.emplace(Key{key.first, key.second}, Raster{}).first->second;
+  raster = {OpaqueBand(texture, opaqueRows, height), frame_, bytes, scale};
+  return &raster;
+}
+
+void SpriteCache::TakeFinished() {
+  for (SpriteRasteriser::Result& result : rasteriser_.TakeFinished()) {
+    Key key{result.job.sprite, result.job.step};
+    pending_.erase(key);
+    auto held = rasters_.find(key);
+    if (failed_.count(key.first) || (held != rasters_.end() && held->second.scale >= ScaleOf(key.second))) {
+      if (result.surface) SDL_FreeSurface(result.surface);
+      continue;
+    }
+    const int64_t lastUsed = held != rasters_.end() ? held->second.lastUsed : frame_;
+    if (Raster* raster = Store(key, result.surface, ScaleOf(key.second), result.opaqueRows))
+      raster->lastUsed = lastUsed;
+  }
+}
+
+void SpriteCache::Drop(std::map<Key, Raster, KeyOrder>::iterator it) {
+  SDL_DestroyTexture(it->second.drawn.texture);
+  bytes_ -= it->second.bytes;
+  rasters_.erase(it);
+}
+
+bool SpriteCache::Superseded(std::map<Key, Raster, KeyOrder>::const_iterator raster) const {
+  const std::string& sprite = raster->first.first;
+  for (auto it = rasters_.lower_bound(KeyView{sprite, INT_MIN}); it != rasters_.end() && it->first.first == sprite;
+       ++it)
+    if (it->second.lastUsed > raster->second.lastUsed) return true;
+  return false;
+}
+
+void SpriteCache::KeepWithinBudget() {
+  for (auto it = rasters_.begin(); it != rasters_.end();) {
+    auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > FRAMES_KEPT_UNUSED) Drop(it);
+    it = next;
+  }
+  // Over budget, only rasters of another size than their sprite was drawn from since go, the
+  // oldest first (small ones once unused for a moment): dropping a sprite's only raster would
+  // make its next sight (the next frame of an animation) rasterise on the frame thread. Those
+  // go once unused for a while.
+  while (bytes_ > byteBudget_) {
+    auto oldest = rasters_.end();
+    for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
+      if ((it->second.bytes > SMALL_RASTER_BYTES || frame_ - it->second.lastUsed >= FRAMES_KEPT_OUTGROWN) &&
+          Superseded(it) && (oldest == rasters_.end() || it->second.lastUsed < oldest->second.lastUsed))
+        oldest = it;
+    if (oldest == rasters_.end()) break;
+    Drop(oldest);
+  }
+}
+
+void SpriteCache::EndFrame() {
+  TakeFinished();
+  KeepWithinBudget();
+  ++frame_;
+}
+
+void SpriteCache::FinishPending() {
+  rasteriser_.WaitUntilIdle();
+  TakeFinished();
+}
+
+}  // namespace eng

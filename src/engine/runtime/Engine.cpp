@@ -1,0 +1,296 @@
+#include "engine/runtime/Engine.h"
+
+#include <chrono>
+
+#include "engine/ads/HouseAdService.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/internal/ObjectBuilder.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/ReplayRecorder.h"
+#include "engine/platform/internal/SdlWindow.h"
+#include "engine/platform/internal/WindowSettings.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+Engine* currentEngine = nullptr;
+constexpr float MAX_FRAME_SECONDS = 0.25f;  // a stall longer than this is not caught up
+constexpr int MAX_PHYSICS_STEPS_PER_FRAME = 64;
+
+double WallClockSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Engine& Engine::Current() { return *currentEngine; }
+bool Engine::HasCurrent() { return currentEngine != nullptr; }
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), content_(options_.contentRoot), templates_(content_) {
+  currentEngine = this;
+  TimeState::Current() = &time_;
+  if (options_.seed) Random::Seed(*options_.seed);
+  scene_ = std::make_unique<Scene>();
+  input_ = std::make_unique<Input>();
+  physics_ = std::make_unique<PhysicsWorld>(*scene_);
+  try {
+    physics_->SetLayers(PhysicsLayers::Load(content_));
+  } catch (const DataError& e) {
+    startupError_ = e;  // Boot raises it, where the runners turn data errors into exit code 3
+  }
+  audio_ = std::make_unique<Audio>(options_.headless, content_);
+  prefs_ = std::make_unique<Prefs>();
+  if (options_.memoryPrefs) prefs_->KeepInMemory();
+  else prefs_->Open(options_.dataDir.empty() ? Prefs::DefaultDataDir() : options_.dataDir);
+  if (options_.recordReplays && prefs_->IsPersistent()) {
+    recorder_ = std::make_unique<ReplayRecorder>(prefs_->FilePath().parent_path() / ReplayRecorder::FOLDER,
+                                                 Replay::ContentVersion(content_, options_.gameVersion));
+    input_->SetListener([this](const InputEvent& event) { recorder_->Heard(event); });
+  }
+  if (options_.playingReplay) windowInput_ = std::make_unique<Input>();
+  ui_ = std::make_unique<UiSystem>(content_);
+  if (options_.rememberWindow) {
+    WindowShape shape = WindowSettings::Recall(
+        *prefs_, {options_.windowWidth, options_.windowHeight, options_.fullscreen.value_or(false)});
+    options_.windowWidth = shape.width;
+    options_.windowHeight = shape.height;
+    if (!options_.fullscreen) options_.fullscreen = shape.fullscreen;
+  }
+  if (!options_.headless) renderer_ = std::make_unique<Renderer>(options_, content_);
+  ads_ = std::make_unique<HouseAdService>();
+  lastRealClock_ = WallClockSeconds();
+}
+
+Engine::~Engine() {
+  if (recorder_) recorder_->Finish();
+  input_->SetListener(nullptr);
+  // Everything goes with its hooks while the services are still there.
+  for (auto* root : scene_->Roots()) scene_->Destroy(root);
+  scene_->FlushDestroyed();
+  scheduler_.Clear();
+  ads_.reset();
+  renderer_.reset();
+  ui_.reset();
+  physics_.reset();
+  scene_.reset();
+  audio_.reset();
+  prefs_.reset();
+  if (TimeState::Current() == &time_) TimeState::Current() = nullptr;
+  if (currentEngine == this) currentEngine = nullptr;
+}
+
+void Engine::Boot() {
+  if (startupError_) throw *startupError_;
+  if (!std::filesystem::exists(content_.ScenePath(options_.bootScene))) return;
+  LoadSceneNow(options_.bootScene);
+  for (auto* root : scene_->Roots()) scene_->MarkPersistent(root);
+}
+
+void Engine::LoadSceneNow(const std::string& name, std::optional<uint64_t> seed) {
+  auto file = content_.ScenePath(name);
+  if (!Content::SafeName(name) || !content_.Holds(file)) throw DataError(name, "", "bad scene name \"" + name + "\"");
+  std::string shown = content_.Describe(file);
+  Json json = ReadJsonFile(file, shown);
+  if (!json.is_array()) throw DataError(shown, "", "a scene is a list of objects");
+  auto previous = scene_->Roots();
+  // Build next to the old scene (not yet awake), so bad data leaves the old scene untouched.
+  ObjectBuilder builder(*scene_, templates_, content_, shown);
+  try {
+    for (size_t i = 0; i < json.size(); ++i) builder.Build(json[i], "/" + std::to_string(i), nullptr);
+    builder.ReadFields();
+  } catch (const DataError&) {
+    builder.Rollback();
+    throw;
+  }
+  for (auto* root : previous)
+    if (!root->Persistent()) scene_->Destroy(root);
+  scene_->FlushDestroyed();
+  physics_->StartAfresh();
+  input_->Reset();
+  physicsAccumulator_ = 0;  // time left from the old scene must not step the new one before it starts
+  activeScene_ = name;
+  time_.levelLoadGameTime = time_.gameTime;
+  // The boot scene's objects start here, not at the new scene's first frame: what they draw
+  // from the random generator must come before the scene's seed, as it does in a replay.
+  scene_->RunStarts();
+  sceneLoaded.Emit();
+  SeedScene(name, seed);
+  builder.Awaken();
+}
+
+void Engine::SeedScene(const std::string& name, std::optional<uint64_t> seed) {
+  if (recorder_) seed = recorder_->SceneStarts(name, *prefs_, seed);
+  if (seed) Random::Seed(*seed);
+}
+
+float Engine::InterpolationAlpha() const {
+  return static_cast<float>(std::clamp(physicsAccumulator_ / time_.fixedDeltaTime, 0.0, 1.0));
+}
+
+void Engine::AdvanceClocks() {
+  float frame;
+  if (nextFrameTime_) {
+    frame = *nextFrameTime_;
+    nextFrameTime_.reset();
+  } else if (options_.headless || options_.fixedFrameTime) {
+    frame = 1.0f / static_cast<float>(time_.targetFrameRate > 0 ? time_.targetFrameRate : 60);
+  } else {
+    double now = WallClockSeconds();
+    frame = static_cast<float>(std::min<double>(now - lastRealClock_, MAX_FRAME_SECONDS));
+    lastRealClock_ = now;
+  }
+  time_.unscaledDeltaTime = frame;
+  time_.deltaTime = frame * time_.timeScale;
+  time_.realTime += frame;
+  time_.gameTime += time_.deltaTime;
+  physicsAccumulator_ += time_.deltaTime;
+}
+
+void Engine::StepPhysics() {
+  int steps = 0;
+  while (physicsAccumulator_ >= time_.fixedDeltaTime && steps < MAX_PHYSICS_STEPS_PER_FRAME) {
+    float step = time_.fixedDeltaTime;
+    physicsAccumulator_ -= step;
+    ++steps;
+    scene_->RunStarts();  // objects made by an earlier step start before their first physics tick
+    time_.inFixedStep = true;
+    scene_->RunFixedUpdates();
+    physics_->Step(step);
+    time_.inFixedStep = false;
+  }
+  if (steps == MAX_PHYSICS_STEPS_PER_FRAME) physicsAccumulator_ = 0;
+}
+
+// The one place that fixes the order of a frame.
+void Engine::Frame() {
+  AdvanceClocks();
+  if (renderer_ && !renderer_->PumpEvents(windowInput_ ? *windowInput_ : *input_)) quitRequested_ = true;
+  if (renderer_) FollowWindow();
+  if (input_->FocusLostThisFrame()) focusLost.Emit();
+  if (windowInput_ && windowInput_->Pressed("Escape")) quitRequested_ = true;
+  if (recorder_) recorder_->FrameRan(time_.unscaledDeltaTime);
+  prefs_->ReportProblems();
+  scene_->RunStarts();
+  scene_->RunUpdates();
+  StepPhysics();
+  scheduler_.Run(time_.gameTime, time_.realTime);
+  scene_->RunLateUpdates();
+  if (!options_.unseen) ui_->ProcessPointers(*scene_, *input_);
+  if (renderer_) renderer_->Render(*scene_, *physics_, *ui_, InterpolationAlpha());
+  input_->EndFrame();
+  if (windowInput_) windowInput_->EndFrame();
+  scene_->FlushDestroyed();
+  LoadPendingScene();
+  ++time_.frameCount;
+}
+
+// A minimised game keeps quiet; the window's shape is remembered for the next start.
+void Engine::FollowWindow() {
+  SdlWindow& window = renderer_->Window();
+  audio_->SetMuted(window.Minimised());
+  if (auto shape = window.TakeShapeChange(); shape && options_.rememberWindow)
+    WindowSettings::Remember(*prefs_, *shape);
+}
+
+void Engine::LoadPendingScene() {
+  if (!pendingScene_) return;
+  std::string name = *pendingScene_;
+  pendingScene_.reset();
+  try {
+    LoadSceneNow(name);
+  } catch (const DataError& e) {
+    fatalDataError_ = e.Message();
+    LogError(e.Message());
+    quitRequested_ = true;
+  }
+}
+
+// A window remembers the change through FollowWindow, as when F11 switches it.
+void Engine::SetFullscreen(bool fullscreen) {
+  options_.fullscreen = fullscreen;
+  if (renderer_) renderer_->Window().SetFullscreen(fullscreen);
+}
+
+bool Engine::Fullscreen() const {
+  return renderer_ ? renderer_->Window().Fullscreen() : options_.fullscreen.value_or(false);
+}
+
+void Engine::RunFrames(int64_t count) {
+  for (int64_t i = 0; i < count && !quitRequested_; ++i) Frame();
+}
+
+void Engine::RunUntilQuit() {
+  while (!quitRequested_) {
+    Frame();
+    WaitForFrameTurn();
+  }
+}
+
+// A window whose presents do not wait for the screen (no vertical sync, as on a virtual
+// display) would otherwise draw frames nobody sees at the cost of whole cores.
+void Engine::WaitForFrameTurn() {
+  if (renderer_) renderer_->Window().WaitForFrameTurn();
+}
+
+// ---- object helpers -----------------------------------------------------------------------
+
+namespace {
+GameObject* Build(const TemplateRef& source, GameObject* parent, const std::optional<std::pair<Vec3, float>>& pose) {
+  if (source.Empty()) return nullptr;
+  Engine& engine = Engine::Current();
+  ObjectBuilder builder(engine.scene(), engine.templates(), engine.content(), source.target->Shown(),
+                        AssetChecks::alreadyChecked);
+  try {
+    GameObject* root = builder.Build(source.target->Root(), "", parent);
+    builder.ReadFields();
+    if (pose) {
+      root->transform().SetPosition(pose->first);
+      root->transform().SetRotation(pose->second);
+    }
+    builder.Awaken();
+    return root;
+  } catch (const DataError& e) {
+    builder.Rollback();
+    LogError("cannot create \"" + source.name + "\": " + e.Message());
+    return nullptr;
+  }
+}
+}  // namespace
+
+GameObject* Instantiate(const TemplateRef& source, Vec3 position, float rotation, GameObject* parent) {
+  return Build(source, parent, std::make_pair(position, rotation));
+}
+
+GameObject* Instantiate(const TemplateRef& source, GameObject* parent) { return Build(source, parent, std::nullopt); }
+
+bool Seen() { return !Engine::HasCurrent() || !Engine::Current().Options().unseen; }
+
+TemplateRef LoadTemplate(const std::string& name) {
+  try {
+    return TemplateRef{name, Engine::Current().templates().Load(name)};
+  } catch (const DataError& e) {
+    LogError(e.Message());
+    return TemplateRef{name, nullptr};
+  }
+}
+
+void Destroy(GameObject* object) { Engine::Current().scene().Destroy(object); }
+void Destroy(Component* component) { Engine::Current().scene().Destroy(component); }
+void DontDestroyOnLoad(GameObject* object) { Engine::Current().scene().MarkPersistent(object); }
+GameObject* FindWithTag(const std::string& tag) { return Engine::Current().scene().FindWithTag(tag); }
+GameObject* Find(const std::string& name) { return Engine::Current().scene().Find(name); }
+void LoadScene(const std::string& name) { Engine::Current().RequestSceneLoad(name); }
+bool SceneExists(const std::string& name) {
+  return Content::SafeName(name) && std::filesystem::is_regular_file(Engine::Current().content().ScenePath(name));
+}
+const std::string& ActiveSceneName() { return Engine::Current().ActiveSceneName(); }
+void QuitApplication() { Engine::Current().Quit(); }
+
+}  // namespace eng
