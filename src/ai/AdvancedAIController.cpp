@@ -20,9 +20,12 @@ void AdvancedAIController::Update() {
   BaseAIController::Update();
   float ownX = 0, opponentX = 0;
   if (!mind.tactic.isValid || !Positions(ownX, opponentX)) return;
-  TacticMoves::Context context{ninjaScript->TouchingGround(), eng::Time::DeltaTime(),
-                               Ninja::ConvertToWorkingAngle(ninjaScript->transform().Rotation()), ownX, opponentX};
-  moves.ExecuteMove(mind.tactic, context, state);
+  moves.ExecuteMove(mind.tactic, MoveContext(ownX, opponentX), state);
+}
+
+TacticMoves::Context AdvancedAIController::MoveContext(float ownX, float opponentX) const {
+  return {ninjaScript->TouchingGround(), eng::Time::DeltaTime(),
+          Ninja::ConvertToWorkingAngle(ninjaScript->transform().Rotation()), ownX, opponentX};
 }
 
 void AdvancedAIController::Process() {
@@ -38,6 +41,7 @@ void AdvancedAIController::Process() {
     case TacticalMind::Lean::keep: break;
     case TacticalMind::Lean::towards: state = LeanTowards(ownX, opponentX); break;
     case TacticalMind::Lean::away: state = LeanAway(ownX, opponentX); break;
+    case TacticalMind::Lean::getUp: TacticMoves::GetUp(MoveContext(ownX, opponentX), state); break;
   }
 }
 

@@ -23,6 +23,8 @@ class AdvancedAIController : public BaseAIController {
 
  private:
   static FighterPose PoseOf(const Ninja& ninja);
+  /// What the moves read of the own fighter this frame.
+  TacticMoves::Context MoveContext(float ownX, float opponentX) const;
   bool InAttackRange(float ownX, float opponentX) const;
 
   eng::Ref<Ninja> otherNinjaScript;

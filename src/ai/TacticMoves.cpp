@@ -52,3 +52,8 @@ void TacticMoves::JumpThenLean(float holdTime, Then then, const Context& context
     state = LeanTowards(context.ownX, context.opponentX);
   }
 }
+
+void TacticMoves::GetUp(const Context& context, AIState& state) {
+  if (context.touchingGround) state = AIState::jump;
+  else state = context.workingAngle > 0 ? AIState::left : AIState::right;  // left turns counter-clockwise
+}

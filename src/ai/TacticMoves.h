@@ -16,6 +16,9 @@ class TacticMoves {
 
   /// Sets the buttons for one frame of the tactic's move; a tactic that names no move leaves them.
   void ExecuteMove(const Tactic& tactic, const Context& context, AIState& state);
+  /// Sets the buttons that bring a fighter lying on its side or head back up: a jump while its
+  /// body touches the ground, else a turn the short way to upright.
+  static void GetUp(const Context& context, AIState& state);
 
   float shortJumpTime = 0.2f;  ///< seconds of held jump in a short jump
   float longJumpTime = 0.5f;   ///< seconds of held jump in a long jump

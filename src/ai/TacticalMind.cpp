@@ -1,5 +1,7 @@
 #include "ai/TacticalMind.h"
 
+#include <cmath>
+
 #include "ai/WinTables.h"
 
 namespace {
@@ -16,18 +18,22 @@ void TacticalMind::Begin(int minEffectiveness) {
 
 TacticalMind::Lean TacticalMind::Process(const Situation& situation) {
   Lean lean = Lean::keep;
+  bool lying = Lying(situation.own);
   if (situation.opponentFrozenOrInvincible) {
     lean = Lean::away;
     if (tactic.isValid) {
       effectiveness.IncreaseTacticEffectiveness(tactic);
       tactic.isValid = false;
     }
+  } else if (lying) {
+    tactic.isValid = false;
   } else if (situation.inAttackRange) {
     tactic = CalculateBestTactic(situation.own, situation.opponent);
   } else {
     tactic.isValid = false;
     lean = Lean::towards;
   }
+  if (lying) lean = Lean::getUp;
   if (!situation.ownHurt) {
     effectivenessDecreased = false;
   } else if (!effectivenessDecreased) {
@@ -37,6 +43,10 @@ TacticalMind::Lean TacticalMind::Process(const Situation& situation) {
     effectivenessDecreased = true;
   }
   return lean;
+}
+
+bool TacticalMind::Lying(const FighterPose& fighter) const {
+  return std::fabs(fighter.workingAngle) > FighterPose::SIDEWAYS - classifier.determineMoveRange;
 }
 
 Tactic TacticalMind::CalculateBestTactic(const FighterPose& own, const FighterPose& opponent) const {

@@ -79,4 +79,21 @@ TEST(DecisionTimingTest, EveryThirtiethFrameAt60AndAgainAfterALongFrame) {
   EXPECT_FALSE(DecisionDue(gathered, 0.5f, FRAME));
 }
 
+TEST(TacticMovesGetUpTest, JumpsOffTheGroundElseTurnsTheShortWayUp) {
+  struct Case {
+    bool onGround;
+    float workingAngle;
+    AIState state;
+  } cases[] = {
+      {true, 95, AIState::jump},     {true, -178, AIState::jump},  // the body on the ground: jump
+      {false, 178, AIState::left},   {false, 80, AIState::left},   // tipped clockwise: turn back counter-clockwise
+      {false, -178, AIState::right}, {false, -80, AIState::right},
+  };
+  for (const auto& c : cases) {
+    AIState state = AIState::none;
+    TacticMoves::GetUp({c.onGround, FRAME, c.workingAngle, 0, 5}, state);
+    EXPECT_EQ(state, c.state) << c.onGround << " " << c.workingAngle;
+  }
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 
 namespace {
 
-FighterPose Leaning(float x, float y, float lean) { return {{x, y}, eng::WrapDegrees(-lean), lean}; }
+FighterPose Leaning(float x, float y, float lean, float facing = 1) {
+  return {{x, y}, eng::WrapDegrees(-lean), lean, facing};
+}
 
 std::vector<int> Scores(const TacticEffectiveness& e, TacticType type) {
   auto s = e.Of(type);
@@ -112,6 +114,29 @@ TEST_F(TacticalMindTest, ATacticIsKeptOnlyAboveHalf) {
   bool drewAnother = false;
   for (int i = 0; i < 50 && !drewAnother; ++i) drewAnother = mind.CalculateBestTactic(s.own, s.opponent).number != 1;
   EXPECT_TRUE(drewAnother);
+}
+
+TEST_F(TacticalMindTest, AFighterOnItsSideOrHeadDropsItsTacticAndGetsUp) {
+  // Propped on its head on the right, mirrored, after a hit: it faces away from the upright
+  // opponent, which chases it; long escape row 3 (0.5, 0, 1) would keep escape 2 for ever.
+  TacticalMind::Situation s{Leaning(20.8f, 2.2f, 178, -1), Leaning(7.9f, 1.7f, 0, 1), false, true, false};
+  for (float lean : {178.0f, -178.0f, 71.0f, -71.0f}) {
+    s.own.workingAngle = lean;
+    s.own.rotation = eng::WrapDegrees(-lean);
+    mind.tactic = {true, TacticType::escape, 2};
+    EXPECT_EQ(mind.Process(s), TacticalMind::Lean::getUp) << lean;
+    EXPECT_FALSE(mind.tactic.isValid) << lean;
+  }
+  s.own = Leaning(20.8f, 1.7f, 70, -1);  // the band's edge still counts as on its feet
+  mind.tactic = {true, TacticType::attack, 0};
+  EXPECT_EQ(mind.Process(s), TacticalMind::Lean::keep);
+  EXPECT_TRUE(mind.tactic.isValid);
+
+  Tactic running = mind.tactic;  // a hurt opponent still credits the running tactic
+  s.own = Leaning(20.8f, 2.2f, 178, -1);
+  s.opponentFrozenOrInvincible = true;
+  EXPECT_EQ(mind.Process(s), TacticalMind::Lean::getUp);
+  EXPECT_EQ(mind.effectiveness.Of(running.type)[static_cast<size_t>(running.number)], 2);
 }
 
 TEST_F(TacticalMindTest, OpponentHurtCreditsTheRunningTacticOnce) {

@@ -5,7 +5,8 @@
 #include "engine/ads/HouseAdService.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -52,7 +53,7 @@ void HouseAdOverlay::Close() {
 void HouseAdOverlay::Skip() { Finish(AdShowResult::skipped); }
 
 void HouseAdOverlay::Finish(AdShowResult result) {
-  if (auto* house = dynamic_cast<HouseAdService*>(&Engine::Current().ads())) house->Finish(result);
+  if (auto* house = dynamic_cast<HouseAdService*>(&Service<AdService>::Get())) house->Finish(result);
 }
 
 }  // namespace eng

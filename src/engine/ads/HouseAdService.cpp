@@ -1,7 +1,11 @@
 #include "engine/ads/HouseAdService.h"
 
+#include <filesystem>
+
+#include "engine/core/Content.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Services.h"
 
 namespace eng {
 
@@ -12,8 +16,7 @@ void HouseAdService::Initialize(const std::string& gameId, bool testMode) {
 }
 
 bool HouseAdService::IsReady(const std::string&) const {
-  return initialized_ && !overlay_ &&
-         std::filesystem::exists(Engine::Current().content().TemplatePath(REWARDED_TEMPLATE));
+  return initialized_ && !overlay_ && std::filesystem::exists(Service<Content>::Get().TemplatePath(REWARDED_TEMPLATE));
 }
 
 void HouseAdService::ShowInterstitial() { Open(INTERSTITIAL_TEMPLATE, nullptr); }

@@ -3,12 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Services.h"
 
 namespace eng {
 
@@ -53,8 +54,8 @@ Audio::~Audio() {
   }
 }
 
-float Audio::MasterVolume() { return Engine::Current().audio().Volume(); }
-void Audio::SetMasterVolume(float volume) { Engine::Current().audio().SetVolume(volume); }
+float Audio::MasterVolume() { return Service<Audio>::Get().Volume(); }
+void Audio::SetMasterVolume(float volume) { Service<Audio>::Get().SetVolume(volume); }
 
 void Audio::SetVolume(float volume) {
   masterVolume_ = std::clamp(volume, 0.0f, 1.0f);

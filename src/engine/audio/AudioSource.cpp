@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Services.h"
 
 namespace eng {
 
@@ -27,28 +27,28 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::Play() {
   Stop();
   playing_ = true;
-  channel_ = Engine::Current().audio().Play(clip, mute ? 0 : volume, loop);
+  channel_ = Service<Audio>::Get().Play(clip, mute ? 0 : volume, loop);
 }
 
 void AudioSource::Stop() {
-  Engine::Current().audio().Stop(channel_);
+  Service<Audio>::Get().Stop(channel_);
   channel_ = -1;
   playing_ = false;
 }
 
 void AudioSource::PlayOneShot(const SoundRef& oneShot, float volumeScale) {
-  Engine::Current().audio().Play(oneShot, mute ? 0 : volume * volumeScale, false);
+  Service<Audio>::Get().Play(oneShot, mute ? 0 : volume * volumeScale, false);
 }
 
 bool AudioSource::IsPlaying() const {
-  Audio& audio = Engine::Current().audio();
+  Audio& audio = Service<Audio>::Get();
   if (!audio.HasDevice()) return playing_ && loop;
   return audio.IsPlaying(channel_);
 }
 
 void AudioSource::SetVolume(float v) {
   volume = v;
-  Engine::Current().audio().SetChannelVolume(channel_, mute ? 0 : volume);
+  Service<Audio>::Get().SetChannelVolume(channel_, mute ? 0 : volume);
 }
 
 }  // namespace eng

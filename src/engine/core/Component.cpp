@@ -1,7 +1,9 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Services.h"
 
 namespace eng {
 
@@ -30,15 +32,15 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Invoke(std::function<void()> fn, float delay, TimeBase base) {
-  Engine::Current().scheduler().Add(*this, std::move(fn), delay, 0, base);
+  Service<Scheduler>::Get().Add(*this, std::move(fn), delay, 0, base);
 }
 
 void Component::InvokeRepeating(std::function<void()> fn, float delay, float interval, TimeBase base) {
-  Engine::Current().scheduler().Add(*this, std::move(fn), delay, interval > 0 ? interval : 1e-4f, base);
+  Service<Scheduler>::Get().Add(*this, std::move(fn), delay, interval > 0 ? interval : 1e-4f, base);
 }
 
-void Component::CancelInvoke() { Engine::Current().scheduler().CancelAll(*this); }
+void Component::CancelInvoke() { Service<Scheduler>::Get().CancelAll(*this); }
 
-bool Component::IsInvoking() const { return Engine::Current().scheduler().HasAny(*this); }
+bool Component::IsInvoking() const { return Service<Scheduler>::Get().HasAny(*this); }
 
 }  // namespace eng

@@ -2,9 +2,12 @@
 
 #include "engine/core/ComponentLookup.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Content.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/core/Template.h"
 #include "engine/core/internal/ContentFieldContext.h"
-#include "engine/runtime/Engine.h"
 
 namespace eng {
 
@@ -14,7 +17,7 @@ namespace {
 class SceneFieldContext final : public ContentFieldContext {
  public:
   explicit SceneFieldContext(Scene& scene)
-      : ContentFieldContext(Engine::Current().templates(), Engine::Current().content()), scene_(scene) {}
+      : ContentFieldContext(Service<TemplateLibrary>::Get(), Service<Content>::Get()), scene_(scene) {}
   GameObject* ResolvePath(const std::string& path) override {
     GameObject* found = scene_.Find(path.size() > 1 && path[0] == '/' ? path.substr(1) : path);
     if (!found) throw FieldError("no object at \"" + path + "\"");

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
-#include "engine/runtime/Engine.h"
 
 namespace eng {
 

@@ -1,13 +1,13 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Services.h"
 #include "engine/input/internal/Gamepads.h"
-#include "engine/runtime/Engine.h"
 
 namespace eng {
 
-bool Input::GetKey(const KeyName& key) { return Engine::Current().input().Held(key); }
-bool Input::GetKeyDown(const KeyName& key) { return Engine::Current().input().Pressed(key); }
-bool Input::GetKeyUp(const KeyName& key) { return Engine::Current().input().Released(key); }
+bool Input::GetKey(const KeyName& key) { return Service<Input>::Get().Held(key); }
+bool Input::GetKeyDown(const KeyName& key) { return Service<Input>::Get().Pressed(key); }
+bool Input::GetKeyUp(const KeyName& key) { return Service<Input>::Get().Released(key); }
 KeyName Input::PadKey(int player, bool right) { return "Pad" + std::to_string(player) + (right ? "Right" : "Left"); }
 
 bool Input::IsKeyName(const KeyName& key) {

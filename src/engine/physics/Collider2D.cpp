@@ -7,12 +7,12 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/internal/Box2DConvert.h"
 #include "engine/physics/internal/ColliderShapes.h"
 #include "engine/physics/internal/ContactTracker.h"
-#include "engine/runtime/Engine.h"
 
 namespace eng {
 
@@ -60,7 +60,7 @@ const Transform& Collider2D::BodyTransform() const { return attached_ ? attached
 b2Body* Collider2D::Body() const { return attached_ ? attached_->Body() : staticBody_; }
 
 void Collider2D::OnEnable() {
-  world_ = &Engine::Current().physics();
+  world_ = &Service<PhysicsWorld>::Get();
   world_->Register(*this);
   Vec3 lossy = transform().LossyScale();
   builtScale_ = {std::fabs(lossy.x), std::fabs(lossy.y)};
@@ -75,7 +75,7 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::OnDestroy() {
-  if (id_ != 0 && Engine::HasCurrent()) Engine::Current().physics().Forget(*this);
+  if (PhysicsWorld* world = Service<PhysicsWorld>::Find(); id_ != 0 && world) world->Forget(*this);
 }
 
 void Collider2D::Attach(Rigidbody2D* body) {

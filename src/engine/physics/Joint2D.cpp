@@ -6,11 +6,11 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/internal/Box2DConvert.h"
 #include "engine/physics/internal/JointFrame.h"
-#include "engine/runtime/Engine.h"
 
 namespace eng {
 
@@ -30,7 +30,7 @@ void Joint2D::Reflect(Fields& f) {
 }
 
 void Joint2D::OnEnable() {
-  world_ = &Engine::Current().physics();
+  world_ = &Service<PhysicsWorld>::Get();
   world_->Register(*this);
 }
 

@@ -1,12 +1,12 @@
 #include "engine/physics/Physics2D.h"
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Services.h"
 
 namespace eng {
 
 namespace {
-PhysicsWorld& World() { return Engine::Current().physics(); }
+PhysicsWorld& World() { return Service<PhysicsWorld>::Get(); }
 }  // namespace
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {

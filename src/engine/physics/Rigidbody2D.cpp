@@ -7,12 +7,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/Box2DConvert.h"
 #include "engine/physics/internal/ContactTracker.h"
-#include "engine/runtime/Engine.h"
 
 namespace eng {
 
@@ -85,7 +85,7 @@ bool Rigidbody2D::Settings::SameMass(const Settings& o) const {
 }
 
 void Rigidbody2D::CreateBody() {
-  world_ = &Engine::Current().physics();
+  world_ = &Service<PhysicsWorld>::Get();
   const Transform& t = transform();
   FieldsChanged();
   applied_ = CurrentSettings();

@@ -2,7 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
 
 namespace eng {
 
@@ -12,7 +13,7 @@ namespace {
 constexpr float SMALLEST_SIZE = 1e-4f;
 }
 
-Camera* Camera::Main() { return MainIn(Engine::Current().scene()); }
+Camera* Camera::Main() { return MainIn(Service<Scene>::Get()); }
 
 // Asked several times a frame: walks the cameras without building a list.
 Camera* Camera::MainIn(const Scene& scene) {

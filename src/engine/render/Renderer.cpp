@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineOptions.h"
 #include "engine/core/internal/SortByOrder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/internal/SdlWindow.h"
@@ -12,7 +13,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/internal/Painter.h"
 #include "engine/render/internal/SpriteMetrics.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {

@@ -2,15 +2,15 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/render/internal/SpriteMetrics.h"
-#include "engine/runtime/Engine.h"
 
 namespace eng {
 
 TB_REGISTER_COMPONENT(SpriteRenderer);
 
 Vec2 SpriteRenderer::Size() const {
-  const SpriteMetrics::Info* info = SpriteMetrics::Find(Engine::Current().content(), sprite.name);
+  const SpriteMetrics::Info* info = SpriteMetrics::Find(Service<Content>::Get(), sprite.name);
   return info ? info->WorldSize() : Vec2{};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/core/internal/ObjectBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -65,7 +66,22 @@ Engine::Engine(EngineOptions options)
   }
   if (!options_.headless) renderer_ = std::make_unique<Renderer>(options_, content_);
   ads_ = std::make_unique<HouseAdService>();
+  ProvideServices();
   lastRealClock_ = WallClockSeconds();
+}
+
+void Engine::ProvideServices() {
+  Service<const EngineOptions>::Provide(&options_);
+  Service<Content>::Provide(&content_);
+  Service<TemplateLibrary>::Provide(&templates_);
+  Service<Scheduler>::Provide(&scheduler_);
+  Service<Scene>::Provide(scene_.get());
+  Service<Input>::Provide(input_.get());
+  Service<PhysicsWorld>::Provide(physics_.get());
+  Service<Audio>::Provide(audio_.get());
+  Service<Prefs>::Provide(prefs_.get());
+  Service<UiSystem>::Provide(ui_.get());
+  Service<AdService>::Provide(ads_.get());
 }
 
 Engine::~Engine() {
@@ -75,13 +91,24 @@ Engine::~Engine() {
   for (auto* root : scene_->Roots()) scene_->Destroy(root);
   scene_->FlushDestroyed();
   scheduler_.Clear();
+  Service<AdService>::Withdraw(ads_.get());
   ads_.reset();
   renderer_.reset();
+  Service<UiSystem>::Withdraw(ui_.get());
   ui_.reset();
+  Service<PhysicsWorld>::Withdraw(physics_.get());
   physics_.reset();
+  Service<Scene>::Withdraw(scene_.get());
   scene_.reset();
+  Service<Audio>::Withdraw(audio_.get());
   audio_.reset();
+  Service<Prefs>::Withdraw(prefs_.get());
   prefs_.reset();
+  Service<Input>::Withdraw(input_.get());
+  Service<Scheduler>::Withdraw(&scheduler_);
+  Service<TemplateLibrary>::Withdraw(&templates_);
+  Service<Content>::Withdraw(&content_);
+  Service<const EngineOptions>::Withdraw(&options_);
   if (TimeState::Current() == &time_) TimeState::Current() = nullptr;
   if (currentEngine == this) currentEngine = nullptr;
 }
@@ -239,53 +266,8 @@ void Engine::WaitForFrameTurn() {
   if (renderer_) renderer_->Window().WaitForFrameTurn();
 }
 
-// ---- object helpers -----------------------------------------------------------------------
+// ---- scene helpers ------------------------------------------------------------------------
 
-namespace {
-GameObject* Build(const TemplateRef& source, GameObject* parent, const std::optional<std::pair<Vec3, float>>& pose) {
-  if (source.Empty()) return nullptr;
-  Engine& engine = Engine::Current();
-  ObjectBuilder builder(engine.scene(), engine.templates(), engine.content(), source.target->Shown(),
-                        AssetChecks::alreadyChecked);
-  try {
-    GameObject* root = builder.Build(source.target->Root(), "", parent);
-    builder.ReadFields();
-    if (pose) {
-      root->transform().SetPosition(pose->first);
-      root->transform().SetRotation(pose->second);
-    }
-    builder.Awaken();
-    return root;
-  } catch (const DataError& e) {
-    builder.Rollback();
-    LogError("cannot create \"" + source.name + "\": " + e.Message());
-    return nullptr;
-  }
-}
-}  // namespace
-
-GameObject* Instantiate(const TemplateRef& source, Vec3 position, float rotation, GameObject* parent) {
-  return Build(source, parent, std::make_pair(position, rotation));
-}
-
-GameObject* Instantiate(const TemplateRef& source, GameObject* parent) { return Build(source, parent, std::nullopt); }
-
-bool Seen() { return !Engine::HasCurrent() || !Engine::Current().Options().unseen; }
-
-TemplateRef LoadTemplate(const std::string& name) {
-  try {
-    return TemplateRef{name, Engine::Current().templates().Load(name)};
-  } catch (const DataError& e) {
-    LogError(e.Message());
-    return TemplateRef{name, nullptr};
-  }
-}
-
-void Destroy(GameObject* object) { Engine::Current().scene().Destroy(object); }
-void Destroy(Component* component) { Engine::Current().scene().Destroy(component); }
-void DontDestroyOnLoad(GameObject* object) { Engine::Current().scene().MarkPersistent(object); }
-GameObject* FindWithTag(const std::string& tag) { return Engine::Current().scene().FindWithTag(tag); }
-GameObject* Find(const std::string& name) { return Engine::Current().scene().Find(name); }
 void LoadScene(const std::string& name) { Engine::Current().RequestSceneLoad(name); }
 bool SceneExists(const std::string& name) {
   return Content::SafeName(name) && std::filesystem::is_regular_file(Engine::Current().content().ScenePath(name));

@@ -8,7 +8,9 @@
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
+#include "engine/core/EngineOptions.h"
 #include "engine/core/Math.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Signal.h"
@@ -25,26 +27,6 @@ class Renderer;
 class ReplayRecorder;
 class UiSystem;
 class AdService;
-
-struct EngineOptions {
-  bool headless = true;         // no window, no audio device, fixed frame time
-  bool offscreen = false;       // render without showing a window (screenshots without a display)
-  bool fixedFrameTime = false;  // frames of 1/targetFrameRate even with a window (repeatable screenshots)
-  bool keepFrame = false;       // a window keeps its last frame for SaveScreenshot (offscreen always does)
-  std::filesystem::path contentRoot;
-  std::filesystem::path dataDir;  // preferences store folder; empty: the default place
-  bool memoryPrefs = false;       // keep preferences in memory only (tests, tools)
-  std::optional<uint64_t> seed;
-  std::optional<bool> fullscreen;  // unset: as the player left it (with rememberWindow), else a window
-  int windowWidth = 1280;
-  int windowHeight = 720;
-  bool rememberWindow = false;  // open the window as the settings remember it, and store its changes
-  bool recordReplays = false;   // keep replays of the scenes the game asks for, beside the saves
-  bool playingReplay = false;   // a replay feeds the input; the window's own input only closes it
-  bool unseen = false;          // no player watches or points: nothing is drawn or dumped (simulated matches)
-  std::string gameVersion;      // part of a replay's content version
-  std::string bootScene = "Boot";
-};
 
 /// The running engine: owns the scene, the services and the frame loop.
 /// One at a time; game code reaches it through Engine::Current() and the static facades.
@@ -113,6 +95,8 @@ class Engine {
   const std::optional<std::string>& FatalDataError() const { return fatalDataError_; }
 
  private:
+  /// Makes the services reachable from the layers below through Service<T>.
+  void ProvideServices();
   void StepPhysics();
   void FollowWindow();
   void AdvanceClocks();
@@ -144,29 +128,8 @@ class Engine {
   bool quitRequested_ = false;
 };
 
-// ---- object helpers for game code --------------------------------------------------------
+// ---- scene helpers for game code ---------------------------------------------------------
 
-/// A fresh tree from a template at a world pose (Awake runs at once). Null when the template is empty.
-GameObject* Instantiate(const TemplateRef& source, Vec3 position, float rotation = 0, GameObject* parent = nullptr);
-/// A fresh tree from a template as a child, keeping the template's local pose.
-GameObject* Instantiate(const TemplateRef& source, GameObject* parent = nullptr);
-/// False in a run that shows nothing (simulated matches): what only makes the picture is left out.
-bool Seen();
-/// Looks a template up by name (data/templates/NAME.json); empty and logged when it cannot load.
-TemplateRef LoadTemplate(const std::string& name);
-void Destroy(GameObject* object);
-void Destroy(Component* component);
-void DontDestroyOnLoad(GameObject* object);
-GameObject* FindWithTag(const std::string& tag);
-GameObject* Find(const std::string& name);
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
-  return Engine::Current().scene().FindObjectOfType<T>(includeInactive);
-}
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  return Engine::Current().scene().FindObjectsOfType<T>(includeInactive);
-}
 void LoadScene(const std::string& name);
 /// True when the content holds data/scenes/NAME.json.
 bool SceneExists(const std::string& name);

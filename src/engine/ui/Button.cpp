@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/internal/ActionInvoker.h"
 
@@ -17,7 +17,7 @@ void Button::SetLook(const ButtonLook& newLook) {
 
 void Button::Click() {
   if (!Usable()) return;
-  if (!clickSound.Empty()) Engine::Current().audio().Play(clickSound, 1, false);
+  if (!clickSound.Empty()) Service<Audio>::Get().Play(clickSound, 1, false);
   ActionInvoker::InvokeAll(onClick);
 }
 

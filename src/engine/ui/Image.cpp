@@ -2,9 +2,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/render/internal/Painter.h"
 #include "engine/render/internal/SpriteMetrics.h"
-#include "engine/runtime/Engine.h"
 
 namespace eng {
 
@@ -26,7 +26,7 @@ void Image::Draw(Painter& painter, const Affine2& toPixels, const Rect& rect) {
   }
   Rect area = rect;
   if (preserveAspect)
-    if (const auto* info = SpriteMetrics::Find(Engine::Current().content(), shown.name))
+    if (const auto* info = SpriteMetrics::Find(Service<Content>::Get(), shown.name))
       area = FitInside(rect, info->pixels);
   painter.DrawSprite(shown.name, area.Corners(toPixels), ShownColor());
 }

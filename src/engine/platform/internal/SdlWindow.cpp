@@ -8,13 +8,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/EngineOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/internal/Gamepads.h"
 #include "engine/platform/internal/FramePacer.h"
 #include "engine/platform/internal/WindowSettings.h"
-#include "engine/runtime/Engine.h"
 
 namespace eng {
 
