@@ -85,9 +85,9 @@ class ReplayTest : public ::testing::Test {
     ASSERT_EQ(r.exitCode, 0) << r.output;
   }
   /// A scripted player 1 against the tactical computer, both with little health so that the fight
-  /// is decided within the frames.
+  /// is decided within the frames (and the game-over screen not yet shown).
   void RecordFight() {
-    Record(FightKeys(240), 1100,
+    Record(FightKeys(240), 900,
            "--scene Hills --set GameState.p2Controller=AdvancedAIController --set GameState.p1Health=10"
            " --set GameState.p2Health=10");
   }
@@ -128,8 +128,11 @@ TEST_F(ReplayTest, AReplayedFightEndsAsTheRecordedOne) {
 // after a Restart from the pause menu (the physics world lived through the first fight), and
 // with the window's focus lost and the pause it brings ended with Escape.
 TEST_F(ReplayTest, AFightReachedAnyWayReplaysToItsLastFrame) {
+  // Much health: every fight is still on when the frames run out.
+  const std::string hills = "--scene Hills --set GameState.p1Health=1000 --set GameState.p2Health=1000 ";
   const std::string computers =
-      "--scene Hills --set GameState.p1Controller=AdvancedAIController --set GameState.p2Controller=BasicAIController";
+      hills + "--set GameState.p1Controller=AdvancedAIController --set GameState.p2Controller=BasicAIController";
+  const std::string againstComputer = hills + "--set GameState.p2Controller=AdvancedAIController";
   struct Route {
     std::string name;
     std::string script;
@@ -142,9 +145,9 @@ TEST_F(ReplayTest, AFightReachedAnyWayReplaysToItsLastFrame) {
            Route{"a restart of computers", "100 Escape down\n101 Escape up\n130 click Restart\n", 1400, computers},
            Route{"a restart after a walk",
                  FightKeys(200) + "300 Escape down\n301 Escape up\n330 click Restart\n" + FightKeys(500), 1400,
-                 "--scene Hills --set GameState.p2Controller=AdvancedAIController"},
+                 againstComputer},
            Route{"a lost focus", FightKeys(240) + "500 focus lost\n600 Escape down\n601 Escape up\n", 1300,
-                 "--scene Hills --set GameState.p2Controller=AdvancedAIController"},
+                 againstComputer},
        }) {
     SCOPED_TRACE(route.name);
     std::filesystem::remove_all(folder / "replays");
