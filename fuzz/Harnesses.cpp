@@ -108,7 +108,8 @@ void SceneJson(const std::uint8_t* data, std::size_t size) {
 
 void TemplateJson(const std::uint8_t* data, std::size_t size) {
   WriteContent("data/templates/fuzz.json", data, size);
-  eng::TemplateLibrary library(ContentEngine().content());  // a fresh cache for each input
+  // a fresh cache for each input
+  eng::TemplateLibrary library(ContentEngine().content(), ContentEngine().templates().Checks());
   try {
     library.Load("fuzz");
   } catch (const eng::DataError&) {

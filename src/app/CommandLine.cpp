@@ -139,6 +139,8 @@ const std::vector<Flag>& CommandLine::Flags() {
          return true;
        }},
       Text("--arena", "SCENE", "fight in that arena scene (default Hills, or the level's)", &CommandLine::arena),
+      Text("--fields", "TYPE", "list the fields of a component type: defaults, units and ranges",
+           &CommandLine::fieldsType),
       Switch("--help", "print this text", [](CommandLine& cl) { cl.help = true; }),
       Switch("--version", "print the version", [](CommandLine& cl) { cl.version = true; }),
   };
@@ -158,7 +160,7 @@ const char* CommandLine::Usage() {
       "                 (KIND: " +
       Simulator::KindWords() +
       "; ID: 1 to 50, -1 to -50)\n"
-      "       tiltblade --help | --version";
+      "       tiltblade --fields TYPE | --help | --version";
   return usage.c_str();
 }
 

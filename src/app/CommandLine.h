@@ -20,6 +20,7 @@ struct CommandLine {
   int64_t dumpEvery = 0;
   std::string screenshotFile;
   std::string replayFile;
+  std::string fieldsType;  // --fields TYPE: list that component type's fields and stop
   bool help = false;
   bool version = false;
   // --simulate N: computer opponents fight N matches headless

@@ -92,7 +92,10 @@ eng::NetResult<std::int64_t> TimedReward::ReadReply(const std::vector<std::uint8
   }
   const std::uint32_t seconds = SwapEndianness(LittleEndianWord(bytes, SECONDS_OFFSET));
   const std::uint32_t fraction = SwapEndianness(LittleEndianWord(bytes, FRACTION_OFFSET));
-  return eng::UtcClock::FromNtpTimestamp(seconds, fraction);
+  // A server that does not know the time sends zero; read as 1900, it would set a gift's time
+  // back by a century.
+  if (seconds == 0 && fraction == 0) return Ticks::Failure("The time server " + Describe(server) + " sent no time");
+  return eng::UtcClock::FromNtpTimestamp(seconds, fraction, eng::UtcClock::NowTicks());
 }
 
 // ---- the free gift ---------------------------------------------------------------------------

@@ -79,6 +79,7 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
     std::string message;
   } cases[] = {
       {"--frobnicate", 2, "unknown argument \"--frobnicate\""},
+      {"--fields Nope", 2, "--fields: unknown component type \"Nope\""},
       {Headless("--frames many"), 2, "--frames needs a whole number"},
       {Headless("--scene Tiny --set Nope.x=1"), 2, "unknown component type \"Nope\""},
       {Headless("--scene Tiny --set AudioSource.loudness=1"), 2, "AudioSource has no tunable field \"loudness\""},

@@ -131,6 +131,18 @@ TEST_F(FreeGiftTest, TheDeviceClockAheadShowsTheBadgeButTheNetworkTimeRefusesThe
   EXPECT_EQ(Dialogue(), nullptr);
 }
 
+TEST_F(FreeGiftTest, AGiftOpensSixHoursLaterAcrossTheNetworkTimeRollover) {
+  const std::int64_t later = UtcClock::FromCalendar({2036, 2, 8, 18, 0, 0, 0});
+  Save().lastRewardTime = UtcClock::FromCalendar({2036, 2, 6, 6, 0, 0, 0});
+  UtcClock::SetNowOverride(later);
+  server.AnswerTicks(later);  // past the rollover: its 32-bit seconds start again from 0
+  auto* gift = AddGift();
+  ASSERT_TRUE(LabelReads("Open")) << label->text;
+  gift->Open();
+  ASSERT_TRUE(FramesUntil([&] { return Dialogue() != nullptr; })) << FailureMessage().value_or("");
+  EXPECT_EQ(Save().lastRewardTime, later);
+}
+
 TEST_F(FreeGiftTest, TheBadgeGoesWhileTheGiftIsNotReadyByTheDeviceClock) {
   Save().lastRewardTime = NETWORK_NOW - HOUR;
   UtcClock::SetNowOverride(NETWORK_NOW);

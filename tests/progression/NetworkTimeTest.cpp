@@ -20,6 +20,7 @@ std::size_t OpenDescriptorCount() {
 
 class NetworkTimeTest : public testing::Test {
  protected:
+  void TearDown() override { UtcClock::SetNowOverride(std::nullopt); }
   eng::NetResult<std::int64_t> Ask() { return TimedReward::GetNetworkTime(TimeServer{"127.0.0.1", server.Port()}); }
   FakeNtpServer server;
 };
@@ -30,28 +31,36 @@ TEST(SwapEndiannessTest, ReversesTheLowFourBytes) {
   EXPECT_EQ(TimedReward::SwapEndianness(0x000000FFu), 0xFF000000u);
 }
 
-TEST_F(NetworkTimeTest, TheTransmitTimestampBecomesMillisecondsSince1900) {
+// The 32-bit seconds wrap on 7 February 2036; they are read in the era nearest the device clock.
+TEST_F(NetworkTimeTest, TheTransmitTimestampBecomesMillisecondsInTheEraNearestTheDeviceClock) {
   const struct {
+    eng::CalendarTime device;
     std::uint32_t seconds;
     std::uint32_t fraction;
     eng::CalendarTime expected;
   } cases[] = {
-      {0, 0, {1900, 1, 1, 0, 0, 0, 0}},
-      {0, 0x80000000u, {1900, 1, 1, 0, 0, 0, 500}},
-      {0, 0xFFFFFFFFu, {1900, 1, 1, 0, 0, 0, 999}},
-      {3913056000u, 0, {2024, 1, 1, 0, 0, 0, 0}},
-      {3913056000u + 86399, 0x40000000u, {2024, 1, 1, 23, 59, 59, 250}},
-      {0xFFFFFFFFu, 0xFFFFFFFFu, {2036, 2, 7, 6, 28, 15, 999}},  // the last second of the NTP era
+      {{2024, 6, 1}, 3913056000u, 0, {2024, 1, 1, 0, 0, 0, 0}},
+      {{2024, 6, 1}, 3913056000u + 86399, 0x40000000u, {2024, 1, 1, 23, 59, 59, 250}},
+      {{2024, 6, 1}, 0xFFFFFFFFu, 0xFFFFFFFFu, {2036, 2, 7, 6, 28, 15, 999}},  // the last second of the first era
+      {{2024, 6, 1}, 0, 0x80000000u, {2036, 2, 7, 6, 28, 16, 500}},            // the first of the second
+      {{2036, 2, 6}, 0, 0xFFFFFFFFu, {2036, 2, 7, 6, 28, 16, 999}},
+      {{2036, 2, 6}, 2 * 86400, 0, {2036, 2, 9, 6, 28, 16, 0}},
+      {{2036, 2, 9}, 0xFFFFFFFFu - 86400, 0, {2036, 2, 6, 6, 28, 15, 0}},
+      {{2080, 1, 1}, 3913056000u, 0, {2024, 1, 1, 0, 0, 0, 0}},
+      {{1950, 1, 1}, 0, 0x80000000u, {1900, 1, 1, 0, 0, 0, 500}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.fraction);
+    SCOPED_TRACE(std::to_string(c.device.year) + " " + std::to_string(c.seconds));
+    UtcClock::SetNowOverride(UtcClock::FromCalendar(c.device));
     server.Answer(c.seconds, c.fraction);
     const auto time = Ask();
     ASSERT_TRUE(time) << time.Error().message;
     EXPECT_EQ(UtcClock::ToCalendar(time.Value()), c.expected);
   }
   server.Answer(0, 0);
-  EXPECT_EQ(Ask().Value(), UtcClock::NTP_EPOCH_TICKS) << "a zero timestamp is 1 January 1900 exactly";
+  const auto none = Ask();
+  ASSERT_FALSE(none) << "a zero timestamp is a server that does not know the time";
+  EXPECT_NE(none.Error().message.find("sent no time"), std::string::npos) << none.Error().message;
 }
 
 TEST_F(NetworkTimeTest, WorkersAskWithTheirOwnCopyOfTheSetting) {

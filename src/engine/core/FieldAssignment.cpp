@@ -33,7 +33,7 @@ class FieldSetter final : public Fields {
   FieldSetter(const std::string& name, const Json& value, FieldContext& context)
       : name_(name), value_(value), context_(context) {}
   void Field(const char* name, FieldAccess& access, bool tunable) override {
-    if (!tunable || name_ != name) return;
+    if (!tunable || (name_ != name && !(access.Hints().alias && name_ == access.Hints().alias))) return;
     found_ = true;
     access.Set(value_, context_);
   }

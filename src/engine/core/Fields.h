@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -37,21 +38,80 @@ class FieldContext {
 template <class T, class Enable = void>
 struct FieldCodec;
 
+/// What a field states where it is declared, beside its name: its unit, the range data must
+/// keep (closed; a number, or each coordinate or item) and the older name data may still use.
+struct FieldHints {
+  const char* unit = nullptr;  ///< "N m", "s", "m/s"; none for plain counts, texts and references
+  double low = -std::numeric_limits<double>::infinity();
+  double high = std::numeric_limits<double>::infinity();
+  const char* alias = nullptr;  ///< the name the field had before; read, never written
+  bool Limited() const {
+    return low > -std::numeric_limits<double>::infinity() || high < std::numeric_limits<double>::infinity();
+  }
+};
+
 /// Type-erased access to one reflected field.
 class FieldAccess {
  public:
   virtual ~FieldAccess() = default;
   virtual Json Get() const = 0;
-  /// Raises FieldError on a value of the wrong shape.
+  /// Raises FieldError on a value of the wrong shape or outside the field's range.
   virtual void Set(const Json& value, FieldContext& context) = 0;
+  const FieldHints& Hints() const { return hints_; }
+  void SetHints(const FieldHints& hints) { hints_ = hints; }
+
+ private:
+  FieldHints hints_;
 };
+
+namespace detail {
+/// Types whose values a range can bound: numbers, points and lists of numbers.
+template <class T>
+constexpr bool RANGED = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vec2> ||
+                        std::is_same_v<T, std::vector<float>> || std::is_same_v<T, std::vector<int>>;
+
+// Bounds compare at the field's own precision, so a float field bounded by 0.1 takes 0.1.
+inline bool WithinRange(float v, const FieldHints& h) {
+  return v >= static_cast<float>(h.low) && v <= static_cast<float>(h.high);
+}
+inline bool WithinRange(int v, const FieldHints& h) { return v >= h.low && v <= h.high; }
+inline bool WithinRange(Vec2 v, const FieldHints& h) { return WithinRange(v.x, h) && WithinRange(v.y, h); }
+template <class T>
+bool WithinRange(const std::vector<T>& list, const FieldHints& h) {
+  for (const T& item : list)
+    if (!WithinRange(item, h)) return false;
+  return true;
+}
+
+/// "0 to 1", "at least 0" or "at most 360".
+std::string RangeText(const FieldHints& hints);
+
+template <class T>
+std::string RangeError(const FieldHints& hints, const Json& value) {
+  const char* what = std::is_same_v<T, Vec2> ? "coordinates" : std::is_arithmetic_v<T> ? "a number" : "numbers";
+  const bool closed = std::isfinite(hints.low) && std::isfinite(hints.high);
+  return std::string("expected ") + what + (closed ? " from " : " of ") + RangeText(hints) + ", got " + value.dump();
+}
+}  // namespace detail
 
 template <class T>
 class TypedFieldAccess final : public FieldAccess {
  public:
   explicit TypedFieldAccess(T& value) : value_(value) {}
   Json Get() const override { return FieldCodec<T>::ToJson(value_); }
-  void Set(const Json& value, FieldContext& context) override { FieldCodec<T>::FromJson(value, value_, context); }
+  void Set(const Json& value, FieldContext& context) override {
+    if constexpr (detail::RANGED<T>) {
+      if (Hints().Limited()) {
+        // Read aside first: a value out of range leaves the old one.
+        T read = value_;
+        FieldCodec<T>::FromJson(value, read, context);
+        if (!detail::WithinRange(read, Hints())) throw FieldError(detail::RangeError<T>(Hints(), value));
+        value_ = std::move(read);
+        return;
+      }
+    }
+    FieldCodec<T>::FromJson(value, value_, context);
+  }
 
  private:
   T& value_;
@@ -87,36 +147,6 @@ inline std::string ReadPrefixed(const Json& v, const std::string& prefix) {
 }
 std::string ReadRefPath(const Json& v);
 }  // namespace detail
-
-/// The range a tunable number (or each coordinate of a vector) must keep, in data and --set alike.
-struct Limits {
-  float low;
-  float high;
-};
-
-/// A field that refuses values outside its limits, keeping the old value.
-template <class T>
-class LimitedFieldAccess final : public FieldAccess {
- public:
-  LimitedFieldAccess(T& value, Limits limits) : value_(value), limits_(limits) {}
-  Json Get() const override { return FieldCodec<T>::ToJson(value_); }
-  void Set(const Json& value, FieldContext& context) override {
-    T read = value_;
-    FieldCodec<T>::FromJson(value, read, context);
-    if (!Within(read)) {
-      throw FieldError("expected " + std::string(std::is_same_v<T, float> ? "a number" : "coordinates") + " from " +
-                       Json(limits_.low).dump() + " to " + Json(limits_.high).dump() + ", got " + value.dump());
-    }
-    value_ = read;
-  }
-
- private:
-  bool Within(float v) const { return v >= limits_.low && v <= limits_.high; }
-  bool Within(Vec2 v) const { return Within(v.x) && Within(v.y); }
-
-  T& value_;
-  Limits limits_;
-};
 
 /// An enumeration shown by name; reads a name or a number.
 template <class E>
@@ -181,6 +211,9 @@ struct ActionBinding {
 /// An operation a component offers to data bindings; the argument is JSON (null when none).
 using ActionFunction = std::function<void(Component&, const Json& argument)>;
 
+template <class T>
+class FieldEntry;
+
 /// The visitor every component's Reflect walks: tunables, read-only working state and actions.
 class Fields {
  public:
@@ -188,16 +221,10 @@ class Fields {
   virtual void Field(const char* name, FieldAccess& access, bool tunable) = 0;
   virtual void Action(const char*, const ActionFunction&) {}
 
+  /// A tunable; its hints chain on: f("strength", strength).Unit("N m").AtLeast(0).
   template <class T>
-  void operator()(const char* name, T& value) {
-    TypedFieldAccess<T> access(value);
-    Field(name, access, true);
-  }
-  /// A tunable that data must keep within limits.
-  template <class T>
-  void operator()(const char* name, T& value, Limits limits) {
-    LimitedFieldAccess<T> access(value, limits);
-    Field(name, access, true);
+  FieldEntry<T> operator()(const char* name, T& value) {
+    return FieldEntry<T>(*this, name, value);
   }
   /// A tunable list that data must not leave empty.
   template <class T>
@@ -236,6 +263,53 @@ class Fields {
     });
   }
 };
+
+/// One tunable being listed. Its hints chain on it, and it reaches the visitor at the end of the
+/// statement that names it, so a loader's error (a value out of range) is raised from there.
+template <class T>
+class FieldEntry {
+ public:
+  FieldEntry(Fields& fields, const char* name, T& value)
+      : fields_(fields), name_(name), access_(value), exceptions_(std::uncaught_exceptions()) {}
+  FieldEntry(const FieldEntry&) = delete;
+  FieldEntry& operator=(const FieldEntry&) = delete;
+  ~FieldEntry() noexcept(false) {
+    // Never a second exception while one unwinds the statement.
+    if (std::uncaught_exceptions() > exceptions_) return;
+    access_.SetHints(hints_);
+    fields_.Field(name_, access_, true);
+  }
+
+  /// The unit the value is in, as the header states it ("N m", "m/s", "s", "degrees").
+  FieldEntry& Unit(const char* unit) {
+    hints_.unit = unit;
+    return *this;
+  }
+  /// The closed range data must keep; for points and lists, each coordinate or item.
+  FieldEntry& Range(double low, double high) {
+    static_assert(detail::RANGED<T>, "only numbers, points and lists of numbers have a range");
+    hints_.low = low;
+    hints_.high = high;
+    return *this;
+  }
+  FieldEntry& AtLeast(double low) { return Range(low, std::numeric_limits<double>::infinity()); }
+  /// The name the field had before: data and saves may still use it (one of the two at most).
+  FieldEntry& Alias(const char* oldName) {
+    hints_.alias = oldName;
+    return *this;
+  }
+
+ private:
+  Fields& fields_;
+  const char* name_;
+  TypedFieldAccess<T> access_;
+  FieldHints hints_;
+  int exceptions_;
+};
+
+/// The value a JSON object gives a field, by its name or its alias; end() when neither. Raises
+/// FieldError when both are there.
+Json::const_iterator FindFieldValue(const Json& object, const char* name, const FieldHints& hints);
 
 // ---- codecs -------------------------------------------------------------------------------
 

@@ -13,13 +13,15 @@ class RecordReader final : public eng::Fields {
   RecordReader(const eng::Json& json, eng::FieldContext& context) : json_(json), context_(context) {}
   void Field(const char* name, eng::FieldAccess& access, bool tunable) override {
     if (!tunable) return;
-    const auto value = json_.find(name);
-    if (value == json_.end()) return;
-    used_.insert(name);
+    const char* key = name;
     try {
+      const auto value = eng::FindFieldValue(json_, name, access.Hints());
+      if (value == json_.end()) return;
+      key = value.key().c_str();
+      used_.insert(value.key());
       access.Set(*value, context_);
     } catch (const eng::FieldError& e) {
-      throw eng::FieldError("/" + std::string(name) + ": " + e.what());
+      throw eng::FieldError("/" + std::string(key) + ": " + e.what());
     }
   }
   void CheckEveryKeyUsed() const {

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/LoaderChecks.h"
+
 namespace eng {
 
 class Content;
@@ -31,7 +33,7 @@ class Template {
 /// Loads templates once and keeps them; a template that fails its check raises DataError.
 class TemplateLibrary {
  public:
-  explicit TemplateLibrary(const Content& content) : content_(content) {}
+  TemplateLibrary(const Content& content, LoaderChecks checks) : content_(content), checks_(std::move(checks)) {}
   std::shared_ptr<const Template> Load(const std::string& name);
   /// One tree in another look: the template `base` with its root object named `rootName` and
   /// every sprite that its root's components name taken from the folder `spriteSet` instead,
@@ -40,6 +42,8 @@ class TemplateLibrary {
   /// template; raises DataError, also when the root names no sprite.
   std::shared_ptr<const Template> LoadInSpriteSet(const std::string& base, const std::string& spriteSet,
                                                   const std::string& rootName);
+  /// What every object read from a template, a scene or a field is checked with.
+  const LoaderChecks& Checks() const { return checks_; }
   void Clear() {
     cache_.clear();
     variants_.clear();
@@ -50,6 +54,7 @@ class TemplateLibrary {
   void Check(const Template& loaded, const std::string& shown);
 
   const Content& content_;
+  LoaderChecks checks_;
   std::map<std::string, std::shared_ptr<const Template>> cache_;
   std::map<std::string, std::shared_ptr<const Template>> variants_;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/UtcClock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 
@@ -56,6 +57,14 @@ std::int64_t UtcClock::ToUnixMilliseconds(std::int64_t ticks) {
 std::int64_t UtcClock::FromNtpTimestamp(std::uint32_t seconds, std::uint32_t fraction) {
   const std::uint64_t milliseconds = std::uint64_t{seconds} * 1000 + ((std::uint64_t{fraction} * 1000) >> 32);
   return NTP_EPOCH_TICKS + static_cast<std::int64_t>(milliseconds) * TICKS_PER_MILLISECOND;
+}
+
+std::int64_t UtcClock::FromNtpTimestamp(std::uint32_t seconds, std::uint32_t fraction, std::int64_t nearTicks) {
+  constexpr std::int64_t ERA_TICKS = (std::int64_t{1} << 32) * TICKS_PER_SECOND;
+  const std::int64_t firstEra = FromNtpTimestamp(seconds, fraction);
+  // Device clocks lie within the calendar (years 1 to 9999), so this cannot overflow.
+  const std::int64_t eras = std::max<std::int64_t>(FloorDivide(nearTicks - firstEra + ERA_TICKS / 2, ERA_TICKS), 0);
+  return firstEra + eras * ERA_TICKS;
 }
 
 CalendarTime UtcClock::ToCalendar(std::int64_t ticks) {

@@ -47,6 +47,9 @@ class UtcClock {
   /// An NTP timestamp: whole seconds since 1900 and a 32-bit binary fraction of a second,
   /// kept to whole milliseconds (the fraction adds floor(fraction * 1000 / 2^32) ms).
   static std::int64_t FromNtpTimestamp(std::uint32_t seconds, std::uint32_t fraction);
+  /// The same read in the NTP era (2^32 s, about 136 years) that puts it nearest nearTicks, so
+  /// that times after the rollover on 7 February 2036 do not read as 1900. Never before 1900.
+  static std::int64_t FromNtpTimestamp(std::uint32_t seconds, std::uint32_t fraction, std::int64_t nearTicks);
 
   static CalendarTime ToCalendar(std::int64_t ticks);
   /// Fields out of their ranges carry over (month 13 is January of the next year).

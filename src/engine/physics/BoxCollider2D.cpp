@@ -14,8 +14,8 @@ TB_REGISTER_COMPONENT(BoxCollider2D);
 
 void BoxCollider2D::Reflect(Fields& f) {
   Collider2D::Reflect(f);
-  f("size", size, SHAPE_SIZE_LIMITS);
-  f("edgeRadius", edgeRadius, Limits{0, MAX_SHAPE_LENGTH});
+  f("size", size).Unit("m").Range(MIN_SHAPE_LENGTH, MAX_SHAPE_LENGTH);
+  f("edgeRadius", edgeRadius).Unit("m").Range(0, MAX_SHAPE_LENGTH);
 }
 
 void BoxCollider2D::BuildShapes(ColliderShapes& shapes, Vec2 scale) const {

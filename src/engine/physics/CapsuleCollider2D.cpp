@@ -13,7 +13,7 @@ TB_REGISTER_COMPONENT(CapsuleCollider2D);
 
 void CapsuleCollider2D::Reflect(Fields& f) {
   Collider2D::Reflect(f);
-  f("size", size, SHAPE_SIZE_LIMITS);
+  f("size", size).Unit("m").Range(MIN_SHAPE_LENGTH, MAX_SHAPE_LENGTH);
   f.Enum("direction", direction, {"vertical", "horizontal"});
 }
 

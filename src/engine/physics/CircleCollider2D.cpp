@@ -13,7 +13,7 @@ TB_REGISTER_COMPONENT(CircleCollider2D);
 
 void CircleCollider2D::Reflect(Fields& f) {
   Collider2D::Reflect(f);
-  f("radius", radius, SHAPE_SIZE_LIMITS);
+  f("radius", radius).Unit("m").Range(MIN_SHAPE_LENGTH, MAX_SHAPE_LENGTH);
 }
 
 void CircleCollider2D::BuildShapes(ColliderShapes& shapes, Vec2 scale) const {

@@ -20,7 +20,7 @@ TB_REGISTER_COMPONENT(Rigidbody2D);
 
 namespace {
 /// Box2D needs a positive mass; far more than any fighter or crate weighs is a mistake in data.
-constexpr Limits MASS_LIMITS{0.0001f, 1e6f};
+constexpr double MIN_MASS = 0.0001, MAX_MASS = 1e6;
 }  // namespace
 
 namespace {
@@ -36,7 +36,7 @@ b2BodyType ToB2(Rigidbody2D::BodyType type) {
 
 void Rigidbody2D::Reflect(Fields& f) {
   f.Enum("bodyType", bodyType, {"dynamic", "kinematic"});
-  f("mass", mass, MASS_LIMITS);
+  f("mass", mass).Unit("kg").Range(MIN_MASS, MAX_MASS);
   f("useAutoMass", useAutoMass);
   f("gravityScale", gravityScale);
   f("drag", drag);

@@ -13,7 +13,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/internal/Painter.h"
 #include "engine/render/internal/SpriteMetrics.h"
-#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -71,7 +70,7 @@ bool Renderer::SaveScreenshot(const std::string& file, std::string* error) {
 
 int64_t Renderer::FramesShown() const { return painter_->FramesShown(); }
 
-void Renderer::Render(Scene& scene, PhysicsWorld& physics, UiSystem& ui, float alpha) {
+void Renderer::DrawWorld(Scene& scene, PhysicsWorld& physics, float alpha) {
   Camera* camera = Camera::MainIn(scene);
   painter_->BeginFrame(camera ? camera->backgroundColor : NO_CAMERA_BACKGROUND);
   if (camera) {
@@ -79,9 +78,9 @@ void Renderer::Render(Scene& scene, PhysicsWorld& physics, UiSystem& ui, float a
     DrawSprites(scene, physics, alpha, worldToPixels);
     DrawParticles(scene, physics, alpha, worldToPixels);
   }
-  ui.Draw(scene, *painter_);
-  painter_->EndFrame();
 }
+
+void Renderer::Present() { painter_->EndFrame(); }
 
 void Renderer::DrawSprites(const Scene& scene, const PhysicsWorld& physics, float alpha, const Affine2& worldToPixels) {
   sorted_.clear();

@@ -17,11 +17,11 @@ class PhysicsWorld;
 class Scene;
 class SdlWindow;
 class SpriteRenderer;
-class UiSystem;
 struct EngineOptions;
 
 /// Draws a frame: the main camera's background, every sprite in sorting order (bodies at their
-/// poses interpolated between physics steps), the particles, then the UI canvases.
+/// poses interpolated between physics steps) and the particles; whoever runs the frame draws
+/// the UI over them before the frame is presented.
 class Renderer {
  public:
   Renderer(const EngineOptions& options, const Content& content);
@@ -31,8 +31,13 @@ class Renderer {
 
   /// Window events into input; false once the window was closed.
   bool PumpEvents(Input& input);
-  /// alpha: how far the physics is between its last step and the next (0..1).
-  void Render(Scene& scene, PhysicsWorld& physics, UiSystem& ui, float alpha);
+  /// Starts a frame with the world. alpha: how far the physics is between its last step and
+  /// the next (0..1).
+  void DrawWorld(Scene& scene, PhysicsWorld& physics, float alpha);
+  /// Draws over the world of the frame begun by DrawWorld.
+  Painter& Overlay() { return *painter_; }
+  /// Sends the frame to the window.
+  void Present();
   /// Writes the last frame as a PNG; false with a message on failure.
   bool SaveScreenshot(const std::string& file, std::string* error);
 

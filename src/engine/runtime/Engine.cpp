@@ -15,6 +15,7 @@
 #include "engine/platform/internal/WindowSettings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/internal/SpriteMetrics.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -34,7 +35,7 @@ Engine& Engine::Current() { return *currentEngine; }
 bool Engine::HasCurrent() { return currentEngine != nullptr; }
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)), content_(options_.contentRoot), templates_(content_) {
+    : options_(std::move(options)), content_(options_.contentRoot), templates_(content_, ChecksForLoader()) {
   currentEngine = this;
   TimeState::Current() = &time_;
   if (options_.seed) Random::Seed(*options_.seed);
@@ -68,6 +69,12 @@ Engine::Engine(EngineOptions options)
   ads_ = std::make_unique<HouseAdService>();
   ProvideServices();
   lastRealClock_ = WallClockSeconds();
+}
+
+LoaderChecks Engine::ChecksForLoader() {
+  return {[this](const std::string& name) { return physics_->Layers().Number(name); },
+          [this] { return physics_->Layers().NameList(); },
+          [this](const std::string& name) { return SpriteMetrics::Find(content_, name) != nullptr; }};
 }
 
 void Engine::ProvideServices() {
@@ -210,12 +217,19 @@ void Engine::Frame() {
   scheduler_.Run(time_.gameTime, time_.realTime);
   scene_->RunLateUpdates();
   if (!options_.unseen) ui_->ProcessPointers(*scene_, *input_);
-  if (renderer_) renderer_->Render(*scene_, *physics_, *ui_, InterpolationAlpha());
+  if (renderer_) DrawFrame();
   input_->EndFrame();
   if (windowInput_) windowInput_->EndFrame();
   scene_->FlushDestroyed();
   LoadPendingScene();
   ++time_.frameCount;
+}
+
+// The UI draws over the world here, so the renderer knows nothing of it.
+void Engine::DrawFrame() {
+  renderer_->DrawWorld(*scene_, *physics_, InterpolationAlpha());
+  ui_->Draw(*scene_, renderer_->Overlay());
+  renderer_->Present();
 }
 
 // A minimised game keeps quiet; the window's shape is remembered for the next start.

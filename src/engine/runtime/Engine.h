@@ -95,9 +95,12 @@ class Engine {
   const std::optional<std::string>& FatalDataError() const { return fatalDataError_; }
 
  private:
+  /// The physics layers and the sprite sizes, for the loader below them.
+  LoaderChecks ChecksForLoader();
   /// Makes the services reachable from the layers below through Service<T>.
   void ProvideServices();
   void StepPhysics();
+  void DrawFrame();
   void FollowWindow();
   void AdvanceClocks();
   void LoadPendingScene();

@@ -23,15 +23,15 @@ class Sample : public eng::Component {
   enum class Mode { calm, angry } mode = Mode::calm;
   bool awake = false;
   void Reflect(eng::Fields& f) override {
-    f("strength", strength);
-    f("count", count);
+    f("strength", strength).Unit("N m").AtLeast(0).Alias("power");
+    f("count", count).Range(0, 9);
     f("text", text);
-    f("offset", offset);
+    f("offset", offset).Unit("m").Range(-10, 10);
     f("tint", tint);
     f("target", target);
     f("peer", peer);
     f("spawn", spawn);
-    f("weights", weights);
+    f("weights", weights).Range(0, 1);
     f.Enum("mode", mode, {"calm", "angry"});
     f.State("awake", awake);
   }
@@ -103,6 +103,20 @@ TEST_F(TemplateTest, DataErrorsNameTheFileAndTheJsonPath) {
       {R"({"components": [{"type": "Sample", "fields": {"spawn": {"template": "missing"}}}]})",
        "data/templates/bad.json: /components/0/fields/spawn: in template \"missing\": data/templates/missing.json: /: file not found"},
       {R"({"name": )", "data/templates/bad.json: /: malformed JSON"},
+      // Values outside a field's range, for a number, a whole number, a point and a list.
+      {R"({"components": [{"type": "Sample", "fields": {"strength": -1}}]})",
+       "data/templates/bad.json: /components/0/fields/strength: expected a number of at least 0, got -1"},
+      {R"({"components": [{"type": "Sample", "fields": {"count": 10}}]})",
+       "data/templates/bad.json: /components/0/fields/count: expected a number from 0 to 9, got 10"},
+      {R"({"components": [{"type": "Sample", "fields": {"offset": [0, 10.5]}}]})",
+       "data/templates/bad.json: /components/0/fields/offset: expected coordinates from -10 to 10, got [0,10.5]"},
+      {R"({"components": [{"type": "Sample", "fields": {"weights": [0.5, 1.5]}}]})",
+       "data/templates/bad.json: /components/0/fields/weights: expected numbers from 0 to 1, got [0.5,1.5]"},
+      // A field's old name reads like its new one, and its error names the key as written.
+      {R"({"components": [{"type": "Sample", "fields": {"power": -2}}]})",
+       "data/templates/bad.json: /components/0/fields/power: expected a number of at least 0, got -2"},
+      {R"({"components": [{"type": "Sample", "fields": {"power": 1, "strength": 2}}]})",
+       "data/templates/bad.json: /components/0/fields/strength: \"power\" is the old name of \"strength\"; give only one"},
   };
   for (const auto& c : cases) {
     content.Write("data/templates/bad.json", c.json);
@@ -110,6 +124,18 @@ TEST_F(TemplateTest, DataErrorsNameTheFileAndTheJsonPath) {
     std::string message = LoadError("bad");
     EXPECT_EQ(message.rfind(c.expected, 0), 0u) << "for " << c.json << "\n got: " << message;
   }
+}
+
+TEST_F(TemplateTest, BoundsAndAnOldNameAreAccepted) {
+  content.Write("data/templates/edge.json", R"({"components": [{"type": "Sample", "fields": {
+    "power": 0, "count": 9, "offset": [-10, 10], "weights": [0, 0.1, 1]}}]})");
+  auto* root = eng::Instantiate(eng::LoadTemplate("edge"));
+  ASSERT_NE(root, nullptr);
+  auto* s = root->GetComponent<Sample>();
+  EXPECT_EQ(s->strength, 0);
+  EXPECT_EQ(s->count, 9);
+  EXPECT_EQ(s->offset, eng::Vec2(-10, 10));
+  EXPECT_EQ(s->weights, (std::vector<float>{0, 0.1f, 1}));
 }
 
 TEST_F(TemplateTest, AnInstanceOverridesFieldsOfItsTemplate) {

@@ -72,7 +72,11 @@ class OffscreenRenderTest : public test::EngineFixture {
     EXPECT_TRUE(renderer->SaveScreenshot(shot.string(), &error)) << error;
     return test::PngProbe::Pixel(shot, x, y).value_or(0xdeadbe);
   }
-  void Draw(float alpha = 0) { renderer->Render(scene(), engine->physics(), engine->ui(), alpha); }
+  void Draw(float alpha = 0) {
+    renderer->DrawWorld(scene(), engine->physics(), alpha);
+    engine->ui().Draw(scene(), renderer->Overlay());
+    renderer->Present();
+  }
   /// Draws until no frame is sent for a few tries: a sprite drawn at a new size gets its raster
   /// from the worker a little later, and that frame is sent too.
   void DrawUntilSettled() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Template.h"
-#include "engine/render/internal/SpriteMetrics.h"
 
 namespace eng {
 
@@ -26,7 +25,7 @@ void ContentFieldContext::CheckSprite(const std::string& name) {
   if (checks_ == AssetChecks::alreadyChecked) return;
   CheckAsset(content_, Content::Asset::sprite, "sprite", name);
   // A sprite that says no size can be neither drawn nor measured.
-  if (!SpriteMetrics::Find(content_, name))
+  if (!templates_.Checks().spriteMeasurable(name))
     throw FieldError("sprite \"" + name + "\" is empty, larger than 1 MB or says no size (" +
                      content_.Describe(content_.SpritePath(name)) + ")");
 }

@@ -9,8 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/internal/ContentFieldContext.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace eng {
 
@@ -29,13 +27,15 @@ class JsonFieldReader final : public Fields {
   }
   void Field(const char* name, FieldAccess& access, bool tunable) override {
     if (!tunable) return;
-    auto it = fields_.find(name);
-    if (it == fields_.end()) return;
-    if (!Used(it.key())) used_.push_back(&it.key());
+    const char* key = name;
     try {
+      const auto it = FindFieldValue(fields_, name, access.Hints());
+      if (it == fields_.end()) return;
+      key = it.key().c_str();
+      if (!Used(it.key())) used_.push_back(&it.key());
       access.Set(*it, context_);
-    } catch (const FieldError& e) {
-      failedField_ = name;
+    } catch (const FieldError&) {
+      failedField_ = key;
       throw;
     }
   }
@@ -257,10 +257,10 @@ void ObjectBuilder::ReadObjectHeader(GameObject& object, const Json& json, const
 int ObjectBuilder::ReadLayer(const Json& json, const std::string& path) const {
   if (json.is_number_integer() && json.get<int64_t>() >= 0 && json.get<int64_t>() <= 31) return json.get<int>();
   if (!json.is_string()) Fail(path, "expected a layer 0 to 31 or a layer name");
-  const PhysicsLayers& layers = Engine::Current().physics().Layers();
-  if (auto number = layers.Number(json.get<std::string>())) return *number;
-  Fail(path,
-       "unknown layer \"" + json.get<std::string>() + "\" (data/physics/layers.json names " + layers.NameList() + ")");
+  const LoaderChecks& checks = templates_.Checks();
+  if (auto number = checks.layerNumber(json.get<std::string>())) return *number;
+  Fail(path, "unknown layer \"" + json.get<std::string>() + "\" (data/physics/layers.json names " +
+                 checks.layerNames() + ")");
 }
 
 void ObjectBuilder::ReadTransform(GameObject& object, const Json& json, const std::string& path) {

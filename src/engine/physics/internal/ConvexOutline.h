@@ -12,8 +12,6 @@ namespace eng {
 constexpr float MIN_SHAPE_LENGTH = 0.005f;
 /// Far beyond any arena; Box2D's own checks fail on shapes this large.
 constexpr float MAX_SHAPE_LENGTH = 1000;
-/// Sizes and radii of collider shapes, in metres.
-constexpr Limits SHAPE_SIZE_LIMITS{MIN_SHAPE_LENGTH, MAX_SHAPE_LENGTH};
 
 /// What is wrong with a polygon outline for a collider (nothing when it is a usable convex shape).
 /// Either winding is accepted; any number of points from 3 up.
