@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "match/Countdown.h"
 #include "match/GameState.h"
 
@@ -26,7 +27,7 @@ std::unique_ptr<eng::Engine> BootedEngine(int width, int height) {
 }
 
 void StartComputerFight(eng::Engine& engine, int frames) {
-  GameState* state = GameState::Instance();
+  GameState* state = &eng::Service<GameState>::Get();
   state->p1Controller = ControllerKind::advancedAIController;
   state->p2Controller = ControllerKind::basicAIController;
   engine.LoadSceneNow("Hills");

@@ -3,6 +3,7 @@
 #include "engine/ads/AdService.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 
 TB_REGISTER_COMPONENT(AdInitialise);
@@ -12,6 +13,8 @@ void AdInitialise::Reflect(eng::Fields& f) {
   f("iosGameId", iosGameId);
   f("testMode", testMode);
 }
+
+void AdInitialise::Awake() { eng::Service<AdWindows>::Provide(&windows, *this); }
 
 void AdInitialise::Start() {
   SetEnabled(false);

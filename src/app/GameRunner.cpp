@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/BootGame.h"
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
 #include "engine/core/FieldAssignment.h"
@@ -90,7 +91,7 @@ void StartReplay(eng::Engine& engine, const eng::Replay& replay, const std::stri
     else if (auto* f = std::get_if<float>(&value)) prefs.SetFloat(key, *f);
     else prefs.SetString(key, std::get<std::string>(value));
   }
-  engine.Boot();
+  BootGame(engine);
   for (const auto& assignment : replay.setup)
     if (auto problem = eng::AssignField(engine.scene(), assignment))
       throw eng::DataError(file, "/setup", assignment + ": " + problem->message);
@@ -159,7 +160,7 @@ ExitCode RunGame(const CommandLine& cl) {
   }
   std::vector<std::string> assignments = cl.assignments;
   try {
-    engine.Boot();
+    BootGame(engine);
     std::string error;
     if (!ApplyAssignments(engine, assignments, false, error)) return Usage(error);
     engine.LoadSceneNow(cl.scene);

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "app/BootGame.h"
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
@@ -135,15 +137,15 @@ Simulator::Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> l
 
 std::optional<std::string> Simulator::CheckIds() const {
   if (level_) {
-    const LevelManager* levels = LevelManager::Instance();
+    const LevelManager& levels = eng::Service<LevelManager>::Get();
     const int normal = LevelId::Normal(*level_);
-    if (!levels || std::ranges::find(levels->levels, normal, &LevelManager::Level::id) == levels->levels.end())
+    if (std::ranges::find(levels.levels, normal, &LevelManager::Level::id) == levels.levels.end())
       return "--level: no level with id " + std::to_string(*level_) + " in the level catalogue";
   }
-  const WeaponManager* catalogue = WeaponManager::Instance();
+  const WeaponManager& catalogue = eng::Service<WeaponManager>::Get();
   for (const auto& [option, weapon] : {std::pair{"--p1-weapon", p1_.weapon}, std::pair{"--p2-weapon", p2_.weapon}}) {
     if (!weapon) continue;
-    const auto* info = catalogue ? catalogue->GetWeapon(*weapon) : nullptr;
+    const auto* info = catalogue.GetWeapon(*weapon);
     if (!info || info->identifier != *weapon)
       return std::string(option) + ": no weapon with id " + std::to_string(*weapon) + " in the catalogue";
   }
@@ -151,8 +153,7 @@ std::optional<std::string> Simulator::CheckIds() const {
 }
 
 void Simulator::SetUpGameState() const {
-  GameState* state = GameState::Instance();
-  if (!state) throw eng::DataError("Boot", "", "no GameState in the boot scene");
+  GameState* state = &eng::Service<GameState>::Get();
   state->p1Controller = p1_.controller;
   state->p2Controller = p2_.controller;
   if (p1_.weapon) state->p1WeaponId = *p1_.weapon;
@@ -165,13 +166,13 @@ void Simulator::SetUpGameState() const {
   state->p1WeaponId = p1_.weapon.value_or(0);
   state->p1AttackPercentage = WeaponManager::AttackBoost(1);
   state->activeLevel = *level_;
-  LevelFight::SetUpEnemy(*state, LevelManager::Instance()->GetLevelFromID(*level_));
+  LevelFight::SetUpEnemy(*state, eng::Service<LevelManager>::Get().GetLevelFromID(*level_));
 }
 
 std::string Simulator::Scene() const {
   if (!arena_.empty()) return arena_;
   if (!level_) return FIGHT_SCENE;
-  return LevelFight::Arena(LevelManager::Instance()->GetLevelFromID(*level_));
+  return LevelFight::Arena(eng::Service<LevelManager>::Get().GetLevelFromID(*level_));
 }
 
 Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
@@ -179,7 +180,7 @@ Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
   SetUpGameState();
   const std::string scene = Scene();
   engine_.LoadSceneNow(scene, seed);
-  GameControl* control = GameControl::Instance();
+  GameControl* control = eng::Service<GameControl>::Find();
   if (!control) throw eng::DataError(scene, "", "no GameControl in the fight scene");
   if (!control->Fighter(0) || !control->Fighter(1))
     throw eng::DataError(scene, "", "the fight scene set up no fighters");
@@ -257,7 +258,7 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
   Tally tally;
   auto started = std::chrono::steady_clock::now();
   try {
-    engine.Boot();
+    BootGame(engine);
     if (auto problem = simulator.CheckIds()) {
       err << "tiltblade: " << *problem << "\n";
       return ExitCode::usage;
@@ -271,8 +272,7 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
     eng::LogError(e.Message());
     return ExitCode::data;
   }
-  const GameState* state = GameState::Instance();
-  const std::string p2Kind = cl.level && state ? Simulator::WordOf(state->p2Controller) : cl.p2Kind;
+  const std::string p2Kind = cl.level ? Simulator::WordOf(eng::Service<GameState>::Get().p2Controller) : cl.p2Kind;
   out << tally.Summary(cl, p2Kind, seed).dump() << "\n" << std::flush;
   if (!out) {
     err << "tiltblade: cannot write the match results (disk full?)\n";

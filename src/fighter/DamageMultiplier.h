@@ -9,5 +9,4 @@ class DamageMultiplier : public MultiplierRecordBase {
   static constexpr char16_t MATCH_ID = u'G';
 
   using MultiplierRecordBase::MultiplierRecordBase;
-  void ChangeDamage(const DamageMultiplier& other) { Change(other); }
 };

@@ -5,5 +5,4 @@
 class DefenceMultiplier : public MultiplierRecordBase {
  public:
   using MultiplierRecordBase::MultiplierRecordBase;
-  void ChangeDefence(const DefenceMultiplier& other) { Change(other); }
 };

@@ -5,5 +5,4 @@
 class SpeedMultiplier : public MultiplierRecordBase {
  public:
   using MultiplierRecordBase::MultiplierRecordBase;
-  void ChangeSpeed(const SpeedMultiplier& other) { Change(other); }
 };

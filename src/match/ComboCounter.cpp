@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 #include "fighter/DamageMultiplier.h"
@@ -22,10 +23,9 @@ constexpr eng::Color NO_COMBO_COLOUR{1, 1, 1, 1};
 
 /// The label colour for a combo count; white when the game state has none for it.
 eng::Color ComboColour(int combo) {
-  const GameState* state = GameState::Instance();
+  const std::vector<eng::Color>& colours = eng::Service<GameState>::Get().comboColours;
   size_t index = static_cast<size_t>(std::clamp(combo, 0, TABLE_LAST + 1));
-  if (!state || index >= state->comboColours.size()) return NO_COMBO_COLOUR;
-  return state->comboColours[index];
+  return index < colours.size() ? colours[index] : NO_COMBO_COLOUR;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ eng::Color ComboColour(int combo) {
 void ComboCounter::Start() {
   if (!ninja) ninja = GetComponent<Ninja>();
   if (comboDisplayScript.Empty())
-    if (GameControl* match = GameControl::Instance()) comboDisplayScript = match->cds;
+    if (GameControl* match = eng::Service<GameControl>::Find()) comboDisplayScript = match->cds;
   trueComboTime = comboTime + (ninja ? ninja->hurtTime + ninja->invincibleTime : 0);
   seen = eng::Seen();
   BindBar();

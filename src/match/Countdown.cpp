@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
@@ -26,12 +27,9 @@ void Countdown::RunStep() {
   Invoke([this] { RunStep(); }, STEP_WAIT, eng::TimeBase::real);
 }
 
-// Without a time controller (a scene run without the boot scene) the countdown sets the time
-// scale itself.
-TimeController* Countdown::Clock() {
-  GameState* state = GameState::Instance();
-  return state ? state->tc.Get() : nullptr;
-}
+// Without a time controller (a boot scene that names none) the countdown sets the time scale
+// itself.
+TimeController* Countdown::Clock() { return eng::Service<GameState>::Get().tc.Get(); }
 
 void Countdown::Process(float t) {
   timer += t;

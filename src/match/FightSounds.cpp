@@ -7,6 +7,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "fighter/MultiplierRecord.h"
 #include "fighter/Ninja.h"
@@ -31,7 +32,7 @@ void FightSounds::Awake() {
 
 void FightSounds::Start() {
   SetEnabled(false);  // everything here answers signals
-  GameControl* match = GameControl::Instance();
+  GameControl* match = eng::Service<GameControl>::Find();
   if (!match) return;
   match->fighterLinked.Connect(*this, [this](Ninja& fighter) { Listen(fighter); });
   match->bannerShown.Connect(*this, [this] { Play(Cue::banner); });

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/core/TunableAssignments.h"
 #include "engine/physics/Collider2D.h"
@@ -61,20 +62,16 @@ WeaponData* RigOf(const Ninja& fighter) {
 // ---- creation ------------------------------------------------------------------------------
 
 void GameControl::Awake() {
-  if (!instance.Claim(this, false, eng::ClashRemoval::object)) {
+  if (!eng::ClaimService(*this, false, eng::ClashRemoval::object)) {
     eng::LogWarning("Two instances of GameControl created");
     return;
   }
-  GameState* state = GameState::Instance();
-  if (!state) {
-    eng::LogError("GameControl: no GameState (the Boot scene was not loaded); no fight is set up");
-    return;
-  }
-  tc = state->tc;
-  sides[P1].ninja = state->GetP1Ninja();
-  sides[P2].ninja = state->GetP2Ninja();
-  sides[P1].weapon = state->GetP1Weapon();
-  sides[P2].weapon = state->GetP2Weapon();
+  const GameState& state = eng::Service<GameState>::Get();
+  tc = state.tc;
+  sides[P1].ninja = state.GetP1Ninja();
+  sides[P2].ninja = state.GetP2Ninja();
+  sides[P1].weapon = state.GetP1Weapon();
+  sides[P2].weapon = state.GetP2Weapon();
   SpawnNinjas();
   SpawnControlButtons();
 }
@@ -88,7 +85,7 @@ void GameControl::SpawnNinjas() {
     eng::LogError("GameControl: a fighter or its weapon could not be created; no fight is set up");
     return;
   }
-  GameState& state = *GameState::Instance();
+  const GameState& state = eng::Service<GameState>::Get();
   float reaction = 0;
   ControllerKind kind = state.GetP1Controller(reaction);
   AddController(*p1, kind, reaction);
@@ -176,8 +173,8 @@ void GameControl::Start() {
   if (crateSpawner) ListenTo(*crateSpawner);
   SilenceMusicIfOff();
   // Every fight is recorded, with the set-up it was given, to be watched again.
-  if (auto* recorder = eng::Engine::Current().recorder(); recorder && GameState::Instance())
-    recorder->Keep(eng::TunableAssignments(*GameState::Instance()));
+  if (auto* recorder = eng::Engine::Current().recorder())
+    recorder->Keep(eng::TunableAssignments(eng::Service<GameState>::Get()));
   // A player who switches to another program finds the fight paused on return.
   eng::Engine::Current().focusLost.Connect(*this, [this] {
     if (!over && !(tc && tc->GamePaused())) PauseGame();
@@ -194,9 +191,9 @@ void GameControl::LinkObjects() {
   ShowSide(P1);
   ShowSide(P2);
   if (crateSpawner) crateSpawner->ninjas = {sides[P1].fighter, sides[P2].fighter};
-  GameState* state = GameState::Instance();
-  Fighter(P1)->AddDamageMultiplier(DamageMultiplier(state ? state->p1AttackPercentage : 1, DAMAGE_MULTIPLIER_ID));
-  Fighter(P2)->AddDamageMultiplier(DamageMultiplier(state ? state->p2AttackPercentage : 1, DAMAGE_MULTIPLIER_ID));
+  const GameState& state = eng::Service<GameState>::Get();
+  Fighter(P1)->AddDamageMultiplier(DamageMultiplier(state.p1AttackPercentage, DAMAGE_MULTIPLIER_ID));
+  Fighter(P2)->AddDamageMultiplier(DamageMultiplier(state.p2AttackPercentage, DAMAGE_MULTIPLIER_ID));
 }
 
 void GameControl::Link(MatchSide& side) {
@@ -227,10 +224,9 @@ void GameControl::ShowSide(int side) {
 }
 
 eng::Color GameControl::SuitColour(int side) const {
-  const GameState* state = GameState::Instance();
-  const SuitManager* suits = SuitManager::Instance();
+  const GameState& state = eng::Service<GameState>::Get();
   const SuitManager::SuitInfo* suit =
-      state && suits ? suits->GetSuit(side == P1 ? state->p1SuitId : state->p2SuitId) : nullptr;
+      eng::Service<SuitManager>::Get().GetSuit(side == P1 ? state.p1SuitId : state.p2SuitId);
   return suit ? suit->colour : eng::Color{1, 1, 1, 1};
 }
 
@@ -311,8 +307,7 @@ void GameControl::OnFighterDied(const Ninja& fallen) {
 }
 
 void GameControl::SilenceMusicIfOff() {
-  const SaveGame* save = SaveGame::Instance();
-  if (!save || save->music) return;
+  if (eng::Service<SaveGame>::Get().music) return;
   if (eng::GameObject* music = eng::FindWithTag("Music"))
     if (auto* source = music->GetComponent<eng::AudioSource>()) source->SetEnabled(false);
 }
@@ -418,12 +413,11 @@ bool GameControl::FightWon(ControllerKind p1Controller, ControllerKind p2Control
 }
 
 void GameControl::LoadGameOverScene(const std::string& text) {
-  GameState* state = GameState::Instance();
-  if (!state) return;
-  bool won = FightWon(state->p1Controller, state->p2Controller, sides[P1].won, sides[P2].won);
+  GameState& state = eng::Service<GameState>::Get();
+  bool won = FightWon(state.p1Controller, state.p2Controller, sides[P1].won, sides[P2].won);
   if (won) GrantRewards();
-  CountSessionWin(*state);
-  GameOverPackage& package = state->gameOverPackage;
+  CountSessionWin(state);
+  GameOverPackage& package = state.gameOverPackage;
   package.won = won;
   package.displayText = text;
   package.sceneName = eng::ActiveSceneName();
@@ -443,7 +437,7 @@ bool GameControl::IsVersus(ControllerKind p1Controller, ControllerKind p2Control
 }
 
 void GameControl::GrantRewards() const {
-  const GameState& state = *GameState::Instance();
+  const GameState& state = eng::Service<GameState>::Get();
   const GameOverPackage& package = state.gameOverPackage;
   FightReward{package.gold, package.silver, package.weapon, state.activeLevel, package.isDailyBattle}.Grant();
 }

@@ -6,7 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
-#include "engine/core/SingleInstance.h"
 #include "fighter/DamageMultiplier.h"
 #include "match/ControllerKind.h"
 #include "match/MatchSide.h"
@@ -43,8 +42,6 @@ class GameControl : public eng::Component {
   static constexpr int crateLayerID = 11;
   static constexpr int projectileLayerID = 12;
   static constexpr char16_t DAMAGE_MULTIPLIER_ID = DamageMultiplier::MATCH_ID;
-
-  static GameControl* Instance() { return instance.Get(); }
 
   /// A fighter was linked into the match (each fighter once, a replacing one too).
   eng::Signal<Ninja&> fighterLinked;
@@ -127,5 +124,4 @@ class GameControl : public eng::Component {
 
   bool over = false;
   eng::Ref<eng::GameObject> openPauseMenu;
-  static inline eng::SingleInstance<GameControl> instance;
 };

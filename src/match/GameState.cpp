@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
@@ -13,8 +14,8 @@
 TB_REGISTER_COMPONENT(GameState);
 
 void GameState::Awake() {
-  if (!instance.Claim(this, true)) return;
-  CarriedBy(*this);
+  if (!eng::ClaimService(*this, true)) return;
+  eng::Service<Wallet>::Provide(this, *this);
   eng::Time::SetTargetFrameRate(targetFrameRate);
   // Going home ends a run of fights between two people.
   eng::Engine::Current().sceneLoaded.Connect(*this, [this] {
@@ -31,7 +32,7 @@ void GameState::Update() {
     return;
   }
   if (escape && !home)
-    if (GameControl* match = GameControl::Instance(); match && match->TogglePause()) return;
+    if (GameControl* match = eng::Service<GameControl>::Find(); match && match->TogglePause()) return;
   if (home) {
     eng::QuitApplication();
     return;
@@ -43,14 +44,12 @@ void GameState::Update() {
 namespace {
 
 eng::TemplateRef SuitFighter(int suitId) {
-  const SuitManager* suits = SuitManager::Instance();
-  const SuitManager::SuitInfo* suit = suits ? suits->GetSuit(suitId) : nullptr;
+  const SuitManager::SuitInfo* suit = eng::Service<SuitManager>::Get().GetSuit(suitId);
   return suit ? suit->ninja : eng::TemplateRef{};
 }
 
 eng::TemplateRef RigTemplate(int weaponId) {
-  const WeaponManager* weapons = WeaponManager::Instance();
-  const WeaponManager::WeaponInfo* weapon = weapons ? weapons->GetWeapon(weaponId) : nullptr;
+  const WeaponManager::WeaponInfo* weapon = eng::Service<WeaponManager>::Get().GetWeapon(weaponId);
   return weapon ? weapon->weaponData : eng::TemplateRef{};
 }
 

@@ -7,7 +7,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
-#include "engine/core/SingleInstance.h"
 #include "match/ControllerKind.h"
 #include "match/GameOverPackage.h"
 #include "progression/Wallet.h"
@@ -22,8 +21,6 @@ class TimeController;
 class GameState : public eng::Component, public Wallet {
   TB_COMPONENT(GameState)
  public:
-  static GameState* Instance() { return instance.Get(); }
-
   // gold, silver, equippedSuitID and equippedWeaponID come with the wallet.
   int p1SuitId = 0;  ///< suit catalogue ids of the next fight's fighters
   int p2SuitId = 0;
@@ -65,5 +62,4 @@ class GameState : public eng::Component, public Wallet {
   void Reflect(eng::Fields& f) override;
 
  private:
-  static inline eng::SingleInstance<GameState> instance;
 };

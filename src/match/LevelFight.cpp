@@ -1,13 +1,13 @@
 #include "match/LevelFight.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "match/GameState.h"
 
 void LevelFight::SetUpEnemy(GameState& state, const LevelManager::Level& level) {
-  const LevelManager* levels = LevelManager::Instance();
   state.p2Health = level.FightHealth();
-  state.p2SuitId = levels != nullptr ? levels->GetSuitID(level.enemySuitID) : level.enemySuitID;
+  state.p2SuitId = eng::Service<LevelManager>::Get().GetSuitID(level.enemySuitID);
   state.p2WeaponId = level.enemyWeaponID;
   state.p2Controller = ControllerKindNamed(LevelManager::Level::GetController(level.controllerType))
                            .value_or(ControllerKind::emptyController);

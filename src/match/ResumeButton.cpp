@@ -2,13 +2,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "match/GameControl.h"
 
 TB_REGISTER_COMPONENT(ResumeButton);
 
 void ResumeButton::Resume() {
-  if (GameControl* match = GameControl::Instance()) match->ResumeGame();
+  if (GameControl* match = eng::Service<GameControl>::Find()) match->ResumeGame();
   if (pauseMenu) eng::Destroy(pauseMenu.Get());
 }
 

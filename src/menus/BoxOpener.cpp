@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
@@ -28,8 +29,7 @@ constexpr float PI = 3.14159265f;
 constexpr float BURST_TURN_SPEED = 40;  // degrees per second
 
 BoxRarity ChosenBox() {
-  const GameState* state = GameState::Instance();
-  const int kind = state != nullptr ? state->boxRarity : -1;
+  const int kind = eng::Service<GameState>::Get().boxRarity;
   return kind >= 0 && kind < BoxOpener::BOX_KINDS ? static_cast<BoxRarity>(kind) : BoxRarity::none;
 }
 
@@ -124,8 +124,8 @@ void BoxOpener::Start() {
 }
 
 std::vector<int> BoxOpener::Pool(int category) const {
-  if (category == 0) return SuitManager::Instance()->AllIDs();
-  const WeaponManager& weapons = *WeaponManager::Instance();
+  if (category == 0) return eng::Service<SuitManager>::Get().AllIDs();
+  const WeaponManager& weapons = eng::Service<WeaponManager>::Get();
   switch (static_cast<Rarity>(category - 1)) {
     case Rarity::common: return weapons.CommonIDs();
     case Rarity::rare: return weapons.RareIDs();
@@ -159,8 +159,7 @@ bool BoxOpener::GetRewards(BoxRarity kind) {
 }
 
 void BoxOpener::Save(BoxRarity kind) {
-  SaveGame* save = SaveGame::RequireInstance("saving the reward box");
-  if (save == nullptr) return;
+  SaveGame* save = &eng::Service<SaveGame>::Get();
   alreadyOwned = false;
   upgraded = false;
   if (isSuit) {
@@ -180,15 +179,15 @@ void BoxOpener::Save(BoxRarity kind) {
       newLevel = weaponSave.level;
     }
   }
-  if (GameState* state = GameState::Instance()) state->gold -= costs[Index(kind)];
+  eng::Service<Wallet>::Get().gold -= costs[Index(kind)];
   save->Save();
 }
 
 void BoxOpener::ChangeGraphics(BoxRarity kind) {
   if (boxImage) boxImage->sprite = SpriteOf(unopenedSprites, kind);
   if (cardImage) {
-    const auto* suitInfo = isSuit ? SuitManager::Instance()->GetSuit(id) : nullptr;
-    const auto* weaponInfo = isSuit ? nullptr : WeaponManager::Instance()->GetWeapon(id);
+    const auto* suitInfo = isSuit ? eng::Service<SuitManager>::Get().GetSuit(id) : nullptr;
+    const auto* weaponInfo = isSuit ? nullptr : eng::Service<WeaponManager>::Get().GetWeapon(id);
     cardImage->sprite = suitInfo ? suitInfo->Image() : weaponInfo ? weaponInfo->Card() : eng::SpriteRef{};
     cardImage->color = {1, 1, 1, 0};
     if (auto* card = cardImage->GetComponent<eng::RectTransform>()) card->SetScale({0, 0});
@@ -207,12 +206,12 @@ std::string BoxOpener::CardLabel() const {
 
 void BoxOpener::ShowRewardName() {
   if (isSuit) {
-    const auto* info = SuitManager::Instance()->GetSuit(id);
+    const auto* info = eng::Service<SuitManager>::Get().GetSuit(id);
     SetText(nameText, info ? info->name : "");
     SetText(rarityText, suitString, suit);
     return;
   }
-  const auto* info = WeaponManager::Instance()->GetWeapon(id);
+  const auto* info = eng::Service<WeaponManager>::Get().GetWeapon(id);
   const Rarity rarity = info ? info->rarity : Rarity::max;
   SetText(nameText, info ? info->name : "");
   SetText(rarityText, GetWeaponRarityString(rarity), GetWeaponRarityColour(rarity));
@@ -274,6 +273,6 @@ void BoxOpener::Update() {
 }
 
 void BoxOpener::Back() {
-  if (GameState* state = GameState::Instance()) state->boxRarity = static_cast<int>(BoxRarity::none);
+  eng::Service<GameState>::Get().boxRarity = static_cast<int>(BoxRarity::none);
   eng::LoadScene(lastSceneName);
 }

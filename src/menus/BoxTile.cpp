@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
@@ -25,8 +26,8 @@ void BoxTile::Start() {
 }
 
 void BoxTile::ButtonPress() {
-  GameState* state = GameState::Instance();
-  if (state == nullptr || rarity == BoxOpener::BoxRarity::none || cost > static_cast<float>(state->gold)) return;
-  state->boxRarity = static_cast<int>(rarity);
+  GameState& state = eng::Service<GameState>::Get();
+  if (rarity == BoxOpener::BoxRarity::none || cost > static_cast<float>(state.gold)) return;
+  state.boxRarity = static_cast<int>(rarity);
   eng::LoadScene(BoxOpenerName);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
@@ -30,15 +31,9 @@ constexpr std::int64_t WAIT_TICKS = DailyBattleSave::waitTimeHours * UtcClock::T
 constexpr std::int64_t RESET_TICKS = DailyBattleSave::resetTimeHours * UtcClock::TICKS_PER_HOUR;
 constexpr float AI_REACTION_TIME = 0.2f;  // s
 
-DailyBattleSave* Daily() {
-  SaveGame* save = SaveGame::Instance();
-  return save != nullptr ? &save->dailyBattleSave : nullptr;
-}
+DailyBattleSave& Daily() { return eng::Service<SaveGame>::Get().dailyBattleSave; }
 
-std::int64_t LastWin() {
-  const DailyBattleSave* daily = Daily();
-  return daily != nullptr ? daily->lastTime : 0;
-}
+std::int64_t LastWin() { return Daily().lastTime; }
 
 bool NetworkReachable() { return eng::Reachability::Query() != eng::NetworkReachability::notReachable; }
 
@@ -81,10 +76,9 @@ void DailyBattleMenu::Begin(std::int64_t now) {
   startRealTime = eng::Time::RealtimeSinceStartup();
   timeKnown = true;
   countdown = true;
-  DailyBattleSave* daily = Daily();
-  if (daily != nullptr && LastWin() + RESET_TICKS - now <= 0) daily->streak = 0;  // saved with the next save
+  if (LastWin() + RESET_TICKS - now <= 0) Daily().streak = 0;  // saved with the next save
   Update();
-  const int streak = daily != nullptr ? daily->streak : 0;
+  const int streak = Daily().streak;
   if (streakText) streakText->text = streakString + std::to_string(streak);
   if (elements.empty()) return;
   const auto index = static_cast<std::size_t>(std::clamp(streak, 0, static_cast<int>(elements.size()) - 1));
@@ -146,15 +140,13 @@ std::vector<std::string> DailyBattleMenu::AvailableScenes() const {
 }
 
 void DailyBattleMenu::LoadLevel() {
-  GameState* state = GameState::Instance();
-  const DailyBattleSave* daily = Daily();
-  if (state == nullptr || daily == nullptr) return;
+  GameState* state = &eng::Service<GameState>::Get();
+  const DailyBattleSave* daily = &Daily();
   state->p2Health = state->p1Health * enemyHealth;
   state->p1WeaponId = daily->p1NextWeapon;
   state->p2WeaponId = daily->p2NextWeapon;
   state->p1SuitId = state->equippedSuitID;
-  const LevelManager* levels = LevelManager::Instance();
-  state->p2SuitId = levels != nullptr ? levels->GetSuitID(daily->p2NextSuit) : daily->p2NextSuit;
+  state->p2SuitId = eng::Service<LevelManager>::Get().GetSuitID(daily->p2NextSuit);
   GameOverPackage package;
   package.gold = gold;
   package.silver = silver;

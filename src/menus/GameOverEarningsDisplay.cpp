@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
 #include "progression/WeaponManager.h"
@@ -11,13 +12,10 @@ TB_REGISTER_COMPONENT(GameOverEarningsDisplay);
 // A weapon owned before still reads "Unlocked!": the reward is named, not the change.
 void GameOverEarningsDisplay::Start() {
   SetEnabled(false);
-  const GameState* state = GameState::Instance();
-  if (!state) return;
-  const GameOverPackage& package = state->gameOverPackage;
+  const GameOverPackage& package = eng::Service<GameState>::Get().gameOverPackage;
   if (gold) gold->text = std::to_string(package.gold);
   if (silver) silver->text = std::to_string(package.silver);
-  const WeaponManager* weapons = WeaponManager::Instance();
-  const auto* reward = package.weapon >= 0 && weapons ? weapons->GetWeapon(package.weapon) : nullptr;
+  const auto* reward = package.weapon >= 0 ? eng::Service<WeaponManager>::Get().GetWeapon(package.weapon) : nullptr;
   if (weapon) weapon->text = reward ? reward->name + unlocked : std::string();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -15,15 +16,13 @@ TB_REGISTER_COMPONENT(GameOverFrame);
 
 void GameOverFrame::Start() {
   SetEnabled(false);
-  const GameState* state = GameState::Instance();
-  if (!state) return;
-  const GameOverPackage& package = state->gameOverPackage;
+  const GameState& state = eng::Service<GameState>::Get();
+  const GameOverPackage& package = state.gameOverPackage;
   eng::Instantiate(package.won ? package.winObjectToSpawn : package.lossObjectToSpawn, &gameObject());
-  const SaveGame* save = SaveGame::Instance();
-  const int level = state->activeLevel;
+  const int level = state.activeLevel;
   // There is no level after the last one, in either chain.
   const int normal = LevelId::Normal(level);
-  if (!package.won || normal == 0 || !save || normal >= save->maxLevel) return;
+  if (!package.won || normal == 0 || normal >= eng::Service<SaveGame>::Get().maxLevel) return;
   OfferNextLevel(level > 0 ? level + 1 : level - 1);
 }
 

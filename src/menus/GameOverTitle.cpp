@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
 
@@ -10,8 +11,7 @@ TB_REGISTER_COMPONENT(GameOverTitle);
 void GameOverTitle::Start() {
   SetEnabled(false);
   if (!text) text = GetComponent<eng::Text>();
-  const GameState* state = GameState::Instance();
-  if (text && state) text->text = state->gameOverPackage.displayText;
+  if (text) text->text = eng::Service<GameState>::Get().gameOverPackage.displayText;
 }
 
 void GameOverTitle::Reflect(eng::Fields& f) { f("text", text); }

@@ -1,6 +1,7 @@
 #include "menus/GameOverTopBar.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Services.h"
 #include "match/GameState.h"
 
 TB_REGISTER_COMPONENT(GameOverTopBar);
@@ -8,8 +9,8 @@ TB_REGISTER_COMPONENT(GameOverTopBar);
 // The match end has already added the rewards to the balances.
 void GameOverTopBar::Start() {
   TopBar::Start();
-  const GameState* state = GameState::Instance();
-  if (!state || !state->gameOverPackage.won) return;
-  const GameOverPackage& package = state->gameOverPackage;
-  Animate(state->gold - package.gold, state->silver - package.silver);
+  const GameState& state = eng::Service<GameState>::Get();
+  const GameOverPackage& package = state.gameOverPackage;
+  if (!package.won) return;
+  Animate(state.gold - package.gold, state.silver - package.silver);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
@@ -26,11 +27,11 @@ void HealthAdjuster::Start() {
   if (maxText) maxText->text = Number(slider->maxValue) + healthText;
   if (minText) minText->text = Number(slider->minValue) + healthText;
   // The last fight's health sits just below the chosen value.
-  if (const GameState* state = GameState::Instance()) slider->SetValue(std::round(state->p2Health), false);
+  slider->SetValue(std::round(eng::Service<GameState>::Get().p2Health), false);
 }
 
 void HealthAdjuster::Update() {
-  SelectMenuControl* setup = SelectMenuControl::Instance();
+  SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find();
   if (text) text->text = Number(slider->value);
   if (!setup) return;
   setup->p2Health = slider->value;

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -21,23 +22,18 @@ namespace {
 
 /// The attack factor of the player's weapon at its level in the save.
 float PlayerAttack(int weaponID) {
-  SaveGame* save = SaveGame::Instance();
-  return WeaponManager::AttackBoost(save ? save->GetWeaponSave(weaponID).level : 1);
+  return WeaponManager::AttackBoost(eng::Service<SaveGame>::Get().GetWeaponSave(weaponID).level);
 }
 
-LevelManager::Level LevelOf(int id) {
-  const LevelManager* levels = LevelManager::Instance();
-  return levels ? levels->GetLevelFromID(id) : LevelManager::Level{};
-}
+LevelManager::Level LevelOf(int id) { return eng::Service<LevelManager>::Get().GetLevelFromID(id); }
 
 }  // namespace
 
 void LevelMenu::Start() {
-  GameState* state = GameState::Instance();
-  if (state) state->gameOverPackage = GameOverPackage{};
+  GameState& state = eng::Service<GameState>::Get();
+  state.gameOverPackage = GameOverPackage{};
   SetEnabled(false);
-  if (const LevelMetadataManager* metadatas = LevelMetadataManager::Instance())
-    metadata = metadatas->GetMetadata(state ? state->activeLevel : 0);
+  metadata = eng::Service<LevelMetadataManager>::Get().GetMetadata(state.activeLevel);
   ComputeDifficulty();
   if (difficultyBar) difficultyBar->Bind(*this);
   ShowNextDialogue(false);
@@ -45,8 +41,7 @@ void LevelMenu::Start() {
 
 // Health and attack of the enemy against those of the player: a ratio of 1 is an even fight.
 void LevelMenu::ComputeDifficulty() {
-  GameState* state = GameState::Instance();
-  if (!state) return;
+  GameState* state = &eng::Service<GameState>::Get();
   const LevelManager::Level level = LevelOf(state->activeLevel);
   state->p1AttackPercentage = PlayerAttack(state->equippedWeaponID);
   const float health = metadata.trueHealth >= 1 ? metadata.trueHealth : level.enemyHealth;
@@ -59,9 +54,7 @@ void LevelMenu::ComputeDifficulty() {
 std::size_t LevelMenu::DialogueLength() const { return metadata.dialogueList ? metadata.dialogueList->size() : 0; }
 
 int LevelMenu::MoneyFraction() const {
-  const LevelManager* levels = LevelManager::Instance();
-  const GameState* state = GameState::Instance();
-  return levels && state ? levels->GetMoneyFraction(state->activeLevel) : 1;
+  return eng::Service<LevelManager>::Get().GetMoneyFraction(eng::Service<GameState>::Get().activeLevel);
 }
 
 void LevelMenu::ShowNextDialogue(bool playSound) {
@@ -95,8 +88,8 @@ void LevelMenu::Refresh() {
   if (goldText) goldText->text = std::to_string(metadata.goldReward / fraction);
   if (silverText) silverText->text = std::to_string(metadata.silverReward / fraction);
   if (metadata.weaponReward >= 0 && weaponText)
-    if (const WeaponManager* weapons = WeaponManager::Instance())
-      if (const auto* weapon = weapons->GetWeapon(metadata.weaponReward)) weaponText->text = weapon->name;
+    if (const auto* weapon = eng::Service<WeaponManager>::Get().GetWeapon(metadata.weaponReward))
+      weaponText->text = weapon->name;
   const DifficultyRating::Difficulty band = CurrentBand();
   if (difficultyText) {
     difficultyText->text = rating.Word(band);
@@ -112,8 +105,7 @@ void LevelMenu::Refresh() {
 void LevelMenu::Go() {
   if (buttonText) buttonText->text = loadingString;
   if (goAudio) goAudio->Play();
-  GameState* state = GameState::Instance();
-  if (!state) return;
+  GameState* state = &eng::Service<GameState>::Get();
   const LevelManager::Level level = LevelOf(state->activeLevel);
   LevelFight::SetUpEnemy(*state, level);
   state->p1SuitId = state->equippedSuitID;

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "match/GameState.h"
@@ -22,8 +23,8 @@ bool LevelSelectButton::IsLocked(int levelID, int cleared, int hardcoreCleared) 
 
 void LevelSelectButton::Start() {
   SetEnabled(false);
-  const SaveGame* save = SaveGame::Instance();
-  if (!save || !IsLocked(levelID, save->currentLevel, save->currentHardcoreLevel)) return;
+  const SaveGame& save = eng::Service<SaveGame>::Get();
+  if (!IsLocked(levelID, save.currentLevel, save.currentHardcoreLevel)) return;
   const std::vector<eng::GameObject*> children = gameObject().transform().Children();
   for (eng::GameObject* child : children) eng::Destroy(child);
   eng::Instantiate(lockedImage, &gameObject());
@@ -32,7 +33,7 @@ void LevelSelectButton::Start() {
 
 void LevelSelectButton::LoadLevel() {
   if (sound) sound->Play();
-  if (GameState* state = GameState::Instance()) state->activeLevel = levelID;
+  eng::Service<GameState>::Get().activeLevel = levelID;
   eng::LoadScene(levelMenu);
 }
 

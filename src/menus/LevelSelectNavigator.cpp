@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
@@ -17,19 +18,16 @@ eng::RectTransform* LevelSelectNavigator::Rect() const { return GetComponent<eng
 
 void LevelSelectNavigator::Start() {
   SetEnabled(false);
-  const SaveGame* save = SaveGame::Instance();
-  if (save) {
-    hardcore = save->hardcore && save->HardcoreUnlocked();  // no row without its toggle
-    currentChapter = save->chapterNumber;
-  }
-  const int cleared = save ? save->currentLevel : 0;
-  if (cleared < eclipseLevel) maxChapter = noEclipseMaxChapter;
+  const SaveGame& save = eng::Service<SaveGame>::Get();
+  hardcore = save.hardcore && save.HardcoreUnlocked();  // no row without its toggle
+  currentChapter = save.chapterNumber;
+  if (save.currentLevel < eclipseLevel) maxChapter = noEclipseMaxChapter;
   // A page kept from a longer list (the last chapter) falls back inside the pages there are.
   if (currentChapter < 0 || currentChapter > maxChapter) currentChapter = 0;
   if (eng::RectTransform* rect = Rect())
     rect->anchoredPosition = {-width * static_cast<float>(currentChapter), hardcore ? hardcorePos : normalHeight};
   if (hardcoreText) hardcoreText->text = hardcore ? normalString : hardcoreString;
-  if (!(save && save->HardcoreUnlocked()) && hardcoreButton) eng::Destroy(hardcoreButton.Get());
+  if (!save.HardcoreUnlocked() && hardcoreButton) eng::Destroy(hardcoreButton.Get());
 }
 
 void LevelSelectNavigator::IncreaseChapter() {
@@ -75,11 +73,10 @@ void LevelSelectNavigator::Hardcore() {
 
 // The chapter is kept only for this run; SaveExt stores the row.
 void LevelSelectNavigator::UpdateSave() {
-  SaveGame* save = SaveGame::RequireInstance("remember the level select page");
-  if (!save) return;
-  save->chapterNumber = currentChapter;
-  save->hardcore = hardcore;
-  save->SaveExt();
+  SaveGame& save = eng::Service<SaveGame>::Get();
+  save.chapterNumber = currentChapter;
+  save.hardcore = hardcore;
+  save.SaveExt();
 }
 
 void LevelSelectNavigator::Reflect(eng::Fields& f) {

@@ -29,7 +29,6 @@ class LevelSelectNavigator : public eng::Component {
   int eclipseLevel = 45;        ///< levels to clear before the last chapter shows
 
   int CurrentChapter() const { return currentChapter; }
-  bool ShowsHardcore() const { return hardcore; }
 
   void IncreaseChapter();
   void DecreaseChapter();

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "match/GameControl.h"
@@ -27,7 +28,7 @@ void LoadScene::Load() {
 void LoadScene::Reload() { Go(eng::ActiveSceneName()); }
 
 void LoadScene::Go(const std::string& scene) {
-  if (GameControl* match = GameControl::Instance(); match && match->tc) match->tc->UnfreezeTime();
+  if (GameControl* match = eng::Service<GameControl>::Find(); match && match->tc) match->tc->UnfreezeTime();
   eng::LoadScene(scene);
 }
 

@@ -1,6 +1,7 @@
 #include "menus/LossDialogueCard.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Services.h"
 #include "match/GameState.h"
 #include "progression/LevelMetadataManager.h"
 
@@ -8,7 +9,6 @@ TB_REGISTER_COMPONENT(LossDialogueCard);
 
 void LossDialogueCard::Start() {
   SetEnabled(false);
-  const GameState* state = GameState::Instance();
-  const LevelMetadataManager* metadata = LevelMetadataManager::Instance();
-  if (state && metadata) SetDialogue(metadata->GetMetadata(state->activeLevel).lossDialogue);
+  SetDialogue(
+      eng::Service<LevelMetadataManager>::Get().GetMetadata(eng::Service<GameState>::Get().activeLevel).lossDialogue);
 }

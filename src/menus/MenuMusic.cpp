@@ -3,13 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(MenuMusic);
 
 void MenuMusic::Start() {
   SetEnabled(false);
-  const SaveGame* save = SaveGame::Instance();
   auto* source = GetComponent<eng::AudioSource>();
-  if (save && !save->music && source) source->Stop();
+  if (!eng::Service<SaveGame>::Get().music && source) source->Stop();
 }

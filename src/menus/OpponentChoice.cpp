@@ -2,13 +2,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "match/GameState.h"
 
 TB_REGISTER_COMPONENT(OpponentChoice);
 
 void OpponentChoice::Choose() {
-  GameState* state = GameState::Instance();
-  if (!state) return;
+  GameState* state = &eng::Service<GameState>::Get();
   state->p1Controller = ControllerKind::p1NinjaController;
   state->p2Controller = p2Controller;
   if (p2AIReactionTime > 0) state->p2AIReactionTime = p2AIReactionTime;

@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
@@ -11,9 +12,9 @@
 TB_REGISTER_COMPONENT(P1GoButton);
 
 void P1GoButton::LoadLevel() {
-  GameState* state = GameState::Instance();
-  SelectMenuControl* setup = SelectMenuControl::Instance();
-  if (!state || !setup) return;
+  GameState* state = &eng::Service<GameState>::Get();
+  SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find();
+  if (!setup) return;
   std::vector<std::string> arenas;
   for (const std::string& name : sceneNames)
     if (eng::SceneExists(name)) arenas.push_back(name);

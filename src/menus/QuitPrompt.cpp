@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "match/GameState.h"
 
@@ -10,11 +11,10 @@ TB_REGISTER_COMPONENT(QuitPrompt);
 void QuitPrompt::Start() {
   SetEnabled(false);
   if (panel) panel->SetActive(false);
-  if (GameState* state = GameState::Instance())
-    state->quitAsked.Connect(*this, [this] {
-      if (panel && panel->ActiveSelf()) Stay();
-      else Ask();
-    });
+  eng::Service<GameState>::Get().quitAsked.Connect(*this, [this] {
+    if (panel && panel->ActiveSelf()) Stay();
+    else Ask();
+  });
 }
 
 void QuitPrompt::Ask() {

@@ -2,12 +2,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "match/GameState.h"
 
 TB_REGISTER_COMPONENT(ResetGameOverPackage);
 
-void ResetGameOverPackage::Reset() {
-  if (GameState* state = GameState::Instance()) state->gameOverPackage = GameOverPackage{};
-}
+void ResetGameOverPackage::Reset() { eng::Service<GameState>::Get().gameOverPackage = GameOverPackage{}; }
 
 void ResetGameOverPackage::Reflect(eng::Fields& f) { f.Action("Reset", &ResetGameOverPackage::Reset); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"
@@ -17,24 +18,18 @@ constexpr const char* HOME_SCENE = "Home";
 }
 
 void Retry::LoadScene() {
-  GameState* state = GameState::Instance();
-  if (!state) return;
+  GameState* state = &eng::Service<GameState>::Get();
   GameOverPackage& package = state->gameOverPackage;
   const int level = state->activeLevel;
   if (level < 0) {
-    const WeaponManager* weapons = WeaponManager::Instance();
-    if (auto owned = weapons ? RandomRow(weapons->GetOwnedWeapons()) : std::nullopt)
+    if (auto owned = RandomRow(eng::Service<WeaponManager>::Get().GetOwnedWeapons()))
       state->p1WeaponId = owned->identifier;
   } else if (level > 0) {
     // A fight just won for the first time is a repeated clear now.
-    const LevelManager* levels = LevelManager::Instance();
-    const LevelMetadataManager* metadatas = LevelMetadataManager::Instance();
-    if (levels && metadatas) {
-      const auto metadata = metadatas->GetMetadata(level);
-      const int fraction = levels->GetMoneyFraction(level);
-      package.gold = metadata.goldReward / fraction;
-      package.silver = metadata.silverReward / fraction;
-    }
+    const auto metadata = eng::Service<LevelMetadataManager>::Get().GetMetadata(level);
+    const int fraction = eng::Service<LevelManager>::Get().GetMoneyFraction(level);
+    package.gold = metadata.goldReward / fraction;
+    package.silver = metadata.silverReward / fraction;
   } else if (package.isQuickMatch && !GameControl::IsVersus(state->p1Controller, state->p2Controller)) {
     // Two people play the next fight of their session; against the computer the player may
     // want other picks.

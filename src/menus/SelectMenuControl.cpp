@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
@@ -36,8 +37,8 @@ bool IsRandom(int pick) {
 }  // namespace
 
 void SelectMenuControl::Awake() {
-  if (GameState* state = GameState::Instance()) state->gameOverPackage = GameOverPackage{};
-  instance.Claim(this, false, eng::ClashRemoval::object);
+  eng::Service<GameState>::Get().gameOverPackage = GameOverPackage{};
+  eng::ClaimService(*this, false, eng::ClashRemoval::object);
 }
 
 void SelectMenuControl::Start() {
@@ -57,8 +58,7 @@ void SelectMenuControl::Update() {
 }
 
 void SelectMenuControl::FillUnset() {
-  const GameState* state = GameState::Instance();
-  if (!state) return;
+  const GameState* state = &eng::Service<GameState>::Get();
   if (p1Health < 0) p1Health = state->p1Health;
   if (p2Health < 0) p2Health = state->p2Health;
   if (p1DefaultWeapon < RANDOM_NOT_LEGENDARY) p1DefaultWeapon = state->p1WeaponId;
@@ -71,9 +71,8 @@ void SelectMenuControl::FillUnset() {
 // The last fight may have dressed both alike (a fresh game starts both in suit 0); player 2
 // then takes the first owned suit that player 1 does not wear.
 void SelectMenuControl::KeepSuitsApart() {
-  const SuitManager* suits = SuitManager::Instance();
-  if (!suits || p2DefaultSuit < 0 || p2DefaultSuit != p1DefaultSuit) return;
-  for (const SuitManager::SuitInfo& suit : SuitManager::Sort(suits->GetOwnedSuits()))
+  if (p2DefaultSuit < 0 || p2DefaultSuit != p1DefaultSuit) return;
+  for (const SuitManager::SuitInfo& suit : SuitManager::Sort(eng::Service<SuitManager>::Get().GetOwnedSuits()))
     if (suit.identifier != p1DefaultSuit) {
       p2DefaultSuit = suit.identifier;
       return;
@@ -100,16 +99,15 @@ int SelectMenuControl::GetGold() const {
 }
 
 float SelectMenuControl::DifficultyRatio() const {
-  const GameState* state = GameState::Instance();
-  if (!state || state->p1Health <= 0) return 0;
-  return p2Health / state->p1Health;
+  const float p1 = eng::Service<GameState>::Get().p1Health;
+  if (p1 <= 0) return 0;
+  return p2Health / p1;
 }
 
 float SelectMenuControl::Percentage() const { return rating.BarFill(DifficultyRatio()); }
 
 void SelectMenuControl::Commit() {
-  GameState* state = GameState::Instance();
-  if (!state) return;
+  GameState* state = &eng::Service<GameState>::Get();
   FillUnset();
   state->p1Health = p1Health - HEALTH_STEP;
   state->p2Health = p2Health - HEALTH_STEP;
@@ -128,26 +126,24 @@ void SelectMenuControl::Commit() {
 
 // An empty pool (a catalogue without such weapons) keeps the last fight's weapon.
 void SelectMenuControl::SettleWeapons() {
-  const WeaponManager* weapons = WeaponManager::Instance();
-  const GameState* state = GameState::Instance();
-  if (!weapons || !state) return;
-  auto settle = [weapons](int& pick, int fallback) {
-    if (pick == RANDOM_NOT_LEGENDARY) pick = DrawId(weapons->NoLegendary(), fallback);
-    else if (pick == RANDOM_OWNED) pick = DrawId(weapons->GetOwnedWeapons(), fallback);
+  const WeaponManager& weapons = eng::Service<WeaponManager>::Get();
+  const GameState& state = eng::Service<GameState>::Get();
+  auto settle = [&weapons](int& pick, int fallback) {
+    if (pick == RANDOM_NOT_LEGENDARY) pick = DrawId(weapons.NoLegendary(), fallback);
+    else if (pick == RANDOM_OWNED) pick = DrawId(weapons.GetOwnedWeapons(), fallback);
   };
-  settle(p1DefaultWeapon, state->p1WeaponId);
-  settle(p2DefaultWeapon, state->p2WeaponId);
+  settle(p1DefaultWeapon, state.p1WeaponId);
+  settle(p2DefaultWeapon, state.p2WeaponId);
 }
 
 // Player 2's random suit leaves out player 1's, so the two look different whenever the pool
 // has a second suit; a pool of just player 1's suit has nothing else to give.
 void SelectMenuControl::SettleSuits() {
-  const SuitManager* suits = SuitManager::Instance();
-  const GameState* state = GameState::Instance();
-  if (!suits || !state) return;
-  if (IsRandom(p1DefaultSuit)) p1DefaultSuit = DrawId(SuitPool(*suits, p1DefaultSuit), state->p1SuitId);
+  const SuitManager& suits = eng::Service<SuitManager>::Get();
+  const GameState* state = &eng::Service<GameState>::Get();
+  if (IsRandom(p1DefaultSuit)) p1DefaultSuit = DrawId(SuitPool(suits, p1DefaultSuit), state->p1SuitId);
   if (!IsRandom(p2DefaultSuit)) return;
-  std::vector<SuitManager::SuitInfo> pool = SuitPool(*suits, p2DefaultSuit);
+  std::vector<SuitManager::SuitInfo> pool = SuitPool(suits, p2DefaultSuit);
   for (auto it = pool.rbegin(); it != pool.rend(); ++it)
     if (it->identifier == p1DefaultSuit && pool.size() > 1) {
       pool.erase(std::next(it).base());
@@ -173,5 +169,6 @@ void SelectMenuControl::Reflect(eng::Fields& f) {
   f("difficultyBar", difficultyBar);
   rating.Reflect(f);
   f.StateValue("gold", GetGold());
-  f.StateValue("difficulty", DifficultyRatio());
+  // A field listing reflects the record outside a running game, where no game state lives.
+  if (eng::Service<GameState>::Find() != nullptr) f.StateValue("difficulty", DifficultyRatio());
 }

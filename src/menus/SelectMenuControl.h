@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/ui/ProgressBar.h"
 #include "match/ControllerKind.h"
 #include "menus/DifficultyRating.h"
@@ -22,8 +21,6 @@ class SelectMenuControl : public eng::Component, public eng::ProgressBar::IProgr
   static constexpr int RANDOM_NOT_LEGENDARY = -2;  ///< weapons: any up to epic; suits: any of the catalogue
   static constexpr int RANDOM_OWNED = -1;
   static constexpr int UNSET = -3;  ///< and anything below
-
-  static SelectMenuControl* Instance() { return instance.Get(); }
 
   float p1Health = -1;  ///< health points; negative: unset
   float p2Health = -1;
@@ -64,5 +61,4 @@ class SelectMenuControl : public eng::Component, public eng::ProgressBar::IProgr
   void SettleSuits();
 
   float exponent = 0;
-  static inline eng::SingleInstance<SelectMenuControl> instance;
 };

@@ -1,6 +1,7 @@
 #include "menus/SessionScore.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "match/GameControl.h"
 #include "match/GameState.h"
@@ -15,7 +16,5 @@ std::string SessionScore::Line(const GameState& state) {
 
 void SessionScore::Start() {
   SetEnabled(false);
-  const GameState* state = GameState::Instance();
-  auto* text = GetComponent<eng::Text>();
-  if (state && text) text->text = Line(*state);
+  if (auto* text = GetComponent<eng::Text>()) text->text = Line(eng::Service<GameState>::Get());
 }

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/SuitDisplayManager.h"
@@ -21,8 +22,7 @@ void SuitDisplay::SetSuit(const SuitManager::SuitInfo& suit) {
   if (image) image->sprite = info.Image();
   if (nameTxt) nameTxt->text = info.name;
   if (info.identifier < 0) return;
-  SaveGame* save = SaveGame::Instance();
-  owned = save && save->GetSuitSave(info.identifier).owned;
+  owned = eng::Service<SaveGame>::Get().GetSuitSave(info.identifier).owned;
   if (!owned && image) image->color = SILHOUETTE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
@@ -14,9 +15,7 @@ TB_REGISTER_COMPONENT(SuitDisplayManager);
 
 void SuitDisplayManager::Start() {
   SetEnabled(false);
-  const SuitManager* suits = SuitManager::Instance();
-  if (!suits) return;
-  for (const SuitManager::SuitInfo& info : suits->OwnedSortedSuits()) {
+  for (const SuitManager::SuitInfo& info : eng::Service<SuitManager>::Get().OwnedSortedSuits()) {
     eng::GameObject* clone = eng::Instantiate(displayTemplate, &gameObject());
     auto* display = clone ? clone->GetComponent<SuitDisplay>() : nullptr;
     if (!display) continue;
@@ -29,11 +28,8 @@ void SuitDisplayManager::Start() {
 }
 
 int SuitDisplayManager::SelectedId() const {
-  if (selection) {
-    const GameState* state = GameState::Instance();
-    return state ? state->equippedSuitID : SelectMenuControl::UNSET;
-  }
-  const SelectMenuControl* setup = SelectMenuControl::Instance();
+  if (selection) return eng::Service<Wallet>::Get().equippedSuitID;
+  const SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find();
   if (!setup) return SelectMenuControl::UNSET;
   return p1 ? setup->p1DefaultSuit : setup->p2DefaultSuit;
 }
@@ -50,12 +46,12 @@ void SuitDisplayManager::ShowSelection() {
 void SuitDisplayManager::DisplaySelected(const SuitDisplay& display) {
   int id = display.info.identifier;
   if (selection) {
-    if (GameState* state = GameState::Instance()) state->equippedSuitID = id;
-    if (SaveGame* save = SaveGame::RequireInstance("save the equipped suit")) save->SaveExt();
+    eng::Service<Wallet>::Get().equippedSuitID = id;
+    eng::Service<SaveGame>::Get().SaveExt();
     ShowSelection();
     return;
   }
-  SelectMenuControl* setup = SelectMenuControl::Instance();
+  SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find();
   if (!setup) return;
   if (p1) {
     if (id == setup->p2DefaultSuit && id >= 0) return;

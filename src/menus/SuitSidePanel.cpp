@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/GameState.h"
@@ -10,9 +11,8 @@
 TB_REGISTER_COMPONENT(SuitSidePanel);
 
 void SuitSidePanel::Refresh() {
-  const GameState* state = GameState::Instance();
-  const SuitManager* suits = SuitManager::Instance();
-  const SuitManager::SuitInfo* suit = state && suits ? suits->GetSuit(state->equippedSuitID) : nullptr;
+  const SuitManager::SuitInfo* suit =
+      eng::Service<SuitManager>::Get().GetSuit(eng::Service<Wallet>::Get().equippedSuitID);
   if (!suit) return;
   if (text) text->text = suit->name;
   if (image) image->sprite = suit->Image();

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Toggle.h"
 #include "progression/SaveGame.h"
 
@@ -9,14 +10,13 @@ TB_REGISTER_COMPONENT(ToggleTutorial);
 
 void ToggleTutorial::Start() {
   SetEnabled(false);
-  if (const SaveGame* save = SaveGame::Instance(); save && toggle) toggle->SetIsOn(save->tutorial, false);
+  if (toggle) toggle->SetIsOn(eng::Service<SaveGame>::Get().tutorial, false);
 }
 
 void ToggleTutorial::Toggle(bool tutorialOn) {
-  SaveGame* save = SaveGame::RequireInstance("save the tutorial switch");
-  if (!save) return;
-  save->tutorial = tutorialOn;
-  save->SaveExt();
+  SaveGame& save = eng::Service<SaveGame>::Get();
+  save.tutorial = tutorialOn;
+  save.SaveExt();
 }
 
 void ToggleTutorial::Reflect(eng::Fields& f) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "progression/Wallet.h"
@@ -25,8 +26,8 @@ void TopBar::Show(int gold, int silver) {
 }
 
 void TopBar::Refresh() {
-  const Wallet* wallet = Wallet::Current();
-  if (wallet) Show(wallet->gold, wallet->silver);
+  const Wallet& wallet = eng::Service<Wallet>::Get();
+  Show(wallet.gold, wallet.silver);
 }
 
 void TopBar::Animate(int fromGold, int fromSilver) {
@@ -41,10 +42,10 @@ void TopBar::Animate(int fromGold, int fromSilver) {
 void TopBar::Update() {
   double elapsed = eng::Time::GameTime() - animationStart;
   timer = static_cast<float>(elapsed);
-  const Wallet* wallet = Wallet::Current();
-  if (wallet && animationTime > elapsed) {
+  if (animationTime > elapsed) {
+    const Wallet& wallet = eng::Service<Wallet>::Get();
     double t = elapsed / animationTime;
-    Show(CountedUp(originalGold, wallet->gold, t), CountedUp(originalSilver, wallet->silver, t));
+    Show(CountedUp(originalGold, wallet.gold, t), CountedUp(originalSilver, wallet.silver, t));
     return;
   }
   timer = 0;

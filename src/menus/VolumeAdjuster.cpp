@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "progression/SaveGame.h"
@@ -21,7 +22,7 @@ void VolumeAdjuster::Start() {
 void VolumeAdjuster::ChangeVolume(float volume) {
   eng::Audio::SetMasterVolume(volume);
   RefreshText();
-  if (SaveGame* save = SaveGame::RequireInstance("save the volume")) save->SaveExt();
+  eng::Service<SaveGame>::Get().SaveExt();
 }
 
 std::string VolumeAdjuster::Percentage(float volume, const std::string& sign) {

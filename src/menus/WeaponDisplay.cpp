@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,10 +15,7 @@
 TB_REGISTER_COMPONENT(WeaponDisplay);
 
 namespace {
-int SavedLevel(int id) {
-  SaveGame* save = SaveGame::Instance();
-  return save && id >= 0 ? save->GetWeaponSave(id).level : 0;
-}
+int SavedLevel(int id) { return id >= 0 ? eng::Service<SaveGame>::Get().GetWeaponSave(id).level : 0; }
 }  // namespace
 
 // A weapon with a negative id is not a real weapon and never locked.

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
@@ -13,9 +14,7 @@ TB_REGISTER_COMPONENT(WeaponDisplayManager);
 
 void WeaponDisplayManager::Start() {
   SetEnabled(false);
-  const WeaponManager* weapons = WeaponManager::Instance();
-  if (!weapons) return;
-  for (const WeaponManager::WeaponInfo& info : weapons->OwnedSortedInfo()) {
+  for (const WeaponManager::WeaponInfo& info : eng::Service<WeaponManager>::Get().OwnedSortedInfo()) {
     eng::GameObject* clone = eng::Instantiate(displayTemplate, &gameObject());
     auto* display = clone ? clone->GetComponent<WeaponDisplay>() : nullptr;
     if (!display) continue;
@@ -27,11 +26,8 @@ void WeaponDisplayManager::Start() {
 }
 
 int WeaponDisplayManager::SelectedId() const {
-  if (selection) {
-    const GameState* state = GameState::Instance();
-    return state ? state->equippedWeaponID : -1;
-  }
-  const SelectMenuControl* setup = SelectMenuControl::Instance();
+  if (selection) return eng::Service<Wallet>::Get().equippedWeaponID;
+  const SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find();
   if (!setup) return -1;
   return p1 ? setup->p1DefaultWeapon : setup->p2DefaultWeapon;
 }
@@ -46,9 +42,9 @@ void WeaponDisplayManager::ShowSelection() {
 void WeaponDisplayManager::DisplaySelected(const WeaponDisplay& display) {
   int id = display.info.identifier;
   if (selection) {
-    if (GameState* state = GameState::Instance()) state->equippedWeaponID = id;
-    if (SaveGame* save = SaveGame::RequireInstance("save the equipped weapon")) save->SaveExt();
-  } else if (SelectMenuControl* setup = SelectMenuControl::Instance()) {
+    eng::Service<Wallet>::Get().equippedWeaponID = id;
+    eng::Service<SaveGame>::Get().SaveExt();
+  } else if (SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find()) {
     (p1 ? setup->p1DefaultWeapon : setup->p2DefaultWeapon) = id;
   }
   ShowSelection();

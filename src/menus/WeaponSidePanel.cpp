@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,9 +24,8 @@ eng::SpriteRef WeaponSidePanel::PerkSprite(WeaponManager::Perks perk) const {
 }
 
 void WeaponSidePanel::Refresh() {
-  const GameState* state = GameState::Instance();
-  const WeaponManager* weapons = WeaponManager::Instance();
-  const WeaponManager::WeaponInfo* weapon = state && weapons ? weapons->GetWeapon(state->equippedWeaponID) : nullptr;
+  const WeaponManager::WeaponInfo* weapon =
+      eng::Service<WeaponManager>::Get().GetWeapon(eng::Service<Wallet>::Get().equippedWeaponID);
   if (!weapon) return;
   if (weaponName) weaponName->text = weapon->name;
   if (weaponCard) weaponCard->sprite = weapon->Card();

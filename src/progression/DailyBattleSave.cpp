@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/Prefs.h"
@@ -19,20 +20,19 @@ std::string WeaponKey(int player) {
   return DailyBattleSave::NEXT_DAILY_BATTLE_WEAPON_KEY + std::string("p") + std::to_string(player);
 }
 
-int RandomWeaponId(const WeaponManager* weapons) {
-  const auto drawn = weapons != nullptr ? weapons->RandomUnlockableWeapon() : std::nullopt;
+int RandomWeaponId(const WeaponManager& weapons) {
+  const auto drawn = weapons.RandomUnlockableWeapon();
   return drawn ? drawn->identifier : -1;
 }
 
 }  // namespace
 
 DailyBattleSave::NextBattle DailyBattleSave::Draw() {
-  const WeaponManager* weapons = WeaponManager::Instance();
-  const SuitManager* suits = SuitManager::Instance();
+  const WeaponManager& weapons = eng::Service<WeaponManager>::Get();
   NextBattle next{};
   next.p1Weapon = RandomWeaponId(weapons);
   next.p2Weapon = RandomWeaponId(weapons);
-  const auto suit = suits != nullptr ? suits->RandomSuit() : std::nullopt;
+  const auto suit = eng::Service<SuitManager>::Get().RandomSuit();
   next.p2Suit = suit ? suit->identifier : -1;
   return next;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
 
@@ -14,10 +15,9 @@ void DevBalance::Reflect(eng::Fields& f) {
 
 void DevBalance::Start() {
   SetEnabled(false);
-  Wallet* wallet = Wallet::Current();
-  SaveGame* save = SaveGame::Instance();
-  if (wallet == nullptr || save == nullptr || (gold < 0 && silver < 0)) return;
-  if (gold >= 0) wallet->gold = gold;
-  if (silver >= 0) wallet->silver = silver;
-  save->Save();
+  if (gold < 0 && silver < 0) return;
+  Wallet& wallet = eng::Service<Wallet>::Get();
+  if (gold >= 0) wallet.gold = gold;
+  if (silver >= 0) wallet.silver = silver;
+  eng::Service<SaveGame>::Get().Save();
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Services.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
 
 void FightReward::Grant() const {
-  if (Wallet* wallet = Wallet::Current()) wallet->Add(gold, silver);
-  SaveGame* save = SaveGame::RequireInstance("saving the rewards of the fight");
-  if (!save) return;
+  eng::Service<Wallet>::Get().Add(gold, silver);
+  SaveGame* save = &eng::Service<SaveGame>::Get();
   if (weapon >= 0) {
     WeaponSave& won = save->GetWeaponSave(weapon);
     won.level = std::max(won.level, 1);  // a level of at least 1 means owned

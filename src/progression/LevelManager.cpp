@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "progression/LevelId.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
@@ -55,7 +56,7 @@ void LevelManager::Reflect(eng::Fields& f) {
   f("repeatClearFraction", repeatClearFraction);
 }
 
-void LevelManager::Awake() { instance.Claim(this, true); }
+void LevelManager::Awake() { eng::ClaimService(*this, true); }
 
 // The fraction divides rewards: a value below 1 would divide by zero or pay more than the reward.
 void LevelManager::Start() {
@@ -86,15 +87,13 @@ Level LevelManager::GetLevelFromID(int id) const {
 }
 
 int LevelManager::GetSuitID(int enemySuitID) const {
-  const Wallet* wallet = Wallet::Current();
-  const int playerSuit = wallet != nullptr ? wallet->equippedSuitID : 0;
+  const int playerSuit = eng::Service<Wallet>::Get().equippedSuitID;
   if (enemySuitID != playerSuit) return enemySuitID;
   return enemySuitID == suitID1 ? suitID2 : suitID1;
 }
 
 int LevelManager::GetMoneyFraction(int levelID) const {
-  const SaveGame* save = SaveGame::Instance();
-  const int cleared = save != nullptr ? save->currentLevel : 0;
+  const int cleared = eng::Service<SaveGame>::Get().currentLevel;
   if (levelID > cleared || levelID < 1) return 1;
   return std::max(repeatClearFraction, 1);
 }

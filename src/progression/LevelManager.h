@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/SingleInstance.h"
 #include "progression/CatalogueCodec.h"
 
 /// The fight set-up of every campaign level: arena, enemy health, attack, suit, weapon, AI kind
@@ -58,8 +57,6 @@ class LevelManager : public eng::Component {
   /// A normal level cleared before pays its rewards divided by this (whole-number division).
   int repeatClearFraction = 10;
 
-  static LevelManager* Instance() { return instance.Get(); }
-
   /// The level of that id (hardcore ids negative, built from the normal level and its
   /// overrides); an id without an entry gets the first level. Requires at least one level.
   Level GetLevelFromID(int id) const;
@@ -74,7 +71,6 @@ class LevelManager : public eng::Component {
   void Start() override;
 
  private:
-  static inline eng::SingleInstance<LevelManager> instance;
 };
 
 TB_CATALOGUE_ROW(LevelManager::Level);

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "progression/LevelId.h"
 #include "progression/LevelPreviewManager.h"
 
@@ -24,7 +25,7 @@ void eng::FieldCodec<Dialogue>::FromJson(const Json& json, Dialogue& lines, Fiel
 }
 
 eng::SpriteRef LevelMetadata::PreviewImage() const {
-  const LevelPreviewManager* previews = LevelPreviewManager::Instance();
+  const LevelPreviewManager* previews = eng::Service<LevelPreviewManager>::Find();
   return previews != nullptr ? previews->GetPreview(identification) : eng::SpriteRef{};
 }
 
@@ -50,14 +51,13 @@ void HardcoreLevelMetadata::Reflect(eng::Fields& f) {
 }
 
 void LevelMetadataManager::Reflect(eng::Fields& f) {
-  f("repeatClearPercentage", repeatClearPercentage);
   f("hardcoreDialogue", hardcoreDialogue);
   f("hardcoreLossDialogue", hardcoreLossDialogue);
   f("metadatas", metadatas);
   f("hardcoreMetadatas", hardcoreMetadatas);
 }
 
-void LevelMetadataManager::Awake() { instance.Claim(this, true); }
+void LevelMetadataManager::Awake() { eng::ClaimService(*this, true); }
 
 void LevelMetadataManager::Start() { SetEnabled(false); }
 

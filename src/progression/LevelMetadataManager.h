@@ -5,7 +5,6 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
-#include "engine/core/SingleInstance.h"
 #include "progression/CatalogueCodec.h"
 #include "progression/DialogueStruct.h"
 
@@ -55,13 +54,10 @@ class LevelMetadataManager : public eng::Component {
     void Reflect(eng::Fields& f);
   };
 
-  float repeatClearPercentage = 0.2f;            ///< kept for the data; the rewards use LevelManager's fraction
   std::vector<DialogueStruct> hardcoreDialogue;  ///< the briefing of every hardcore level
   DialogueStruct hardcoreLossDialogue;
   std::vector<LevelMetadata> metadatas;
   std::vector<HardcoreLevelMetadata> hardcoreMetadatas;
-
-  static LevelMetadataManager* Instance() { return instance.Get(); }
 
   /// A copy of the metadata of that id (hardcore ids negative: the normal level's name with the
   /// hardcore rewards, dialogue and defeat card, and no cut-scene); an id without an entry gets
@@ -73,7 +69,6 @@ class LevelMetadataManager : public eng::Component {
   void Start() override;
 
  private:
-  static inline eng::SingleInstance<LevelMetadataManager> instance;
 };
 
 namespace eng {

@@ -21,8 +21,6 @@ class NetworkTimeRequest {
 
   /// Starts asking the server (a copy: the worker reads no setting); an earlier exchange is abandoned.
   void Start(const TimeServer& server);
-  /// True from Start until the answer is taken or the exchange abandoned.
-  bool Pending() const { return static_cast<bool>(exchange_); }
   /// The answer once the worker has it, handed out once; nothing while it runs or when idle.
   std::optional<Answer> Take();
   /// Stops waiting for the answer.

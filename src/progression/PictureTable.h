@@ -7,13 +7,12 @@
 #include "progression/CatalogueLookup.h"
 
 /// A scene's table of pictures by identifier (weapon cards, suit images): one per scene, gone
-/// with the scene, no per-frame work.
+/// with the scene, no per-frame work. Found through eng::FindService in the scenes that show
+/// pictures.
 template <class Self>
 class PictureTable : public eng::Component {
  public:
-  static Self* Instance() { return instance.Get(); }
-
-  void Awake() override { instance.Claim(static_cast<Self*>(this), false); }
+  void Awake() override { eng::ClaimService(static_cast<Self&>(*this), false); }
   void Start() override { SetEnabled(false); }
 
  protected:
@@ -25,5 +24,4 @@ class PictureTable : public eng::Component {
   }
 
  private:
-  static inline eng::SingleInstance<Self> instance;
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "progression/SaveGame.h"
@@ -24,8 +25,7 @@ eng::GameObject* RewardManager::ShowPopup(const eng::TemplateRef& popup) {
 }
 
 void RewardManager::AddMoney(int gold, int silver, bool succeeded, const std::string& reason) {
-  Wallet* wallet = Wallet::Current();
-  if (!succeeded || wallet == nullptr) {
+  if (!succeeded) {
     eng::GameObject* popup = ShowPopup(failure);
     if (popup == nullptr || reason.empty()) return;
     for (eng::Text* label : popup->GetComponentsInChildren<eng::Text>(true)) {
@@ -33,10 +33,11 @@ void RewardManager::AddMoney(int gold, int silver, bool succeeded, const std::st
     }
     return;
   }
-  const int originalGold = wallet->gold;
-  const int originalSilver = wallet->silver;
-  wallet->Add(gold, silver);
-  if (SaveGame* save = SaveGame::RequireInstance("saving a currency grant")) save->Save();
+  Wallet& wallet = eng::Service<Wallet>::Get();
+  const int originalGold = wallet.gold;
+  const int originalSilver = wallet.silver;
+  wallet.Add(gold, silver);
+  eng::Service<SaveGame>::Get().Save();
   if (eng::GameObject* dialogue = ShowPopup(success)) {
     if (auto* box = dialogue->GetComponentInChildren<SuccessDialogueBox>(true)) box->SetText(gold, silver);
   }

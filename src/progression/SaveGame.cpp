@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "progression/SaveNotice.h"
@@ -46,14 +47,8 @@ void SaveGame::Reflect(eng::Fields& f) {
   f.State("dailyBattleStreak", dailyBattleSave.streak);
 }
 
-SaveGame* SaveGame::RequireInstance(const std::string& purpose) {
-  SaveGame* save = Instance();
-  if (save == nullptr) eng::LogError("Cannot " + purpose + ": there is no save data (the boot scene has no SaveGame)");
-  return save;
-}
-
 void SaveGame::Awake() {
-  if (instance.Claim(this, true)) Store().problemFound.Connect(*this, [this](std::string m) { ShowProblem(m); });
+  if (eng::ClaimService(*this, true)) Store().problemFound.Connect(*this, [this](std::string m) { ShowProblem(m); });
 }
 
 // The player hears of every store problem on screen, not only in the log; the game plays on.
@@ -95,10 +90,9 @@ void SaveGame::WriteTicks(const std::string& key, std::int64_t ticks) { Store().
 
 void SaveGame::Load() {
   eng::Prefs& store = Store();
-  if (Wallet* wallet = Wallet::Current()) {
-    wallet->gold = store.GetInt(GOLD_KEY, 0);
-    wallet->silver = store.GetInt(SILVER_KEY, 0);
-  }
+  Wallet& wallet = eng::Service<Wallet>::Get();
+  wallet.gold = store.GetInt(GOLD_KEY, 0);
+  wallet.silver = store.GetInt(SILVER_KEY, 0);
   currentLevel = store.GetInt(NORMAL_LEVEL_KEY, 0);
   currentHardcoreLevel = store.GetInt(HARDCORE_LEVEL_KEY, 0);
   lastRewardTime = ReadTicks(REWARD_TIME_KEY);
@@ -109,10 +103,9 @@ void SaveGame::Load() {
 
 void SaveGame::LoadExt() {
   eng::Prefs& store = Store();
-  if (Wallet* wallet = Wallet::Current()) {
-    wallet->equippedSuitID = store.GetInt(SUIT_EQUIPPED_KEY, 0);
-    wallet->equippedWeaponID = store.GetInt(WEAPON_EQUIPPED_KEY, 0);
-  }
+  Wallet& wallet = eng::Service<Wallet>::Get();
+  wallet.equippedSuitID = store.GetInt(SUIT_EQUIPPED_KEY, 0);
+  wallet.equippedWeaponID = store.GetInt(WEAPON_EQUIPPED_KEY, 0);
   music = ReadFlag(MUSIC_KEY, true);
   hardcore = ReadFlag(HARDCORE_KEY, false);
   eng::Audio::SetMasterVolume(store.GetFloat(VOLUME_KEY, 1));
@@ -137,11 +130,9 @@ eng::PrefsStatus SaveGame::SaveBoth() {
 
 void SaveGame::WriteSaveKeys() {
   eng::Prefs& store = Store();
-  // Without the game state there are no balances to write; the stored ones stay.
-  if (const Wallet* wallet = Wallet::Current()) {
-    store.SetInt(GOLD_KEY, wallet->gold);
-    store.SetInt(SILVER_KEY, wallet->silver);
-  }
+  const Wallet& wallet = eng::Service<Wallet>::Get();
+  store.SetInt(GOLD_KEY, wallet.gold);
+  store.SetInt(SILVER_KEY, wallet.silver);
   store.SetInt(NORMAL_LEVEL_KEY, currentLevel);
   store.SetInt(HARDCORE_LEVEL_KEY, currentHardcoreLevel);
   for (const WeaponSave& weapon : weaponSaves) weapon.Save();
@@ -153,10 +144,9 @@ void SaveGame::WriteSaveKeys() {
 
 void SaveGame::WriteExtKeys() {
   eng::Prefs& store = Store();
-  if (const Wallet* wallet = Wallet::Current()) {
-    store.SetInt(SUIT_EQUIPPED_KEY, wallet->equippedSuitID);
-    store.SetInt(WEAPON_EQUIPPED_KEY, wallet->equippedWeaponID);
-  }
+  const Wallet& wallet = eng::Service<Wallet>::Get();
+  store.SetInt(SUIT_EQUIPPED_KEY, wallet.equippedSuitID);
+  store.SetInt(WEAPON_EQUIPPED_KEY, wallet.equippedWeaponID);
   store.SetFloat(VOLUME_KEY, eng::Audio::MasterVolume());
   WriteFlag(HARDCORE_KEY, hardcore);
   WriteFlag(MUSIC_KEY, music);

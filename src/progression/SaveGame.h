@@ -5,7 +5,6 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/prefs/PrefsStatus.h"
 #include "progression/DailyBattleSave.h"
 #include "progression/SuitSave.h"
@@ -55,10 +54,6 @@ class SaveGame : public eng::Component {
   DailyBattleSave dailyBattleSave;
   eng::TemplateRef problemNotice;  ///< a SaveNotice card that tells the player the store failed
 
-  static SaveGame* Instance() { return instance.Get(); }
-  /// The instance, or null with a message naming what could not be done without it.
-  static SaveGame* RequireInstance(const std::string& purpose);
-
   bool HardcoreUnlocked() const { return currentLevel >= HARDCORE_UNLOCK_LEVEL; }
 
   void Load();
@@ -91,6 +86,4 @@ class SaveGame : public eng::Component {
   void ShowProblem(const std::string& message);
   void WriteSaveKeys();
   void WriteExtKeys();
-
-  static inline eng::SingleInstance<SaveGame> instance;
 };

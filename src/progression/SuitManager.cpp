@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/runtime/Engine.h"
 #include "progression/CatalogueLookup.h"
 #include "progression/SaveGame.h"
@@ -13,7 +14,7 @@ TB_REGISTER_COMPONENT(SuitManager);
 using SuitInfo = SuitManager::SuitInfo;
 
 eng::SpriteRef SuitInfo::Image() const {
-  const SuitImageManager* images = SuitImageManager::Instance();
+  const SuitImageManager* images = eng::Service<SuitImageManager>::Find();
   return images != nullptr ? images->GetImage(identifier) : eng::SpriteRef{};
 }
 
@@ -54,7 +55,7 @@ void SuitManager::Reflect(eng::Fields& f) {
   f("hiddenSuits", hiddenSuits);
 }
 
-void SuitManager::Awake() { instance.Claim(this, true); }
+void SuitManager::Awake() { eng::ClaimService(*this, true); }
 
 void SuitManager::Start() { SetEnabled(false); }
 
@@ -73,10 +74,10 @@ std::vector<SuitInfo> SuitManager::Sort(const std::vector<SuitInfo>& suits) {
 }
 
 std::vector<SuitInfo> SuitManager::SuitsOwned(bool owned) const {
-  SaveGame* save = SaveGame::Instance();
+  SaveGame& save = eng::Service<SaveGame>::Get();
   std::vector<SuitInfo> chosen;
   for (const SuitInfo& suit : allSuits)
-    if ((save != nullptr && save->GetSuitSave(suit.identifier).owned) == owned) chosen.push_back(suit);
+    if (save.GetSuitSave(suit.identifier).owned == owned) chosen.push_back(suit);
   return chosen;
 }
 

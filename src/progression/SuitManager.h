@@ -5,7 +5,6 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
-#include "engine/core/SingleInstance.h"
 #include "progression/CatalogueCodec.h"
 
 /// The catalogue of suits: each suit is a fighter template in the suit's own sprite set. Lookups
@@ -36,8 +35,6 @@ class SuitManager : public eng::Component {
   std::vector<SuitInfo> allSuits;
   std::vector<SuitInfo> hiddenSuits;  // found by identifier, never listed, drawn or owned
 
-  static SuitManager* Instance() { return instance.Get(); }
-
   /// By identifier in allSuits, then hiddenSuits; else the first of allSuits.
   /// Null only when the catalogue is empty.
   const SuitInfo* GetSuit(int id) const;
@@ -60,8 +57,6 @@ class SuitManager : public eng::Component {
  private:
   /// The regular suits that are (or are not) owned, in array order.
   std::vector<SuitInfo> SuitsOwned(bool owned) const;
-
-  static inline eng::SingleInstance<SuitManager> instance;
 };
 
 TB_CATALOGUE_ROW(SuitManager::SuitInfo);

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/SingleInstance.h"
 #include "progression/TimeServer.h"
 
 /// The time server setting of the boot scene. Read on the main thread; a worker gets a copy.
@@ -13,8 +12,7 @@ class TimeServerSettings : public eng::Component {
   std::string host = TimeServer::DEFAULT_HOST;  ///< the NTP server's host name
   int port = TimeServer::DEFAULT_PORT;          ///< its UDP port, 1 to 65535
 
-  /// The configured server, or the default one when the scene has no settings.
-  /// A port outside 1..65535 falls back to the default with a warning.
+  /// The configured server. A port outside 1..65535 falls back to the default with a warning.
   static TimeServer Current();
 
   void Reflect(eng::Fields& f) override;
@@ -22,5 +20,4 @@ class TimeServerSettings : public eng::Component {
   void Start() override;
 
  private:
-  static inline eng::SingleInstance<TimeServerSettings> instance;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/UtcClock.h"
 #include "engine/net/HostNameResolver.h"
@@ -104,10 +105,7 @@ namespace {
 
 constexpr std::int64_t REWARD_TICKS = TimedReward::rewardHours * eng::UtcClock::TICKS_PER_HOUR;
 
-std::int64_t LastRewardTime() {
-  const SaveGame* save = SaveGame::Instance();
-  return save != nullptr ? save->lastRewardTime : 0;
-}
+std::int64_t LastRewardTime() { return eng::Service<SaveGame>::Get().lastRewardTime; }
 
 /// Two digits: "0" before the number, cut to its last two characters.
 std::string TwoDigits(std::int64_t n) {
@@ -217,8 +215,7 @@ void TimedReward::GiveUpOpening() {
 void TimedReward::Grant() {
   processingFinished = false;
   // The gift's time is written here on the main thread, in the frame that grants it.
-  SaveGame* save = SaveGame::Instance();
-  if (success && save != nullptr) save->lastRewardTime = openedAt;
+  if (success) eng::Service<SaveGame>::Get().lastRewardTime = openedAt;
   if (manager) manager->AddMoney(goldReward, silverReward, success, failureReason);
   success = false;
 }

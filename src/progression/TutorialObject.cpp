@@ -1,6 +1,7 @@
 #include "progression/TutorialObject.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "progression/SaveGame.h"
 
@@ -8,6 +9,5 @@ TB_REGISTER_COMPONENT(TutorialObject);
 
 void TutorialObject::Start() {
   SetEnabled(false);
-  const SaveGame* save = SaveGame::Instance();
-  if (save && !save->tutorial) eng::Destroy(&gameObject());
+  if (!eng::Service<SaveGame>::Get().tutorial) eng::Destroy(&gameObject());
 }

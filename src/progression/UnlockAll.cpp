@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "progression/SaveGame.h"
 
@@ -22,20 +23,18 @@ void UnlockAll::Reflect(eng::Fields& f) {
 void UnlockAll::Start() { SetEnabled(false); }
 
 void UnlockAll::UnlockWeapons(int min, int max, const std::string& homeScene) {
-  SaveGame* save = SaveGame::RequireInstance("unlock the weapons");
-  if (save == nullptr) return;
+  SaveGame& save = eng::Service<SaveGame>::Get();
   for (int id = min; id <= max; ++id) {
-    WeaponSave& weapon = save->GetWeaponSave(id);
+    WeaponSave& weapon = save.GetWeaponSave(id);
     weapon.level = std::max(weapon.level, 1);
   }
-  save->Save();
+  save.Save();
   eng::LoadScene(homeScene);
 }
 
 void UnlockAll::UnlockSuits(int min, int max, const std::string& homeScene) {
-  SaveGame* save = SaveGame::RequireInstance("unlock the suits");
-  if (save == nullptr) return;
-  for (int id = min; id <= max; ++id) save->GetSuitSave(id).owned = true;
-  save->Save();
+  SaveGame& save = eng::Service<SaveGame>::Get();
+  for (int id = min; id <= max; ++id) save.GetSuitSave(id).owned = true;
+  save.Save();
   eng::LoadScene(homeScene);
 }

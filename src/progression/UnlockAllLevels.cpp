@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "progression/SaveGame.h"
 
@@ -17,9 +18,8 @@ void UnlockAllLevels::Reflect(eng::Fields& f) {
 void UnlockAllLevels::Start() { SetEnabled(false); }
 
 void UnlockAllLevels::Unlock(int level, int hardcoreLevel, const std::string& homeScene) {
-  SaveGame* save = SaveGame::RequireInstance("unlock the levels");
-  if (save == nullptr) return;
-  save->currentLevel = level;
-  save->currentHardcoreLevel = hardcoreLevel;
+  SaveGame& save = eng::Service<SaveGame>::Get();
+  save.currentLevel = level;
+  save.currentHardcoreLevel = hardcoreLevel;
   eng::LoadScene(homeScene);
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
@@ -16,10 +17,8 @@ namespace {
 
 constexpr int NO_UPGRADE = -1;
 
-WeaponSave* EquippedWeaponSave() {
-  SaveGame* save = SaveGame::Instance();
-  const Wallet* wallet = Wallet::Current();
-  return save != nullptr && wallet != nullptr ? &save->GetWeaponSave(wallet->equippedWeaponID) : nullptr;
+WeaponSave& EquippedWeaponSave() {
+  return eng::Service<SaveGame>::Get().GetWeaponSave(eng::Service<Wallet>::Get().equippedWeaponID);
 }
 
 void Show(const eng::Ref<eng::Text>& label, const std::string& text) {
@@ -48,10 +47,7 @@ void UpgradeButton::Start() {
   SetEnabled(false);
 }
 
-int UpgradeButton::EquippedLevel() {
-  const WeaponSave* weapon = EquippedWeaponSave();
-  return weapon != nullptr ? weapon->level : 0;
-}
+int UpgradeButton::EquippedLevel() { return EquippedWeaponSave().level; }
 
 int UpgradeButton::GetCost() const {
   const int current = EquippedLevel();
@@ -80,14 +76,14 @@ void UpgradeButton::Refresh() {
 void UpgradeButton::ButtonPress() {
   const int cost = GetCost();
   if (cost == NO_UPGRADE) return;
-  Wallet* wallet = Wallet::Current();
-  if (wallet->silver < cost) {
+  Wallet& wallet = eng::Service<Wallet>::Get();
+  if (wallet.silver < cost) {
     Play(failure);
   } else {
     Play(success);
-    wallet->silver -= cost;
-    ++EquippedWeaponSave()->level;
-    SaveGame::Instance()->Save();
+    wallet.silver -= cost;
+    ++EquippedWeaponSave().level;
+    eng::Service<SaveGame>::Get().Save();
   }
   Refresh();
 }

@@ -1,12 +1,9 @@
 #pragma once
-#include <memory>
-
-#include "engine/core/Ref.h"
 #include "progression/Saturating.h"
 
 /// The player's balances and equipped items: the part of the running game's record that the
-/// save keeps. The game state carries it; progression reaches it through `Current`, so it never
-/// depends on the match.
+/// save keeps. Progression reaches it as a service (eng::Service<Wallet>::Get()), so it never
+/// depends on the match that carries it.
 struct Wallet {
   int gold = 0;
   int silver = 0;
@@ -18,16 +15,4 @@ struct Wallet {
     gold = SaturatingAdd(gold, goldAmount);
     silver = SaturatingAdd(silver, silverAmount);
   }
-
-  /// The wallet of the live carrier; null when none lives (no Boot scene).
-  static Wallet* Current() { return carrierAlive.expired() ? nullptr : current; }
-  /// Makes this the current wallet for as long as its carrier lives.
-  void CarriedBy(const eng::Object& carrier) {
-    current = this;
-    carrierAlive = carrier.AliveToken();
-  }
-
- private:
-  static inline Wallet* current = nullptr;
-  static inline std::weak_ptr<char> carrierAlive;
 };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SingleInstance.h"
 #include "progression/CatalogueLookup.h"
 #include "progression/SaveGame.h"
 #include "progression/WeaponCardManager.h"
@@ -37,7 +38,7 @@ void eng::FieldCodec<WeaponManager::Perks>::FromJson(const Json& j, WeaponManage
 }
 
 eng::SpriteRef WeaponInfo::Card() const {
-  const WeaponCardManager* cards = WeaponCardManager::Instance();
+  const WeaponCardManager* cards = eng::Service<WeaponCardManager>::Find();
   return cards != nullptr ? cards->GetCard(identifier) : eng::SpriteRef{};
 }
 
@@ -55,7 +56,7 @@ void WeaponManager::Reflect(eng::Fields& f) {
   f("hiddenWeapons", hiddenWeapons);
 }
 
-void WeaponManager::Awake() { instance.Claim(this, true); }
+void WeaponManager::Awake() { eng::ClaimService(*this, true); }
 
 void WeaponManager::Start() { SetEnabled(false); }
 
@@ -79,8 +80,7 @@ std::vector<WeaponInfo> WeaponManager::SortInfo(const std::vector<WeaponInfo>& w
 }
 
 bool WeaponManager::IsOwned(const WeaponInfo& weapon) {
-  SaveGame* save = SaveGame::Instance();
-  return save != nullptr && save->GetWeaponSave(weapon.identifier).Owned();
+  return eng::Service<SaveGame>::Get().GetWeaponSave(weapon.identifier).Owned();
 }
 
 std::vector<WeaponInfo> WeaponManager::GetOwnedWeapons() const {

@@ -6,7 +6,6 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
-#include "engine/core/SingleInstance.h"
 #include "progression/CatalogueCodec.h"
 
 /// The catalogue of every weapon: lookups by identifier, the sorted and filtered views the menus,
@@ -56,8 +55,6 @@ class WeaponManager : public eng::Component {
   std::vector<WeaponInfo> allWeapons;
   std::vector<WeaponInfo> hiddenWeapons;  // listed only once owned
 
-  static WeaponManager* Instance() { return instance.Get(); }
-
   /// The attack multiplier of a level; levels outside 0..maxLevel (a hand-edited save) are clamped.
   static float AttackBoost(int level);
 
@@ -92,8 +89,6 @@ class WeaponManager : public eng::Component {
   std::vector<WeaponInfo> SortedUpTo(Rarity highest) const;
   /// Identifiers of allWeapons of exactly this rarity, in array order.
   std::vector<int> IDsOf(Rarity rarity) const;
-
-  static inline eng::SingleInstance<WeaponManager> instance;
 };
 
 namespace eng {

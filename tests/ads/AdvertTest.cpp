@@ -2,9 +2,11 @@
 
 #include "ads/AdDisplay.h"
 #include "ads/AdInitialise.h"
+#include "ads/AdWindows.h"
 #include "ads/VideoReward.h"
 #include "engine/ads/HouseAdOverlay.h"
 #include "engine/ads/HouseAdService.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/RewardManager.h"
@@ -20,7 +22,6 @@ class AdvertTest : public ProgressionFixture {
   void SetUp() override {
     ProgressionFixture::SetUp();
     StartGame();
-    AdDisplay::timesDisplayed = 0;
     Create("Ads")->AddComponent<AdInitialise>();
     Frames(1);
     eng::Reachability::SetOverride(NetworkReachability::reachableViaLocalAreaNetwork);
@@ -63,14 +64,14 @@ TEST_F(AdvertTest, OneInterstitialAtMostPerFiveMinuteWindow) {
   } cases[] = {{299, false, 0}, {300, true, 1}, {550, false, 1}, {600, true, 2}, {650, false, 2}};
   for (const auto& c : cases) {
     EXPECT_EQ(OpenSceneAt(c.seconds), c.shows) << c.seconds;
-    EXPECT_EQ(AdDisplay::timesDisplayed, c.timesDisplayed) << c.seconds;
+    EXPECT_EQ(eng::Service<AdWindows>::Get().timesDisplayed, c.timesDisplayed) << c.seconds;
   }
 }
 
 TEST_F(AdvertTest, MissedWindowsAreNotMadeUp) {
-  AdDisplay::timesDisplayed = 1;
+  eng::Service<AdWindows>::Get().timesDisplayed = 1;
   EXPECT_TRUE(OpenSceneAt(1000));
-  EXPECT_EQ(AdDisplay::timesDisplayed, 3);
+  EXPECT_EQ(eng::Service<AdWindows>::Get().timesDisplayed, 3);
   EXPECT_FALSE(OpenSceneAt(1199));
   EXPECT_TRUE(OpenSceneAt(1200));
 }
@@ -78,7 +79,7 @@ TEST_F(AdvertTest, MissedWindowsAreNotMadeUp) {
 TEST_F(AdvertTest, CarrierDataUsesUpTheWindowWithoutAnAdvert) {
   eng::Reachability::SetOverride(NetworkReachability::reachableViaCarrierDataNetwork);
   EXPECT_FALSE(OpenSceneAt(300));
-  EXPECT_EQ(AdDisplay::timesDisplayed, 1);
+  EXPECT_EQ(eng::Service<AdWindows>::Get().timesDisplayed, 1);
   eng::Reachability::SetOverride(NetworkReachability::reachableViaLocalAreaNetwork);
   EXPECT_FALSE(OpenSceneAt(599)) << "Wi-Fi back, but this window's chance is gone";
   EXPECT_TRUE(OpenSceneAt(600));
@@ -87,7 +88,7 @@ TEST_F(AdvertTest, CarrierDataUsesUpTheWindowWithoutAnAdvert) {
 TEST_F(AdvertTest, AdvertsOffShowNoInterstitialButTheVideoStillPays) {
   Save().adsOn = false;
   for (double seconds : {300.0, 600.0, 1500.0}) EXPECT_FALSE(OpenSceneAt(seconds)) << seconds;
-  EXPECT_EQ(AdDisplay::timesDisplayed, 0);
+  EXPECT_EQ(eng::Service<AdWindows>::Get().timesDisplayed, 0);
   auto* video = AddConfigured<VideoReward>(Create("Video"), [this](VideoReward& v) { v.manager = AddManager(); });
   video->ShowVideo();
   EXPECT_TRUE(Ads().IsShowing());

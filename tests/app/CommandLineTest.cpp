@@ -105,6 +105,14 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
   }
 }
 
+// The game takes its shared pieces for granted, so a boot scene that lacks one stops the start.
+TEST_F(CommandLineTest, ABootSceneWithoutAPieceOfTheGameIsADataError) {
+  content.Write("data/scenes/Boot.json", R"([{"name": "Game", "components": [{"type": "GameState"}]}])");
+  auto r = RunGame(Headless("--scene Tiny --frames 1"));
+  EXPECT_EQ(r.exitCode, 3) << r.output;
+  EXPECT_NE(r.output.find("data/scenes/Boot.json: /: the boot scene makes no SaveGame"), std::string::npos) << r.output;
+}
+
 TEST_F(CommandLineTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {
   // Simulations never open the store; their results outgrow a limit of one block at once.
   const std::string results = (content.Root() / "results.jsonl").string();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Services.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "fighter/ButtonsData.h"
@@ -113,7 +114,7 @@ TEST_F(DuelFixture, TutorialObjectsGoWhenTheTutorialIsOff) {
   for (bool on : {true, false}) {
     engine->LoadSceneNow("Hills");
     engine->scene().CreateObject("Switch")->AddComponent<ToggleTutorial>()->Toggle(on);
-    EXPECT_EQ(SaveGame::Instance()->tutorial, on);
+    EXPECT_EQ(eng::Service<SaveGame>::Get().tutorial, on);
     eng::GameObject* hint = engine->scene().CreateObject("Hint");
     hint->AddComponent<TutorialObject>();
     Frames(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "EngineFixture.h"
+#include "engine/core/Services.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/ProgressBar.h"
@@ -60,7 +61,7 @@ TEST_F(ComboTest, HitsOfOneComboRaiseTheDamageFactorAndShowLabelsFromTheSecond) 
       {1.5f, "Combo 5\n150% Damage"},
       {1.5f, "Combo 6\n150% Damage"},
   };
-  const auto& colours = GameState::Instance()->comboColours;
+  const auto& colours = eng::Service<GameState>::Get().comboColours;
   int number = 0;
   for (const Hit& h : hits) {
     ++number;

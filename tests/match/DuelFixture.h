@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
@@ -26,8 +27,8 @@ class DuelFixture : public EngineFixture {
     Frames(1);  // the save data loads on its first frame
   }
 
-  GameState& State() { return *GameState::Instance(); }
-  GameControl& Match() { return *GameControl::Instance(); }
+  GameState& State() { return eng::Service<GameState>::Get(); }
+  GameControl& Match() { return *eng::Service<GameControl>::Find(); }
   Ninja& P1() { return *Match().Fighter(0); }
   Ninja& P2() { return *Match().Fighter(1); }
   static WeaponData& Rig(const Ninja& fighter) { return *fighter.weaponData->GetComponent<WeaponData>(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "match/DuelFixture.h"
 #include "match/TimeController.h"
@@ -14,7 +15,7 @@ TEST_F(GameStateTest, ASecondGameStateRemovesItselfAndTheFirstKeepsItsValues) {
   GameState* first = &State();
   Create("Another")->AddComponent<GameState>();
   Frames(1);
-  EXPECT_EQ(GameState::Instance(), first);
+  EXPECT_EQ(eng::Service<GameState>::Find(), first);
   EXPECT_EQ(eng::FindObjectsOfType<GameState>().size(), 1u);
   EXPECT_EQ(State().p2Health, 42);
 }
@@ -23,7 +24,7 @@ TEST_F(GameStateTest, TheRecordSurvivesSceneLoads) {
   State().p1SuitId = 3;
   engine->LoadSceneNow("Home");
   engine->LoadSceneNow("GameOver");
-  ASSERT_NE(GameState::Instance(), nullptr);
+  ASSERT_NE(eng::Service<GameState>::Find(), nullptr);
   EXPECT_EQ(State().p1SuitId, 3);
   EXPECT_NE(State().tc, nullptr);
 }
@@ -72,7 +73,7 @@ TEST_F(GameStateTest, TheBackKeyDuringTheCountdownLeavesWithTimeRunning) {
 TEST_F(GameStateTest, AnUnknownSuitFallsBackToTheFirstSuitsFighter) {
   State().p1SuitId = 999;
   State().p2WeaponId = 999;
-  EXPECT_EQ(State().GetP1Ninja().name, SuitManager::Instance()->allSuits.front().ninja.name);
+  EXPECT_EQ(State().GetP1Ninja().name, eng::Service<SuitManager>::Get().allSuits.front().ninja.name);
   EXPECT_FALSE(State().GetP2Weapon().Empty());
 }
 

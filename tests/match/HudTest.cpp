@@ -194,6 +194,7 @@ TEST_F(HudTest, StunDisplayBarDrainsTowardsItsLeftEnd) {
 }
 
 TEST_F(HudTest, PauseMenuResumeButtonRestartsTheFightAndClosesTheMenu) {
+  engine->Boot();  // the match reads the fight's set-up
   auto* hud = eng::Instantiate(eng::LoadTemplate("hud/fight_hud"));
   auto* matchObject = Create("match");
   matchObject->SetActive(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Services.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Text.h"
 #include "match/CameraTracker.h"
@@ -118,7 +119,7 @@ TEST_F(MatchEndTest, LosingToTheComputerSavesNothingAndSkipsTheCutscene) {
   State().gameOverPackage.gold = 30;
   State().gameOverPackage.hasCutscene = true;
   State().gameOverPackage.cutsceneName = "Home";
-  SaveGame::Instance()->tutorial = true;
+  eng::Service<SaveGame>::Get().tutorial = true;
   int gold = State().gold;
   StartFight(K::p1NinjaController, K::basicAIController);
   SkipCountdown();
@@ -129,7 +130,7 @@ TEST_F(MatchEndTest, LosingToTheComputerSavesNothingAndSkipsTheCutscene) {
   EXPECT_FALSE(State().gameOverPackage.won);
   EXPECT_FALSE(State().gameOverPackage.hasCutscene);
   EXPECT_EQ(State().gold, gold);
-  EXPECT_TRUE(SaveGame::Instance()->tutorial) << "nothing was saved";
+  EXPECT_TRUE(eng::Service<SaveGame>::Get().tutorial) << "nothing was saved";
 }
 
 TEST_F(MatchEndTest, AWonFightWithACutsceneGoesThereAndGrantsTheRewards) {
@@ -137,7 +138,7 @@ TEST_F(MatchEndTest, AWonFightWithACutsceneGoesThereAndGrantsTheRewards) {
   State().gameOverPackage.weapon = 2;
   State().gameOverPackage.hasCutscene = true;
   State().gameOverPackage.cutsceneName = "Home";
-  SaveGame::Instance()->tutorial = true;
+  eng::Service<SaveGame>::Get().tutorial = true;
   int silver = State().silver;
   StartFight(K::p1NinjaController, K::p2NinjaController);
   SkipCountdown();
@@ -148,8 +149,8 @@ TEST_F(MatchEndTest, AWonFightWithACutsceneGoesThereAndGrantsTheRewards) {
   EXPECT_TRUE(State().gameOverPackage.won) << "two players: a win whoever wins";
   EXPECT_FALSE(State().gameOverPackage.hasCutscene);
   EXPECT_EQ(State().silver, silver + 12);
-  EXPECT_GE(SaveGame::Instance()->GetWeaponSave(2).level, 1);
-  EXPECT_FALSE(SaveGame::Instance()->tutorial);
+  EXPECT_GE(eng::Service<SaveGame>::Get().GetWeaponSave(2).level, 1);
+  EXPECT_FALSE(eng::Service<SaveGame>::Get().tutorial);
 }
 
 TEST_F(MatchEndTest, BothFallingWithinTheBannerDelayIsATieWithOneBanner) {
@@ -182,7 +183,7 @@ TEST_F(MatchEndTest, AWinRaisesTheCampaignOrHardcoreProgressAndAwardsThePackageW
     int expectedCurrent, expectedHardcore;
   } cases[] = {{7, 5, -1, -1, 7, -1}, {-3, 5, -1, 0, 5, -3}, {0, 5, -1, 0, 5, -1}};
   for (const Case& c : cases) {
-    SaveGame& save = *SaveGame::Instance();
+    SaveGame& save = eng::Service<SaveGame>::Get();
     save.currentLevel = c.current;
     save.currentHardcoreLevel = c.hardcore;
     save.GetWeaponSave(4).level = 0;

@@ -4,6 +4,7 @@
 #include "ai/BasicAIController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Services.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -120,7 +121,7 @@ TEST_F(MatchSetupTest, TheFirstFrameSetsWhichLayersMeet) {
 }
 
 TEST_F(MatchSetupTest, MusicSwitchedOffInTheSaveSilencesTheArena) {
-  SaveGame::Instance()->music = false;
+  eng::Service<SaveGame>::Get().music = false;
   StartFight();
   Frames(1);
   EXPECT_FALSE(eng::FindWithTag("Music")->GetComponent<eng::AudioSource>()->Enabled());
@@ -132,7 +133,7 @@ TEST_F(MatchSetupTest, ASecondMatchControllerRemovesItsObject) {
   eng::GameObject* extra = Create("Extra");
   extra->AddComponent<GameControl>();
   Frames(1);
-  EXPECT_EQ(GameControl::Instance(), first);
+  EXPECT_EQ(eng::Service<GameControl>::Find(), first);
   EXPECT_EQ(eng::Find("Extra"), nullptr);
   EXPECT_EQ(eng::FindObjectsOfType<Ninja>().size(), 2u);
 }

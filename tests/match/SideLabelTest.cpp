@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,7 @@ class SideLabelTest : public test::DuelFixture {
     StartFight(p1, p2);
     Frames(1);  // the match links the HUD on its first frame
   }
-  static eng::Color SuitColour(int suit) { return SuitManager::Instance()->GetSuit(suit)->colour; }
+  static eng::Color SuitColour(int suit) { return eng::Service<SuitManager>::Get().GetSuit(suit)->colour; }
   PlayerLabel& Label(int side) { return *Match().sides[side].label; }
   std::string BarText(int side) { return Label(side).text->text; }
   eng::Color BarColour(int side) { return Label(side).fill->color; }

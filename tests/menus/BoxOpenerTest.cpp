@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "menus/BoxOpener.h"
 #include "menus/BoxTile.h"
@@ -38,8 +39,9 @@ class BoxOpenerTest : public ProgressionFixture {
     for (int i = 0; i < draws; ++i) {
       EXPECT_TRUE(opener->GetRewards(kind));
       const std::string category =
-          opener->IsSuit() ? "suit"
-                           : opener->GetWeaponRarityString(WeaponManager::Instance()->GetWeapon(opener->Id())->rarity);
+          opener->IsSuit()
+              ? "suit"
+              : opener->GetWeaponRarityString(eng::Service<WeaponManager>::Get().GetWeapon(opener->Id())->rarity);
       ++counts[category];
     }
     std::map<std::string, double> shares;
@@ -114,7 +116,7 @@ TEST_F(BoxOpenerTest, AnOwnedSuitIsTryAgainWithTheGoldPaid) {
     o.cardText = Create("CardText", object)->AddComponent<eng::Text>();
     o.probabilities[0] = {1, 0, 0, 0, 0};  // suits only
   });
-  for (int id : SuitManager::Instance()->AllIDs()) Save().GetSuitSave(id).owned = true;
+  for (int id : eng::Service<SuitManager>::Get().AllIDs()) Save().GetSuitSave(id).owned = true;
   Frames(1 + 2 * 60 + 2);
   EXPECT_TRUE(opener->IsSuit());
   EXPECT_TRUE(opener->AlreadyOwned());

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +27,7 @@ namespace {
 /// The shipped game booted, with its campaign screens loaded on demand.
 class CampaignScreensTest : public DuelFixture {
  protected:
-  SaveGame& Save() { return *SaveGame::Instance(); }
+  SaveGame& Save() { return eng::Service<SaveGame>::Get(); }
   void Open(const std::string& scene, int level = 0) {
     State().activeLevel = level;
     engine->LoadSceneNow(scene);
@@ -164,7 +165,7 @@ TEST_F(CampaignScreensTest, DifficultyBandsWordsAndBar) {
 }
 
 TEST_F(CampaignScreensTest, TheBriefingRatesTheLevelAgainstThePlayer) {
-  const LevelManager::Level level = LevelManager::Instance()->GetLevelFromID(20);
+  const LevelManager::Level level = eng::Service<LevelManager>::Get().GetLevelFromID(20);
   Open("LevelMenu", 20);
   const auto& briefing = Only<LevelMenu>();
   const float expected = level.FightHealth() * level.enemyAttackPercentage / (1 * State().p1Health);
@@ -175,7 +176,7 @@ TEST_F(CampaignScreensTest, TheBriefingRatesTheLevelAgainstThePlayer) {
 }
 
 TEST_F(CampaignScreensTest, ARepeatedClearShowsAndPaysATenth) {
-  auto& metadata = const_cast<LevelMetadataManager&>(*LevelMetadataManager::Instance());
+  auto& metadata = const_cast<LevelMetadataManager&>(eng::Service<LevelMetadataManager>::Get());
   auto row = std::ranges::find(metadata.metadatas, 4, &LevelMetadataManager::LevelMetadata::identification);
   row->goldReward = 100;
   row->silverReward = 55;
@@ -198,7 +199,7 @@ TEST_F(CampaignScreensTest, ARepeatedClearShowsAndPaysATenth) {
 TEST_F(CampaignScreensTest, SkipShowsEveryLineThenGoStartsTheFight) {
   Open("LevelMenu", 1);
   auto& briefing = Only<LevelMenu>();
-  const std::size_t lines = LevelMetadataManager::Instance()->GetMetadata(1).dialogueList->size();
+  const std::size_t lines = eng::Service<LevelMetadataManager>::Get().GetMetadata(1).dialogueList->size();
   ASSERT_EQ(lines, 3u);
   EXPECT_EQ(briefing.DialogueShown(), 1) << "the first line comes with the briefing";
   EXPECT_EQ(TextOf("Canvas/Go/Label"), "Skip");
@@ -213,7 +214,7 @@ TEST_F(CampaignScreensTest, SkipShowsEveryLineThenGoStartsTheFight) {
 
   briefing.ButtonPress();
   EXPECT_EQ(TextOf("Canvas/Go/Label"), "Loading");
-  const LevelManager::Level level = LevelManager::Instance()->GetLevelFromID(1);
+  const LevelManager::Level level = eng::Service<LevelManager>::Get().GetLevelFromID(1);
   EXPECT_FLOAT_EQ(State().p2Health, level.FightHealth());
   EXPECT_EQ(State().p2SuitId, level.enemySuitID);
   EXPECT_EQ(State().p2Controller, ControllerKind::basicAIController);
@@ -247,7 +248,8 @@ TEST_F(CampaignScreensTest, ALossKeepsTheRetryAndShowsTheLevelsLossCard) {
   OpenGameOver(12, false, 40);
   EXPECT_TRUE(Retrying());
   Frames(1);
-  EXPECT_EQ(TextOf("Canvas/Frame/LossCard/Line"), LevelMetadataManager::Instance()->GetMetadata(12).lossDialogue.text);
+  EXPECT_EQ(TextOf("Canvas/Frame/LossCard/Line"),
+            eng::Service<LevelMetadataManager>::Get().GetMetadata(12).lossDialogue.text);
   EXPECT_EQ(TextOf("Canvas/TopBar/Gold/Amount"), "300") << "no count-up after a loss";
   EXPECT_EQ(TextOf("Canvas/Title"), "You Lose");
 }
@@ -265,7 +267,7 @@ TEST_F(CampaignScreensTest, AWinCountsUpAndNamesTheWeapon) {
 }
 
 TEST_F(CampaignScreensTest, RetryPaysARepeatAndGoesBackToTheFight) {
-  const auto last = LevelMetadataManager::Instance()->GetMetadata(50);
+  const auto last = eng::Service<LevelMetadataManager>::Get().GetMetadata(50);
   Save().currentLevel = 50;  // the last level was just cleared for the first time, at the full reward
   OpenGameOver(50, true, last.goldReward, last.silverReward);
   Only<Retry>().LoadScene();
@@ -274,7 +276,7 @@ TEST_F(CampaignScreensTest, RetryPaysARepeatAndGoesBackToTheFight) {
   Frames(1);
   EXPECT_EQ(eng::ActiveSceneName(), "Hills");
 
-  const auto lost = LevelMetadataManager::Instance()->GetMetadata(12);
+  const auto lost = eng::Service<LevelMetadataManager>::Get().GetMetadata(12);
   Save().currentLevel = 11;
   OpenGameOver(12, false);
   Only<Retry>().LoadScene();

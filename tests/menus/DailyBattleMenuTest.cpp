@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/DailyBattleElement.h"
@@ -31,8 +32,7 @@ class DailyBattleMenuTest : public ProgressionFixture {
   void SetUp() override {
     ProgressionFixture::SetUp();
     StartGame();
-    Create("Levels")->AddComponent<LevelManager>();
-    auto* settings = Create("Settings")->AddComponent<TimeServerSettings>();
+    auto* settings = &eng::Service<TimeServerSettings>::Get();
     settings->host = "127.0.0.1";
     settings->port = server.Port();
     eng::Reachability::SetOverride(NetworkReachability::reachableViaLocalAreaNetwork);

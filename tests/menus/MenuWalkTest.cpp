@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/BinaryRun.h"
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -148,9 +149,9 @@ TEST_F(FightEndTest, AQuickMatchRetryGoesBackToTheSetUp) {
   Click("Quick Match");
   ASSERT_EQ(engine->ActiveSceneName(), "P1WeaponSelect");
   Click("Fight!");
-  ASSERT_NE(GameControl::Instance(), nullptr);
+  ASSERT_NE(eng::Service<GameControl>::Find(), nullptr);
   Frames(60 * 5);  // past the countdown
-  GameControl::Instance()->Fighter(0)->TakeDamage(1000);
+  eng::Service<GameControl>::Find()->Fighter(0)->TakeDamage(1000);
   PlayUntil("GameOver");
   Frames(2);
   Click("Retry");
@@ -165,7 +166,7 @@ TEST_F(FightEndTest, TwoPeopleKeepScoreUntilTheyGoHome) {
   const std::string arena = engine->ActiveSceneName();
   for (int fight = 0; fight < 2; ++fight) {
     Frames(60 * 5);
-    GameControl::Instance()->Fighter(fight == 0 ? 1 : 0)->TakeDamage(1000);
+    eng::Service<GameControl>::Find()->Fighter(fight == 0 ? 1 : 0)->TakeDamage(1000);
     PlayUntil("GameOver");
     Frames(2);
     if (fight > 0) break;

@@ -4,6 +4,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/FieldAssignment.h"
+#include "engine/core/Services.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighter/Ninja.h"
 #include "progression/SuitImageManager.h"
@@ -22,7 +23,7 @@ TEST_F(CatalogueDataTest, TheShippedCataloguesLoadWithAPictureForEveryEntry) {
   ASSERT_EQ(eng::AssignField(scene(), "WeaponCardManager.allWeaponCards=catalogue:weapon_cards"), std::nullopt);
   ASSERT_EQ(eng::AssignField(scene(), "SuitImageManager.allSuitImages=catalogue:suit_images"), std::nullopt);
 
-  const SuitManager& suits = *SuitManager::Instance();
+  const SuitManager& suits = eng::Service<SuitManager>::Get();
   std::vector<int> expectedSuits;
   for (int id = 0; id <= 14; ++id) expectedSuits.push_back(id);
   EXPECT_EQ(suits.AllIDs(), expectedSuits);
@@ -34,7 +35,7 @@ TEST_F(CatalogueDataTest, TheShippedCataloguesLoadWithAPictureForEveryEntry) {
   }
   EXPECT_EQ(suitNames.size(), suits.allSuits.size());
 
-  const WeaponManager& weapons = *WeaponManager::Instance();
+  const WeaponManager& weapons = eng::Service<WeaponManager>::Get();
   ASSERT_FALSE(weapons.allWeapons.empty());
   EXPECT_EQ(weapons.allWeapons.front().identifier, 0) << "the weapon everyone owns leads the list";
   std::set<std::string> weaponNames;
@@ -54,7 +55,7 @@ TEST_F(CatalogueDataTest, TheShippedCataloguesLoadWithAPictureForEveryEntry) {
 TEST_F(CatalogueDataTest, EverySuitIsAFighterInItsOwnLook) {
   ASSERT_NE(eng::Instantiate(eng::LoadTemplate("progression/singletons")), nullptr);
   std::set<std::string> looks;
-  for (const auto& suit : SuitManager::Instance()->allSuits) {
+  for (const auto& suit : eng::Service<SuitManager>::Get().allSuits) {
     SCOPED_TRACE(suit.name);
     eng::GameObject* fighter = eng::Instantiate(suit.ninja, eng::Vec3(0, 5), 0);
     ASSERT_NE(fighter, nullptr);
@@ -143,7 +144,7 @@ TEST_F(CatalogueDataTest, ListsMayBeInlineButCatalogueNamesStayInTheirFolder) {
   content.Write("data/scenes/Inline.json", R"([{"name": "M", "components": [{"type": "SuitManager", "fields": {
     "allSuits": [{"identifier": 3, "name": "three"}]}}]}])");
   engine->LoadSceneNow("Inline");
-  EXPECT_EQ(SuitManager::Instance()->GetSuit(0)->name, "three");
+  EXPECT_EQ(eng::Service<SuitManager>::Get().GetSuit(0)->name, "three");
 }
 
 }  // namespace

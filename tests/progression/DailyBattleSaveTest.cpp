@@ -4,6 +4,7 @@
 
 #include "FakeNtpServer.h"
 #include "ProgressionFixture.h"
+#include "engine/core/Services.h"
 #include "progression/TimeServerSettings.h"
 
 namespace test {
@@ -21,7 +22,7 @@ class DailyBattleSaveTest : public ProgressionFixture {
   void SetUp() override {
     ProgressionFixture::SetUp();
     StartGame();
-    settings = Create("Settings")->AddComponent<TimeServerSettings>();
+    settings = &eng::Service<TimeServerSettings>::Get();
     settings->host = "127.0.0.1";
     settings->port = server.Port();
   }

@@ -6,6 +6,7 @@
 
 #include "FakeNtpServer.h"
 #include "ProgressionFixture.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/FreeGiftNotification.h"
 #include "progression/RewardManager.h"
@@ -30,7 +31,7 @@ class FreeGiftTest : public ProgressionFixture {
   void SetUp() override {
     ProgressionFixture::SetUp();
     StartGame();
-    auto* settings = Create("Settings")->AddComponent<TimeServerSettings>();
+    auto* settings = &eng::Service<TimeServerSettings>::Get();
     settings->host = "127.0.0.1";
     settings->port = server.Port();
     server.AnswerTicks(NETWORK_NOW);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
+#include "engine/core/Services.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMetadataManager.h"
 #include "progression/LevelPreviewManager.h"
@@ -47,18 +48,14 @@ class LevelManagerTest : public ProgressionFixture {
   void SetUp() override {
     ProgressionFixture::SetUp();
     StartGame();
-    eng::GameObject* catalogues = Create("Levels");
-    levels = AddConfigured<LevelManager>(catalogues, [](LevelManager& m) {
-      m.levels = {MakeLevel(1, 50), MakeLevel(7, 120), MakeLevel(12, 150)};
-      m.hardcoreLevels = {{-7, 400, 1.5f}};
-    });
-    metadata = AddConfigured<LevelMetadataManager>(catalogues, [](LevelMetadataManager& m) {
-      m.metadatas = {MakeMetadata(1), MakeMetadata(7)};
-      m.hardcoreMetadatas = {{-7, 900, 1800, 4, 250}};
-      m.hardcoreDialogue = {Line("Hara", "the dark trials"), Line("Kiro", "ready")};
-      m.hardcoreLossDialogue = Line("Hara", "again");
-    });
-    Frames(1);
+    levels = &eng::Service<LevelManager>::Get();
+    levels->levels = {MakeLevel(1, 50), MakeLevel(7, 120), MakeLevel(12, 150)};
+    levels->hardcoreLevels = {{-7, 400, 1.5f}};
+    metadata = &eng::Service<LevelMetadataManager>::Get();
+    metadata->metadatas = {MakeMetadata(1), MakeMetadata(7)};
+    metadata->hardcoreMetadatas = {{-7, 900, 1800, 4, 250}};
+    metadata->hardcoreDialogue = {Line("Hara", "the dark trials"), Line("Kiro", "ready")};
+    metadata->hardcoreLossDialogue = Line("Hara", "again");
   }
 
   LevelManager* levels = nullptr;
@@ -154,8 +151,8 @@ TEST_F(LevelManagerTest, PreviewsComeFromTheScenesTableByAbsoluteId) {
 // The shipped catalogues: every level and hardcore level has its surroundings.
 TEST_F(ProgressionFixture, ShippedCampaignHasFiftyLevelsOfEachKind) {
   StartShippedGame();
-  const LevelManager& levels = *LevelManager::Instance();
-  const LevelMetadataManager& metadata = *LevelMetadataManager::Instance();
+  const LevelManager& levels = eng::Service<LevelManager>::Get();
+  const LevelMetadataManager& metadata = eng::Service<LevelMetadataManager>::Get();
   ASSERT_EQ(levels.levels.size(), 50u);
   ASSERT_EQ(levels.hardcoreLevels.size(), 50u);
   for (int id = 1; id <= 50; ++id) {

@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/core/Services.h"
 #include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/Prefs.h"
 #include "match/GameState.h"
+#include "progression/LevelManager.h"
+#include "progression/LevelMetadataManager.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitManager.h"
+#include "progression/TimeServerSettings.h"
 #include "progression/WeaponManager.h"
 
 namespace test {
@@ -73,12 +77,16 @@ class ProgressionFixture : public EngineFixture {
     return component;
   }
 
-  /// The boot singletons with small catalogues, and the first frame in which the save loads.
+  /// Every piece the boot scene makes, with small catalogues (and no levels), and the first
+  /// frame in which the save loads.
   void StartGame() {
     eng::GameObject* boot = Create("Boot");
     boot->AddComponent<GameState>();
     AddConfigured<WeaponManager>(boot, [this](WeaponManager& m) { m.allWeapons = weapons; });
     AddConfigured<SuitManager>(boot, [this](SuitManager& m) { m.allSuits = suits; });
+    boot->AddComponent<LevelManager>();
+    boot->AddComponent<LevelMetadataManager>();
+    boot->AddComponent<TimeServerSettings>();
     boot->AddComponent<SaveGame>();
     Frames(1);
   }
@@ -97,8 +105,8 @@ class ProgressionFixture : public EngineFixture {
   }
 
   eng::Prefs& Store() { return engine->prefs(); }
-  SaveGame& Save() { return *SaveGame::Instance(); }
-  GameState& State() { return *GameState::Instance(); }
+  SaveGame& Save() { return eng::Service<SaveGame>::Get(); }
+  GameState& State() { return eng::Service<GameState>::Get(); }
 
   std::filesystem::path dataDir;
   std::vector<WeaponInfo> weapons{Weapon(0, "katana", Rarity::common), Weapon(1, "nunchaku", Rarity::rare),

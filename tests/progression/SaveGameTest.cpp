@@ -222,10 +222,10 @@ TEST_F(SaveGameTest, ADamagedStoreIsMovedAsideAndTheGameStartsFresh) {
 TEST_F(SaveGameTest, ASecondSaveGameRemovesItselfAndTheFirstKeepsItsValues) {
   StartGame();
   Save().currentLevel = 9;
-  SaveGame* first = SaveGame::Instance();
+  SaveGame* first = &eng::Service<SaveGame>::Get();
   Create("Duplicate")->AddComponent<SaveGame>();
   Frames(2);
-  EXPECT_EQ(SaveGame::Instance(), first);
+  EXPECT_EQ(&eng::Service<SaveGame>::Get(), first);
   EXPECT_EQ(scene().FindObjectsOfType<SaveGame>().size(), 1u);
   EXPECT_EQ(Save().currentLevel, 9) << "the newcomer did not load over the instance";
 }

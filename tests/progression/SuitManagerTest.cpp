@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ProgressionFixture.h"
+#include "engine/core/Services.h"
 #include "progression/SuitImageManager.h"
 
 namespace test {
@@ -15,7 +16,7 @@ class SuitManagerTest : public ProgressionFixture {
     StartGame();
     Manager().hiddenSuits = {Suit(40)};
   }
-  SuitManager& Manager() { return *SuitManager::Instance(); }
+  SuitManager& Manager() { return eng::Service<SuitManager>::Get(); }
 };
 
 TEST_F(SuitManagerTest, SortsByIdentifier) {
@@ -59,8 +60,8 @@ TEST_F(SuitManagerTest, ImagesComeFromTheScenesImageManagerAndAreDroppedWithTheS
   });
   EXPECT_EQ(Manager().GetSuit(2)->Image().name, "fighters/suit_02/menu");
   engine->scene().Clear();  // a scene load keeps only what survives loads
-  EXPECT_NE(SuitManager::Instance(), nullptr);
-  EXPECT_EQ(SuitImageManager::Instance(), nullptr);
+  EXPECT_NE(eng::Service<SuitManager>::Find(), nullptr);
+  EXPECT_EQ(eng::Service<SuitImageManager>::Find(), nullptr);
 }
 
 }  // namespace

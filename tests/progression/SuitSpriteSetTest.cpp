@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/FieldAssignment.h"
+#include "engine/core/Services.h"
 #include "engine/render/SpriteRenderer.h"
 #include "progression/SuitManager.h"
 
@@ -25,7 +26,7 @@ class SuitSpriteSetTest : public EngineFixture {
 
   const SuitManager::SuitInfo& ReadSuit(const std::string& row) {
     EXPECT_EQ(eng::AssignField(scene(), "SuitManager.allSuits=[" + row + "]"), std::nullopt);
-    return SuitManager::Instance()->allSuits.at(0);
+    return eng::Service<SuitManager>::Get().allSuits.at(0);
   }
 
   static std::vector<std::string> Sprites(eng::GameObject& object) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ProgressionFixture.h"
+#include "engine/core/Services.h"
 #include "progression/WeaponCardManager.h"
 
 namespace test {
@@ -19,7 +20,7 @@ class WeaponManagerTest : public ProgressionFixture {
     StartGame();
     Manager().hiddenWeapons = {Weapon(20, "ghost fan", Rarity::epic), Weapon(21, "bone whip", Rarity::common)};
   }
-  WeaponManager& Manager() { return *WeaponManager::Instance(); }
+  WeaponManager& Manager() { return eng::Service<WeaponManager>::Get(); }
 };
 
 TEST_F(WeaponManagerTest, SortsByRarityThenByNameIgnoringCase) {

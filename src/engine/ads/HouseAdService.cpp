@@ -9,9 +9,9 @@
 
 namespace eng {
 
-void HouseAdService::Initialize(const std::string& gameId, bool testMode) {
+// Our own cards look the same in test mode.
+void HouseAdService::Initialize(const std::string& gameId, bool /*testMode*/) {
   gameId_ = gameId;
-  testMode_ = testMode;
   initialized_ = true;
 }
 

@@ -23,7 +23,6 @@ class HouseAdService : public AdService {
   void Show(const std::string& placement, std::function<void(AdShowResult)> onDone) override;
   bool IsShowing() const override { return static_cast<bool>(overlay_); }
   const std::string& GameId() const { return gameId_; }
-  bool TestMode() const { return testMode_; }
 
   /// Called by the overlay when the player closes or skips it.
   void Finish(AdShowResult result);
@@ -32,7 +31,6 @@ class HouseAdService : public AdService {
   bool Open(const char* templateName, std::function<void(AdShowResult)> onDone);
 
   bool initialized_ = false;
-  bool testMode_ = false;
   std::string gameId_;
   Ref<GameObject> overlay_;
   std::function<void(AdShowResult)> onDone_;

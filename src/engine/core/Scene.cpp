@@ -76,13 +76,6 @@ GameObject* Scene::FindWithTag(const std::string& tag) const {
   return nullptr;
 }
 
-std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
-  std::vector<GameObject*> out;
-  for (auto& o : objects_)
-    if (o->tag == tag && !o->destroyPending_ && o->ActiveInHierarchy()) out.push_back(o.get());
-  return out;
-}
-
 GameObject* Scene::Find(const std::string& name) const {
   size_t slash = name.find('/');
   if (slash != std::string::npos) {

@@ -33,7 +33,6 @@ class Scene {
   void MarkPersistent(GameObject* object);
 
   GameObject* FindWithTag(const std::string& tag) const;
-  std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
   /// First active object with this name; a path "A/B" looks below root A.
   GameObject* Find(const std::string& name) const;
   std::vector<GameObject*> Roots() const;

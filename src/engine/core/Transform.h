@@ -37,8 +37,6 @@ class Transform {
   Affine2 LocalMatrix() const;
 
   Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
-  Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
-  Vec2 TransformDirection(Vec2 local) const { return WorldMatrix().ApplyVector(local).Normalized(); }
 
   /// Set by code that moves this object or an ancestor; bodies teleport and then clear it.
   bool MovedByCode() const { return movedByCode_; }

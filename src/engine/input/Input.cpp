@@ -7,7 +7,6 @@ namespace eng {
 
 bool Input::GetKey(const KeyName& key) { return Service<Input>::Get().Held(key); }
 bool Input::GetKeyDown(const KeyName& key) { return Service<Input>::Get().Pressed(key); }
-bool Input::GetKeyUp(const KeyName& key) { return Service<Input>::Get().Released(key); }
 KeyName Input::PadKey(int player, bool right) { return "Pad" + std::to_string(player) + (right ? "Right" : "Left"); }
 
 bool Input::IsKeyName(const KeyName& key) {
@@ -20,11 +19,8 @@ bool Input::IsKeyName(const KeyName& key) {
 
 void Input::KeyEvent(const KeyName& key, bool down) {
   Tell({InputEvent::Kind::key, key, 0, down, {}});
-  if (down) {
-    if (held_.insert(key).second) pressed_.insert(key);
-  } else if (held_.erase(key)) {
-    released_.insert(key);
-  }
+  if (!down) held_.erase(key);
+  else if (held_.insert(key).second) pressed_.insert(key);
 }
 
 void Input::PointerEvent(int id, Vec2 position, bool down) {
@@ -52,7 +48,6 @@ void Input::EndFrame() {
   wheel_ = {};
   focusLostThisFrame_ = false;
   pressed_.clear();
-  released_.clear();
   for (auto it = pointers_.begin(); it != pointers_.end();) {
     it->second.pressedThisFrame = it->second.releasedThisFrame = false;
     // Touch fingers that lifted are gone; the mouse stays as a hovering pointer.
@@ -75,7 +70,6 @@ void Input::FocusLost() {
 void Input::LetGoOfEverything() {
   held_.clear();
   pressed_.clear();
-  released_.clear();
   pointers_.clear();
   wheel_ = {};
 }

@@ -34,7 +34,6 @@ class Input {
   // Static queries for game code.
   static bool GetKey(const KeyName& key);
   static bool GetKeyDown(const KeyName& key);
-  static bool GetKeyUp(const KeyName& key);
   /// The key of a game pad's left or right fighting button for player 1 or 2: "Pad1Left" ...
   static KeyName PadKey(int player, bool right);
   /// True for the names above and the pad keys, the only ones the keyboard and pads report.
@@ -51,7 +50,6 @@ class Input {
 
   bool Held(const KeyName& key) const { return held_.count(key) > 0; }
   bool Pressed(const KeyName& key) const { return pressed_.count(key) > 0; }
-  bool Released(const KeyName& key) const { return released_.count(key) > 0; }
   const std::map<int, Pointer>& Pointers() const { return pointers_; }
   /// How far the mouse wheel turned this frame, in notches.
   Vec2 Wheel() const { return wheel_; }
@@ -73,7 +71,7 @@ class Input {
   void LetGoOfEverything();
 
   std::function<void(const InputEvent&)> listener_;
-  std::set<KeyName> held_, pressed_, released_;
+  std::set<KeyName> held_, pressed_;
   std::map<int, Pointer> pointers_;
   Vec2 wheel_;
   bool focusLostThisFrame_ = false;

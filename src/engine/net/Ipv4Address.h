@@ -10,7 +10,6 @@ struct Ipv4Address {
   std::array<std::uint8_t, 4> octets{};
 
   static constexpr Ipv4Address Loopback() { return Ipv4Address{{127, 0, 0, 1}}; }
-  static constexpr Ipv4Address Any() { return Ipv4Address{{0, 0, 0, 0}}; }
 
   /// The address in network byte order, as sockets want it.
   std::uint32_t ToNetworkOrder() const;

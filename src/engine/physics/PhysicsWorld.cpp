@@ -82,7 +82,7 @@ void PhysicsWorld::FindNewContacts() {
 
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
-  SyncFromScene(dt);
+  SyncFromScene();
   contacts_->BeginStep();
   world_->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   contacts_->EndHeldBack();
@@ -100,10 +100,10 @@ void PhysicsWorld::SortBodiesParentsFirst() {
   for (size_t i = 0; i < byDepth_.size(); ++i) bodies_[i] = byDepth_[i].second;
 }
 
-void PhysicsWorld::SyncFromScene(float dt) {
+void PhysicsWorld::SyncFromScene() {
   SortBodiesParentsFirst();
   for (Joint2D* joint : joints_) joint->RememberAngle();
-  for (Rigidbody2D* body : bodies_) body->SyncFromScene(dt);
+  for (Rigidbody2D* body : bodies_) body->SyncFromScene();
   for (Collider2D* collider : colliders_) collider->Sync();
   for (Joint2D* joint : joints_) joint->Sync();
   for (Rigidbody2D* body : bodies_) body->transform().ClearMovedByCode();

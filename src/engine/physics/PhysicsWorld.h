@@ -101,7 +101,7 @@ class PhysicsWorld final : public SceneObserver {
  private:
   void CreateWorld();
   void SortBodiesParentsFirst();
-  void SyncFromScene(float dt);
+  void SyncFromScene();
 
   Scene& scene_;
   PhysicsLayers layers_;

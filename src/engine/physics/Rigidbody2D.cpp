@@ -275,10 +275,6 @@ void Rigidbody2D::AddForce(Vec2 force) {
   if (body_ && IsFinite(force)) body_->ApplyForceToCenter(ToB2(force), true);
 }
 
-void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint) {
-  if (body_ && IsFinite(force) && IsFinite(worldPoint)) body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
-}
-
 void Rigidbody2D::AddTorque(float torque) {
   if (body_ && std::isfinite(torque)) body_->ApplyTorque(torque, true);
 }
@@ -290,14 +286,6 @@ void Rigidbody2D::AddImpulse(Vec2 impulse) {
 void Rigidbody2D::AddImpulseAtPosition(Vec2 impulse, Vec2 worldPoint) {
   if (body_ && IsFinite(impulse) && IsFinite(worldPoint))
     body_->ApplyLinearImpulse(ToB2(impulse), ToB2(worldPoint), true);
-}
-
-void Rigidbody2D::MovePosition(Vec2 position) {
-  if (IsFinite(position)) moveTarget_ = position;
-}
-
-void Rigidbody2D::MoveRotation(float degrees) {
-  if (std::isfinite(degrees)) turnTarget_ = degrees;
 }
 
 Vec2 Rigidbody2D::Position() const { return body_ ? ToVec2(body_->GetPosition()) : transform().Position().XY(); }
@@ -319,7 +307,7 @@ Rigidbody2D* Rigidbody2D::AncestorBody() const {
   return nullptr;
 }
 
-void Rigidbody2D::SyncFromScene(float dt) {
+void Rigidbody2D::SyncFromScene() {
   if (!body_) return;
   ApplySettings();
   const bool parentMirrored = ParentMirrored();
@@ -332,7 +320,6 @@ void Rigidbody2D::SyncFromScene(float dt) {
     worldMirrored_ = mirrored;
     KeepingMotion([this] { ApplyMassData(); });  // a custom centre of mass mirrors with the body
   }
-  StartMoves(dt);
 }
 
 void Rigidbody2D::Teleport(bool reflect) {
@@ -373,25 +360,6 @@ void Rigidbody2D::ReflectMotion(Vec2 newOrigin, float newAngle) {
   body_->SetAngularVelocity(2 * frameSpin - body_->GetAngularVelocity());
 }
 
-void Rigidbody2D::StartMoves(float dt) {
-  if (!moveTarget_ && !turnTarget_) return;
-  moving_ = true;
-  velocityBeforeMove_ = Velocity();
-  angularVelocityBeforeMove_ = body_->GetAngularVelocity();
-  if (moveTarget_) body_->SetLinearVelocity(ToB2((*moveTarget_ - ToVec2(body_->GetPosition())) / dt));
-  if (turnTarget_)
-    body_->SetAngularVelocity(DeltaAngle(body_->GetAngle() * RAD_TO_DEG, *turnTarget_) * DEG_TO_RAD / dt);
-}
-
-void Rigidbody2D::EndMoves() {
-  if (!moving_) return;
-  if (moveTarget_) body_->SetLinearVelocity(ToB2(velocityBeforeMove_));
-  if (turnTarget_) body_->SetAngularVelocity(angularVelocityBeforeMove_);
-  moveTarget_.reset();
-  turnTarget_.reset();
-  moving_ = false;
-}
-
 void Rigidbody2D::RecordPose(bool snap) {
   const Vec2 position = ToVec2(body_->GetPosition());
   const float degrees = body_->GetAngle() * RAD_TO_DEG;
@@ -403,7 +371,6 @@ void Rigidbody2D::RecordPose(bool snap) {
 
 void Rigidbody2D::WritePose() {
   if (!body_) return;
-  EndMoves();
   RecordPose(false);
   transform().SetWorldPoseFromPhysics(currentPosition_, WrapDegrees(currentDegrees_));
 }

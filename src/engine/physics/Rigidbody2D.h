@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <optional>
 
 #include "engine/core/BuiltFrom.h"
 #include "engine/core/Component.h"
@@ -48,7 +47,6 @@ class Rigidbody2D final : public Component {
   void SetAngularVelocity(float degreesPerSecond);
   /// Newtons at the centre of mass, acting over the next step only.
   void AddForce(Vec2 force);
-  void AddForceAtPosition(Vec2 force, Vec2 worldPoint);
   /// Newton metres, counter-clockwise positive, acting over the next step only.
   void AddTorque(float torque);
   /// Newton seconds at the centre of mass, acting at once.
@@ -72,9 +70,6 @@ class Rigidbody2D final : public Component {
   void SetKinematic(bool kinematic);
   /// Kinematic and at rest: the body hangs where it is until made dynamic again.
   void Freeze();
-  /// Moves the body to this pose during the next step (its velocity is unchanged afterwards).
-  void MovePosition(Vec2 position);
-  void MoveRotation(float degrees);
 
   /// The body's pose (the object's while there is no body). Rotation in [0, 360).
   Vec2 Position() const;
@@ -83,9 +78,9 @@ class Rigidbody2D final : public Component {
   // ---- used by the physics world and the colliders ------------------------------------------
   b2Body* Body() const { return body_; }
   bool HasBody() const { return body_ && !releasing_; }
-  /// Before the simulation: applies field changes, teleports when moved by code, mirrors, starts moves.
-  void SyncFromScene(float dt);
-  /// After the simulation: ends moves and writes the pose to the object.
+  /// Before the simulation: applies field changes, teleports when moved by code, mirrors.
+  void SyncFromScene();
+  /// After the simulation: writes the pose to the object.
   void WritePose();
   bool InterpolatedPose(float alpha, Vec2* position, float* degrees) const;
   /// Runs a change of the fixtures, then re-applies the mass data, keeping the motion.
@@ -127,8 +122,6 @@ class Rigidbody2D final : public Component {
   Rigidbody2D* AncestorBody() const;
   bool ParentMirrored() const;
   void RecordPose(bool snap);
-  void StartMoves(float dt);
-  void EndMoves();
 
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
@@ -146,12 +139,6 @@ class Rigidbody2D final : public Component {
   // Poses of the last two steps, for the renderer.
   Vec2 previousPosition_, currentPosition_;
   float previousDegrees_ = 0, currentDegrees_ = 0;
-  // MovePosition / MoveRotation.
-  std::optional<Vec2> moveTarget_;
-  std::optional<float> turnTarget_;
-  bool moving_ = false;
-  Vec2 velocityBeforeMove_;
-  float angularVelocityBeforeMove_ = 0;
 };
 
 }  // namespace eng

@@ -79,11 +79,26 @@ struct Column {
   bool operator==(const Column&) const = default;
 };
 
+/// The table and its key's index are the store's own; SQLite's internal tables are harmless.
+/// Anything else (a trigger, a view, an index, a table) came from elsewhere and may change what
+/// a save does: a trigger could wipe every row at the next write.
+bool MadeByTheStore(const std::string& type, const std::string& name) {
+  if (type == "table") return name == "prefs" || name.starts_with("sqlite_");
+  return type == "index" && name.starts_with("sqlite_autoindex_prefs_");
+}
+
 Check CheckSchema(sqlite3* connection) {
   int objectCount = 0;
-  int status = ForEachRow(connection, "SELECT count(*) FROM sqlite_master",
-                          [&](sqlite3_stmt* row) { objectCount = sqlite3_column_int(row, 0); });
+  std::string foreign;
+  int status = ForEachRow(connection, "SELECT type, name FROM sqlite_master", [&](sqlite3_stmt* row) {
+    ++objectCount;
+    const std::string type = ColumnText(row, 0);
+    const std::string name = ColumnText(row, 1);
+    if (foreign.empty() && !MadeByTheStore(type, name)) foreign = type + " \"" + name + "\"";
+  });
   if (status != SQLITE_OK) return FromSqlite(status, connection);
+  if (!foreign.empty())
+    return Problem{PrefsDatabase::Outcome::damaged, "it holds a " + foreign + " the game did not make"};
   std::vector<Column> columns;
   status = ForEachRow(connection, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) {
     columns.push_back(Column{ColumnText(row, 1), ColumnText(row, 2), sqlite3_column_int(row, 3) != 0,

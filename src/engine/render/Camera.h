@@ -26,7 +26,6 @@ class Camera : public Component {
   /// World units to layout units.
   Affine2 WorldToScreenMatrix() const;
   Vec2 WorldToScreen(Vec2 world) const { return WorldToScreenMatrix().Apply(world); }
-  Vec2 ScreenToWorld(Vec2 screen) const { return WorldToScreenMatrix().Inverse().Apply(screen); }
 
   void Reflect(Fields& f) override;
 };

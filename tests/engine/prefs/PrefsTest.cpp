@@ -265,6 +265,13 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
   const auto createDatabase = [](const std::string& sql) {
     return [sql](const fs::path& file) { RawDatabase(file).Execute(sql); };
   };
+  // The store's own table with something beside it that the game did not make.
+  const auto besidePrefs = [&](const std::string& sql) {
+    return createDatabase(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','string')), "
+        "value NOT NULL); INSERT INTO prefs VALUES ('g', 'int', 5); " +
+        sql);
+  };
   const struct {
     const char* what;
     std::function<void(const fs::path&)> damage;
@@ -273,6 +280,10 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
       {"another table", createDatabase("CREATE TABLE scores (name TEXT, points INTEGER)")},
       {"other columns", createDatabase("CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT)")},
       {"damaged pages", corruptPages},
+      {"a trigger", besidePrefs("CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END")},
+      {"a view", besidePrefs("CREATE VIEW gold AS SELECT value FROM prefs WHERE key = 'g'")},
+      {"an index", besidePrefs("CREATE INDEX by_type ON prefs (type)")},
+      {"a second table", besidePrefs("CREATE TABLE scores (name TEXT)")},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
