@@ -1,9 +1,12 @@
 #include "ai/BasicAIController.h"
 
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "fighter/Ninja.h"
 
 TB_REGISTER_COMPONENT(BasicAIController);
 
@@ -32,12 +35,22 @@ void BasicAIController::Update() {
   }
 }
 
+// Leaning in, the walker's head leads and its blade trails, so it ran onto a still blade; a hop
+// from close by brings the blade in first.
+void BasicAIController::Process() {
+  float ownX = 0, opponentX = 0;
+  if (!Positions(ownX, opponentX)) return;
+  bool lunge = std::fabs(opponentX - ownX) < lungeDistance && ninjaScript->TouchingGround();
+  state = lunge ? State::jump : LeanTowards(ownX, opponentX);
+}
+
 void BasicAIController::Reflect(eng::Fields& f) {
   BaseAIController::Reflect(f);
   f("minJumpTime", minJumpTime);
   f("maxJumpTime", maxJumpTime);
   f("minTimeBetweenJump", minTimeBetweenJump);
   f("maxTimeBetweenJump", maxTimeBetweenJump);
+  f("lungeDistance", lungeDistance);
   f.State("timeBeforeJump", timeBeforeJump);
   f.State("timeUntilJumpFinish", timeUntilJumpFinish);
   f.State("jumping", jumping);

@@ -1,8 +1,8 @@
 #pragma once
 #include "ai/BaseAIController.h"
 
-/// The simple computer opponent: always leans towards the other fighter and jumps after random
-/// waits for random lengths of time.
+/// The simple computer opponent: leans towards the other fighter, hops at it from close by, and
+/// jumps after random waits for random lengths of time.
 class BasicAIController : public BaseAIController {
   TB_COMPONENT(BasicAIController)
  public:
@@ -10,10 +10,15 @@ class BasicAIController : public BaseAIController {
   float maxJumpTime = 0.5f;      ///< longest jump hold, s
   float minTimeBetweenJump = 1;  ///< shortest wait before a jump, s
   float maxTimeBetweenJump = 3;  ///< longest wait before a jump, s
+  /// Closer than this (horizontal distance, m) a decision made on the ground jumps at the opponent.
+  float lungeDistance = 11;
 
   void Start() override;
   void Update() override;
   void Reflect(eng::Fields& f) override;
+
+ protected:
+  void Process() override;
 
  private:
   float timeBeforeJump = 0;       // s of waiting left

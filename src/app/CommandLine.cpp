@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Simulator.h"
+#include "engine/core/EngineOptions.h"
 
 namespace {
 
@@ -94,6 +95,15 @@ const std::vector<Flag>& CommandLine::Flags() {
       Switch("--fullscreen", "start in full screen (F11 or Alt+Enter switch; the choice is remembered)",
              [](CommandLine& cl) { cl.fullscreen = true; }),
       Switch("--windowed", "start in a window", [](CommandLine& cl) { cl.fullscreen = false; }),
+      {"--renderer", "software|gl", "draw with SDL's software renderer or with OpenGL (the choice is remembered)",
+       [](CommandLine& cl, const std::string& value, std::string& error) {
+         if (!eng::EngineOptions::IsRenderer(value)) {
+           error = "--renderer needs software or gl, got \"" + value + "\"";
+           return false;
+         }
+         cl.renderer = value;
+         return true;
+       }},
       {"--seed", "N", "make random choices repeatable",
        [](CommandLine& cl, const std::string& value, std::string& error) {
          uint64_t seed = 0;
@@ -149,7 +159,8 @@ const std::vector<Flag>& CommandLine::Flags() {
 
 const char* CommandLine::Usage() {
   static const std::string usage =
-      "usage: tiltblade [--scene NAME] [--data-dir DIR] [--content DIR] [--fullscreen|--windowed] [--seed N]\n"
+      "usage: tiltblade [--scene NAME] [--data-dir DIR] [--content DIR] [--fullscreen|--windowed]\n"
+      "                 [--renderer software|gl] [--seed N]\n"
       "       tiltblade --headless [--scene NAME] [--frames N] [--set TYPE.FIELD=VALUE]... [--input-script FILE]\n"
       "                 [--dump FILE|-] [--dump-every N]\n"
       "       tiltblade --screenshot FILE [--frames N] [--scene NAME]\n"

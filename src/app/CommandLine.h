@@ -9,6 +9,7 @@
 struct CommandLine {
   bool headless = false;
   std::optional<bool> fullscreen;  ///< unset: the saved setting
+  std::string renderer;            ///< gl or software; empty: the saved setting
   std::optional<int64_t> frames;
   std::string scene = "Home";
   std::string contentDir;

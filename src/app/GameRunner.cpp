@@ -127,6 +127,7 @@ ExitCode RunGame(const CommandLine& cl) {
   options.fixedFrameTime = screenshot;  // the same frame number shows the same moment
   options.keepFrame = screenshot;
   options.fullscreen = cl.fullscreen;
+  options.renderer = cl.renderer;
   options.rememberWindow = !cl.headless && !screenshot;
   std::string contentError;
   auto contentRoot = eng::Content::Find(cl.contentDir, contentError);

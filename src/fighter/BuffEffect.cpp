@@ -29,7 +29,7 @@ void BuffEffect::RemoveSelf() {
 }
 
 void BuffEffect::Reflect(eng::Fields& f) {
-  f("time", time);
+  f("time", time).Unit("s").AtLeast(0);
   f.StateValue("multiplierId", std::string(1, static_cast<char>(multiplierId)));
   f.State("ninja", ninja);
 }

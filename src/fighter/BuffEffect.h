@@ -9,7 +9,7 @@ class Ninja;
 /// The time runs from the effect's first frame, on game time.
 class BuffEffect : public eng::Component {
  public:
-  float time = 7.5f;  ///< seconds of game time the buff lasts
+  float time = 7.5f;  ///< how long the buff lasts, s of game time
 
   /// Binds the effect to the record with that id on that fighter, and moves it onto the fighter
   /// as a child so it follows it and goes with it.

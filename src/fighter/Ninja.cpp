@@ -29,6 +29,8 @@ constexpr float STUN_DISPLAY_HEIGHT = 1.5f;  // m above the stun emitter
 constexpr float TAKE_OFF_KEEPS_VERTICAL_SPEED = 0.5f;
 // Within these many degrees of upright or upside down a fighter does not right itself.
 constexpr float RIGHTING_DEAD_ZONE = 2;
+// Start divides by flipTime; shorter ones turn at once all the same.
+constexpr double MIN_FLIP_TIME = 1e-6;
 
 /// Runs a state's timer down by the frame; true, with the timer at 0, once it has run out.
 bool RunOut(float& timer) {
@@ -227,11 +229,11 @@ void Ninja::Jump() {
     eng::Vec2 v = rb2d->Velocity();
     rb2d->SetVelocity({v.x, v.y * TAKE_OFF_KEEPS_VERTICAL_SPEED});
     jumpTimer = jumpTime;
-    rb2d->AddForce({0, jumpVelocity});
+    rb2d->AddForce({0, jumpForce});
     touchingGroundTrigger = false;
   } else if (jumpTimer > 0) {
     jumpTimer -= eng::Time::DeltaTime();
-    rb2d->AddForce({0, eng::Lerp(0, jumpVelocity, jumpTimer / jumpTime)});
+    rb2d->AddForce({0, eng::Lerp(0, jumpForce, jumpTimer / jumpTime)});
   }
 }
 
@@ -289,7 +291,7 @@ void Ninja::EndHurt() {
   if (rb2d) rb2d->SetKinematic(false);
   eng::Collider2D::SetAllEnabled(gameObject(), true);
   if (weaponDataScript) weaponDataScript->EnableWeapons();
-  if (rb2d) rb2d->AddImpulse({0, hurtJumpVelocity});
+  if (rb2d) rb2d->AddImpulse({0, hurtJumpImpulse});
 }
 
 void Ninja::BeginInvincible() {
@@ -381,7 +383,7 @@ void Ninja::EndStunned() {
   currentStunEmitter = nullptr;
   if (rb2d) {
     rb2d->SetKinematic(false);
-    rb2d->AddImpulse({0, hurtJumpVelocity});
+    rb2d->AddImpulse({0, hurtJumpImpulse});
   }
   BeginInvincible();
 }
@@ -402,7 +404,7 @@ void Ninja::Die() {
     return;
   }
   DropWeapon();
-  if (rb2d) rb2d->AddImpulse({0, hurtJumpVelocity});
+  if (rb2d) rb2d->AddImpulse({0, hurtJumpImpulse});
   died.Emit();
 }
 
@@ -420,13 +422,14 @@ void Ninja::StopFighting() {
   if (weaponDataScript) weaponDataScript->EnableWeapons();
 }
 
-// The rig falls free and tumbles away with a kick of its own.
+// The rig falls free and tumbles away with a kick of its own: the fighter's impulse, taken as
+// a change of speed in m/s, whatever the rig weighs.
 void Ninja::DropWeapon() {
   if (weaponDataScript) weaponDataScript->RemovePerks();
   if (rb2d) rb2d->SetCentreOfMass({0, 0});
   if (auto* hinge = GetComponent<eng::HingeJoint2D>()) eng::Destroy(hinge);
   if (auto* rigBody = weaponData ? weaponData->GetComponent<eng::Rigidbody2D>() : nullptr)
-    rigBody->AddImpulse({0, hurtJumpVelocity * rigBody->Mass()});
+    rigBody->AddImpulse({0, hurtJumpImpulse * rigBody->Mass()});
 }
 
 // ---- buffs ---------------------------------------------------------------------------------
@@ -457,27 +460,27 @@ void Ninja::Reflect(eng::Fields& f) {
   f("bodyTex", bodyTex);
   f("hurt1Tex", hurt1Tex);
   f("hurt2Tex", hurt2Tex);
-  f("animFrameRate", animFrameRate);
-  f("hurtFlashRate", hurtFlashRate);
-  f("invincibleFlashRate", invincibleFlashRate);
-  f("strength", strength);
-  f("wallStrengthBoost", wallStrengthBoost);
-  f("stability", stability);
-  f("jumpTime", jumpTime);
-  f("originalTopSpeed", originalTopSpeed);
-  f("agility", agility);
-  f("jumpVelocity", jumpVelocity);
-  f("flipTime", flipTime);
-  f("flipDistance", flipDistance);
-  f("minFlipScale", minFlipScale);
-  f("startingHealth", startingHealth);
-  f("hurtTime", hurtTime);
-  f("hurtJumpVelocity", hurtJumpVelocity);
-  f("invincibleTime", invincibleTime);
-  f("stunInvincibleTime", stunInvincibleTime);
+  f("animFrameRate", animFrameRate).Unit("frames/s").AtLeast(0);
+  f("hurtFlashRate", hurtFlashRate).Unit("1/s").AtLeast(0);
+  f("invincibleFlashRate", invincibleFlashRate).Unit("1/s").AtLeast(0);
+  f("strength", strength).Unit("N m").AtLeast(0);
+  f("wallStrengthBoost", wallStrengthBoost).Unit("factor").AtLeast(0);
+  f("stability", stability).Unit("cap radii").Range(-1, 10);
+  f("jumpTime", jumpTime).Unit("s").AtLeast(0);
+  f("originalTopSpeed", originalTopSpeed).Unit("m/s").AtLeast(0);
+  f("agility", agility).Unit("N").AtLeast(0);
+  f("jumpForce", jumpForce).Unit("N").AtLeast(0).Alias("jumpVelocity");
+  f("flipTime", flipTime).Unit("s").AtLeast(MIN_FLIP_TIME);
+  f("flipDistance", flipDistance).Unit("m").AtLeast(0);
+  f("minFlipScale", minFlipScale).Unit("fraction").Range(0, 1);
+  f("startingHealth", startingHealth).Unit("HP").AtLeast(0);
+  f("hurtTime", hurtTime).Unit("s").AtLeast(0);
+  f("hurtJumpImpulse", hurtJumpImpulse).Unit("N s").AtLeast(0).Alias("hurtJumpVelocity");
+  f("invincibleTime", invincibleTime).Unit("s").AtLeast(0);
+  f("stunInvincibleTime", stunInvincibleTime).Unit("s").AtLeast(0);
   f("groundTag", groundTag);
-  f("maxYVelocity", maxYVelocity);
-  f("maxAngularVelocity", maxAngularVelocity);
+  f("maxYVelocity", maxYVelocity).Unit("m/s").AtLeast(0);
+  f("maxAngularVelocity", maxAngularVelocity).Unit("degrees/s").AtLeast(0);
   f.State("idleAngularDrag", idleAngularDrag);
   f.State("idleTime", idleTime);
   f("dustClouds", dustClouds);

@@ -69,29 +69,27 @@ class Ninja : public eng::Component {
   std::vector<eng::SpriteRef> bodyTex;   ///< frames of the body animation loop
   eng::SpriteRef hurt1Tex;               ///< the two images of the hurt flash
   eng::SpriteRef hurt2Tex;
-  float animFrameRate = 60;        ///< body animation, frames per second
-  float hurtFlashRate = 10;        ///< hurt image changes per second
-  float invincibleFlashRate = 15;  ///< invincibility blinks per second
+  float animFrameRate = 60;        ///< body animation, frames/s
+  float hurtFlashRate = 10;        ///< hurt image changes, 1/s
+  float invincibleFlashRate = 15;  ///< invincibility blinks, 1/s
   float strength = 35;             ///< turning torque, N m
   float wallStrengthBoost = 2;     ///< torque factor while a weapon piece touches a wall
-  /// Where the centre of mass sits: 0 at the centre of the capsule's lower cap, 1 at the
-  /// capsule's bottom, above 1 below the capsule (firmer self-righting).
+  /// Where the centre of mass sits, in radii of the capsule's cap: 0 at the centre of the lower
+  /// cap, 1 at the capsule's bottom, above 1 below the capsule (firmer self-righting).
   float stability = 1;
-  float jumpTime = 0.5f;          ///< seconds a held jump keeps pushing
-  float originalTopSpeed = 25;    ///< horizontal speed limit before speed buffs, m/s
-  float agility = 107;            ///< sideways force at full lean, N
-  float jumpVelocity = 80;        ///< upward jump force, N (a force despite the name)
-  float flipTime = 0.0001f;       ///< s per unit of horizontal scale as facing changes (a full change spans about 2)
-  float flipDistance = 0;         ///< m; closer to the opponent a settled fighter keeps its facing
-  float minFlipScale = 0.1f;      ///< smallest horizontal scale magnitude during a facing change
-  float startingHealth = 99.99f;  ///< full health, health points; the match sets it from the game state
-  float hurtTime = 0.5f;          ///< seconds frozen after a hit
-  /// Upward impulse when the hurt state and the stun end, and at death, N s (an impulse despite
-  /// the name).
-  float hurtJumpVelocity = 9;
-  float invincibleTime = 1;         ///< seconds of invincibility after a hurt state or a stun
-  float stunInvincibleTime = 0.2f;  ///< seconds of the frozen phase that opens a stun
-  std::string groundTag = "Ground";
+  float jumpTime = 0.5f;        ///< how long a held jump keeps pushing, s
+  float originalTopSpeed = 25;  ///< horizontal speed limit before speed buffs, m/s
+  float agility = 107;          ///< sideways force at full lean, N
+  float jumpForce = 80;         ///< upward push of a jump, fading over jumpTime, N
+  float flipTime = 0.0001f;   ///< time per unit of horizontal scale as facing changes (a full change spans about 2), s
+  float flipDistance = 0;     ///< closer to the opponent than this a settled fighter keeps its facing, m
+  float minFlipScale = 0.1f;  ///< smallest horizontal scale magnitude during a facing change, fraction
+  float startingHealth = 99.99f;             ///< full health, HP; the match sets it from the game state
+  float hurtTime = 0.5f;                     ///< time frozen after a hit, s
+  float hurtJumpImpulse = 9;                 ///< upward kick when the hurt state and the stun end, and at death, N s
+  float invincibleTime = 1;                  ///< invincibility after a hurt state or a stun, s
+  float stunInvincibleTime = 0.2f;           ///< the frozen phase that opens a stun, s
+  std::string groundTag = "Ground";          ///< the tag of what the fighter stands on
   float maxYVelocity = 15;                   ///< upward speed limit, m/s
   float maxAngularVelocity = 720;            ///< spin limit, degrees/s
   eng::Ref<eng::ParticleSystem> dustClouds;  ///< emits while the fighter touches the ground

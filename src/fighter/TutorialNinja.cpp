@@ -113,9 +113,9 @@ void TutorialNinja::Reflect(eng::Fields& f) {
   f("fingerL", fingerL);
   f("fingerR", fingerR);
   f("tutorialText", tutorialText);
-  f("airPosition", airPosition);
-  f("airHealth", airHealth);
-  f("airScale", airScale);
+  f("airPosition", airPosition).Unit("m").Range(-eng::WORLD_EXTENT, eng::WORLD_EXTENT);
+  f("airHealth", airHealth).Unit("HP").AtLeast(0);
+  f("airScale", airScale).Unit("factor").AtLeast(0);
   f("leftText", leftText);
   f("rightText", rightText);
   f("jumpText", jumpText);

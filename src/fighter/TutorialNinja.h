@@ -23,7 +23,7 @@ class TutorialNinja : public Ninja {
   eng::TemplateRef tutorialText;  ///< the instruction line, a Text
   eng::Vec2 airPosition{0, 12};   ///< world position of the air phase, m
   float airHealth = 25;           ///< health points below which the air phase starts
-  float airScale = 2;             ///< the dummy's scale in the air phase
+  float airScale = 2;             ///< the dummy's scale in the air phase, factor
   std::string leftText = "PRESS LEFT TO TURN LEFT";
   std::string rightText = "PRESS RIGHT TO TURN RIGHT";
   std::string jumpText = "PRESS BOTH BUTTONS AT THE SAME TIME TO JUMP";

@@ -5,6 +5,7 @@
 #include "ai/BasicAIController.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/SceneDump.h"
@@ -33,9 +34,16 @@ class AIControllerTest : public test::EngineFixture {
     EngineFixture::SetUp();
     eng::Time::SetTargetFrameRate(60);
   }
-  std::pair<Ninja*, Ninja*> Fighters(eng::Vec2 own, eng::Vec2 opponent) {
-    Ninja* a = Fighter("Own", own);
-    Ninja* b = Fighter("Opponent", opponent);
+  /// Kinematic fighters unless `onGround`: then they stand on a ground under physics.
+  std::pair<Ninja*, Ninja*> Fighters(eng::Vec2 own, eng::Vec2 opponent, bool onGround = false) {
+    if (onGround && !scene().FindWithTag("Ground")) {
+      auto* ground = Create("Ground");
+      ground->tag = "Ground";
+      ground->transform().SetPosition({0, -0.5f});
+      ground->AddComponent<eng::BoxCollider2D>()->size = {200, 1};
+    }
+    Ninja* a = Fighter("Own", own, onGround);
+    Ninja* b = Fighter("Opponent", opponent, onGround);
     a->otherNinja = &b->gameObject();
     b->otherNinja = &a->gameObject();
     return {a, b};
@@ -55,10 +63,10 @@ class AIControllerTest : public test::EngineFixture {
   }
 
  private:
-  Ninja* Fighter(const std::string& name, eng::Vec2 at) {
+  Ninja* Fighter(const std::string& name, eng::Vec2 at, bool dynamic) {
     auto* object = Create(name);
     object->transform().SetPosition(at);
-    object->AddComponent<eng::Rigidbody2D>()->SetKinematic(true);
+    object->AddComponent<eng::Rigidbody2D>()->SetKinematic(!dynamic);
     object->AddComponent<eng::CapsuleCollider2D>();
     return object->AddComponent<Ninja>();
   }
@@ -143,6 +151,22 @@ TEST_F(AIControllerTest, BasicAIJumpsAfterItsWaitAndHoldsUntilTheNextDecision) {
     distinct.insert(firstJump[i]);
   }
   EXPECT_GT(distinct.size(), 6u) << "the waits are random";
+}
+
+TEST_F(AIControllerTest, BasicAIHopsAtANearOpponentAndWalksToAFarOne) {
+  auto [near, nearOpponent] = Fighters({40, 1.5f}, {45, 1.5f}, true);
+  auto [far, farOpponent] = Fighters({-30, 1.5f}, {0, 1.5f}, true);
+  Steer<BasicAIController>(near, 0.05f);
+  Steer<BasicAIController>(far, 0.05f);
+  bool nearJumped = false, farJumped = false;
+  for (int frame = 0; frame < 55; ++frame) {  // under the shortest wait before a random jump
+    Frames(1);
+    nearJumped = nearJumped || near->moveState == Ninja::MoveState::jump;
+    farJumped = farJumped || far->moveState == Ninja::MoveState::jump;
+  }
+  EXPECT_TRUE(nearJumped) << "5 m off on the ground: a hop";
+  EXPECT_FALSE(farJumped) << "30 m off: it walks";
+  EXPECT_EQ(far->moveState, Ninja::MoveState::turnRight);
 }
 
 TEST_F(AIControllerTest, AdvancedAIApproachesAttacksAndBacksOffFromAHurtOpponent) {

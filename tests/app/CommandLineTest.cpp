@@ -81,6 +81,7 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
       {"--frobnicate", 2, "unknown argument \"--frobnicate\""},
       {"--fields Nope", 2, "--fields: unknown component type \"Nope\""},
       {Headless("--frames many"), 2, "--frames needs a whole number"},
+      {"--renderer vulkan", 2, "--renderer needs software or gl, got \"vulkan\""},
       {Headless("--scene Tiny --set Nope.x=1"), 2, "unknown component type \"Nope\""},
       {Headless("--scene Tiny --set AudioSource.loudness=1"), 2, "AudioSource has no tunable field \"loudness\""},
       {Headless("--scene Tiny --set 'AudioSource.clip={\"a\": 1}'"), 2, "AudioSource.clip: expected \"sound:NAME\""},

@@ -8,6 +8,11 @@ namespace eng {
 
 /// How an engine runs; the runtime reads it, and the window and the picture take their parts.
 struct EngineOptions {
+  /// The renderers a player can choose; none chosen is an accelerated one where it can be made.
+  static constexpr const char* GL_RENDERER = "gl";
+  static constexpr const char* SOFTWARE_RENDERER = "software";
+  static bool IsRenderer(const std::string& name) { return name == GL_RENDERER || name == SOFTWARE_RENDERER; }
+
   bool headless = true;         // no window, no audio device, fixed frame time
   bool offscreen = false;       // render without showing a window (screenshots without a display)
   bool fixedFrameTime = false;  // frames of 1/targetFrameRate even with a window (repeatable screenshots)
@@ -20,6 +25,7 @@ struct EngineOptions {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool rememberWindow = false;  // open the window as the settings remember it, and store its changes
+  std::string renderer;         // "gl" or "software"; empty: as remembered, else an accelerated one
   bool recordReplays = false;   // keep replays of the scenes the game asks for, beside the saves
   bool playingReplay = false;   // a replay feeds the input; the window's own input only closes it
   bool unseen = false;          // no player watches or points: nothing is drawn or dumped (simulated matches)

@@ -50,6 +50,9 @@ struct FieldHints {
   }
 };
 
+/// How far from the origin a position given in data may lie, m: far beyond any arena.
+constexpr double WORLD_EXTENT = 1000;
+
 /// Type-erased access to one reflected field.
 class FieldAccess {
  public:

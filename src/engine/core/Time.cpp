@@ -2,17 +2,14 @@
 
 #include <cassert>
 
-namespace eng {
+#include "engine/core/Services.h"
 
-TimeState*& TimeState::Current() {
-  static TimeState* current = nullptr;
-  return current;
-}
+namespace eng {
 
 namespace {
 TimeState& State() {
   static TimeState fallback;
-  TimeState* s = TimeState::Current();
+  TimeState* s = Service<TimeState>::Find();
   return s ? *s : fallback;
 }
 }  // namespace

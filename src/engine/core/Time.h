@@ -38,8 +38,6 @@ struct TimeState {
   int targetFrameRate = 60;
   int64_t frameCount = 0;
   bool inFixedStep = false;
-
-  static TimeState*& Current();
 };
 
 }  // namespace eng

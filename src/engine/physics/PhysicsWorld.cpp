@@ -15,10 +15,13 @@
 #include "engine/physics/internal/CollisionRules.h"
 #include "engine/physics/internal/ContactTracker.h"
 
-// Box2D times every phase of b2World::Step for its profile, with a gettimeofday call per phase:
-// about a fifth of a fight's step. Nothing here reads the profile, so the timers that the world's
-// step calls (through the library's own exported symbols) are defined here to read nothing; the
-// profile then holds zeros.
+// Box2D times every phase of b2World::Step for its profile, reading the clock about ten times a
+// step: measured with the benchmarks, that makes a fight's step a quarter slower and the
+// simulator an eighth. Nothing reads the profile, so the timer is defined here to read nothing
+// and the profile holds zeros. The library's step reaches these definitions: Box2D is a shared
+// library whose calls go through its symbol table, where the program's own definitions come
+// first (a static Box2D would never pull its timer in). PhysicsProfileTest fails the day a build
+// ends up with the library's timer instead.
 b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0; }

@@ -25,6 +25,13 @@ Engine* currentEngine = nullptr;
 constexpr float MAX_FRAME_SECONDS = 0.25f;  // a stall longer than this is not caught up
 constexpr int MAX_PHYSICS_STEPS_PER_FRAME = 64;
 
+/// Withdraws a service and then lets it go, so nothing finds it half gone.
+template <class T>
+void Retire(std::unique_ptr<T>& service) {
+  Service<T>::Withdraw(service.get());
+  service.reset();
+}
+
 double WallClockSeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -37,7 +44,6 @@ bool Engine::HasCurrent() { return currentEngine != nullptr; }
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)), content_(options_.contentRoot), templates_(content_, ChecksForLoader()) {
   currentEngine = this;
-  TimeState::Current() = &time_;
   if (options_.seed) Random::Seed(*options_.seed);
   scene_ = std::make_unique<Scene>();
   input_ = std::make_unique<Input>();
@@ -64,6 +70,7 @@ Engine::Engine(EngineOptions options)
     options_.windowWidth = shape.width;
     options_.windowHeight = shape.height;
     if (!options_.fullscreen) options_.fullscreen = shape.fullscreen;
+    options_.renderer = WindowSettings::Renderer(*prefs_, options_.renderer);
   }
   if (!options_.headless) renderer_ = std::make_unique<Renderer>(options_, content_);
   ads_ = std::make_unique<HouseAdService>();
@@ -82,6 +89,7 @@ void Engine::ProvideServices() {
   Service<Content>::Provide(&content_);
   Service<TemplateLibrary>::Provide(&templates_);
   Service<Scheduler>::Provide(&scheduler_);
+  Service<TimeState>::Provide(&time_);
   Service<Scene>::Provide(scene_.get());
   Service<Input>::Provide(input_.get());
   Service<PhysicsWorld>::Provide(physics_.get());
@@ -98,25 +106,19 @@ Engine::~Engine() {
   for (auto* root : scene_->Roots()) scene_->Destroy(root);
   scene_->FlushDestroyed();
   scheduler_.Clear();
-  Service<AdService>::Withdraw(ads_.get());
-  ads_.reset();
+  Retire(ads_);
   renderer_.reset();
-  Service<UiSystem>::Withdraw(ui_.get());
-  ui_.reset();
-  Service<PhysicsWorld>::Withdraw(physics_.get());
-  physics_.reset();
-  Service<Scene>::Withdraw(scene_.get());
-  scene_.reset();
-  Service<Audio>::Withdraw(audio_.get());
-  audio_.reset();
-  Service<Prefs>::Withdraw(prefs_.get());
-  prefs_.reset();
+  Retire(ui_);
+  Retire(physics_);
+  Retire(scene_);
+  Retire(audio_);
+  Retire(prefs_);
   Service<Input>::Withdraw(input_.get());
   Service<Scheduler>::Withdraw(&scheduler_);
   Service<TemplateLibrary>::Withdraw(&templates_);
   Service<Content>::Withdraw(&content_);
   Service<const EngineOptions>::Withdraw(&options_);
-  if (TimeState::Current() == &time_) TimeState::Current() = nullptr;
+  Service<TimeState>::Withdraw(&time_);
   if (currentEngine == this) currentEngine = nullptr;
 }
 

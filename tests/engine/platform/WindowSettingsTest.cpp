@@ -33,4 +33,17 @@ TEST(WindowSettingsTest, TheWindowOpensAsItWasLeft) {
   }
 }
 
+// The renderer chosen is kept for the starts that choose none; a broken setting is no choice.
+TEST(WindowSettingsTest, TheRendererChosenIsKeptUntilAnotherIsChosen) {
+  eng::Prefs prefs;
+  prefs.KeepInMemory();
+  EXPECT_EQ(WindowSettings::Renderer(prefs, ""), "") << "nothing chosen yet";
+  EXPECT_EQ(WindowSettings::Renderer(prefs, "software"), "software");
+  EXPECT_EQ(WindowSettings::Renderer(prefs, ""), "software") << "kept for the next start";
+  EXPECT_EQ(WindowSettings::Renderer(prefs, "gl"), "gl");
+  EXPECT_EQ(WindowSettings::Renderer(prefs, ""), "gl");
+  prefs.SetString(WindowSettings::RENDERER_KEY, "glide");
+  EXPECT_EQ(WindowSettings::Renderer(prefs, ""), "") << "an unknown setting";
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -224,6 +225,35 @@ TEST_F(OffscreenRenderTest, ALargeSpritesOpaqueBandCoversAndItsSeeThroughTopBlen
   const unsigned tinted = ColourAt({-2, -2});
   EXPECT_NEAR(static_cast<int>(tinted >> 16 & 255), 128, 8)
       << std::hex << tinted << ": a see-through tint blends it all";
+}
+
+// SDL's software renderer wraps its texel sums for a large texture on a large triangle and
+// reads outside the texture; drawn in tiles, a sprite far larger than the output, turned, shows
+// whole and without a seam between the tiles.
+TEST_F(OffscreenRenderTest, ASpriteFarLargerThanTheOutputDrawsWholeInSoftware) {
+  eng::SpriteRenderer* halves = Sprite("test/halves", {0, 0});
+  halves->transform().SetLocalScale({150, 150, 1});  // 2700 pixels square, red on the left
+  halves->transform().SetLocalRotation(10);
+  Draw();
+  auto shot = std::filesystem::path(content_.Root()) / "large.png";
+  std::string error;
+  ASSERT_TRUE(renderer->SaveScreenshot(shot.string(), &error)) << error;
+  SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(picture, nullptr) << SDL_GetError();
+  auto at = [&](int x, int y) {
+    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4) &
+           0xffffffu;
+  };
+  EXPECT_EQ(Dominant(at(WIDTH / 4, HEIGHT / 2)), 0xff0000u);
+  EXPECT_EQ(Dominant(at(WIDTH * 3 / 4, HEIGHT / 2)), 0x0000ffu);
+  int gaps = 0;
+  for (int y = 0; y < HEIGHT; ++y)
+    for (int x = 0; x < WIDTH; ++x) gaps += (at(x, y) >> 8 & 255) > 60 || ((at(x, y) >> 16) + (at(x, y) & 255)) < 200;
+  EXPECT_EQ(gaps, 0) << "pixels of neither red nor blue: the background or garbage shows";
+  SDL_FreeSurface(picture);
 }
 
 TEST_F(OffscreenRenderTest, SpritesAreRasterisedOncePerQuarterOctaveTheNewSizeOffTheFrameThread) {

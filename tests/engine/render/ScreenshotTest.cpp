@@ -71,22 +71,29 @@ class VirtualDisplay {
   pid_t pid_ = -1;
 };
 
-TEST(ScreenshotTest, TheSandboxSceneInARealWindowIsNotBlank) {
+/// The shell command that runs the game on the display with the environment and arguments.
+/// The desktop libraries behind a real window (D-Bus, the GL driver) keep a few allocations
+/// until the process ends; a sanitizer build would count them as leaks of the game.
+std::string InWindow(const std::string& display, const std::string& environment, const std::string& arguments) {
+  return "DISPLAY=" + display + " " + environment +
+         " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" TILTBLADE_BINARY "' " + arguments +
+         " >/dev/null 2>&1";
+}
+
+/// A screenshot of the scene after that many frames: taken, written and not blank.
+void ExpectAShotThatIsNotBlank(const std::string& environment, const std::string& scene, int frames) {
   if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the screenshot";
   VirtualDisplay x;
   std::optional<std::string> display = x.Open();
   if (!display) GTEST_SKIP() << "no X server could be started (install xvfb to run this test)";
-
   auto folder = std::filesystem::temp_directory_path() / ("tiltblade-screenshot-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
-  auto shot = folder / "sandbox.png";
-  // The desktop libraries behind a real window (D-Bus, the GL driver) keep a few allocations
-  // until the process ends; a sanitizer build would count them as leaks of the game.
-  std::string command =
-      "DISPLAY=" + *display +
-      " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" TILTBLADE_BINARY "' --screenshot '" +
-      shot.string() + "' --scene Sandbox --frames 120 --data-dir '" + folder.string() + "' >/dev/null 2>&1";
+  auto shot = folder / "shot.png";
+  std::string command = InWindow(*display, environment,
+                                 "--screenshot '" + shot.string() + "' --scene " + scene + " --frames " +
+                                     std::to_string(frames) + " --seed 1 --data-dir '" + folder.string() + "'");
   int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal: " << command;
   EXPECT_EQ(WEXITSTATUS(status), 0) << command;
   EXPECT_TRUE(std::filesystem::exists(shot));
   // Flat colours alone would give a handful; anti-aliased sprites and text give many.
@@ -96,6 +103,14 @@ TEST(ScreenshotTest, TheSandboxSceneInARealWindowIsNotBlank) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(ScreenshotTest, TheSandboxSceneInARealWindowIsNotBlank) { ExpectAShotThatIsNotBlank("", "Sandbox", 120); }
+
+// Where SDL's software renderer draws (as when no accelerated one can be made), a fight shows
+// whole: its hills and sky are larger than the window, its fighters turn.
+TEST(ScreenshotTest, AFightDrawnInSoftwareIsNotBlank) {
+  ExpectAShotThatIsNotBlank("SDL_RENDER_DRIVER=software", "Hills", 800);
+}
+
 TEST(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   VirtualDisplay x;
   std::optional<std::string> display = x.Open();
@@ -103,11 +118,10 @@ TEST(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   auto folder = std::filesystem::temp_directory_path() / ("tiltblade-screenshot-limit-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   // A file-size limit of 16 blocks: the picture is cut off part way, as on a full disk.
-  std::string command = "ulimit -f 16; DISPLAY=" + *display +
-                        " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" TILTBLADE_BINARY
-                        "' --screenshot '" +
-                        (folder / "shot.png").string() + "' --scene Sandbox --frames 5 --data-dir '" + folder.string() +
-                        "' >/dev/null 2>&1";
+  std::string command =
+      "ulimit -f 16; " + InWindow(*display, "",
+                                  "--screenshot '" + (folder / "shot.png").string() +
+                                      "' --scene Sandbox --frames 5 --data-dir '" + folder.string() + "'");
   int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal: " << command;
   EXPECT_EQ(WEXITSTATUS(status), 1) << command;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -45,6 +46,27 @@ bool SavePng(SDL_Surface* shot, const std::string& file) {
   const bool written = IMG_SavePNG_RW(shot, out, 0) == 0;
   const bool closed = SDL_RWclose(out) == 0;
   return written && closed;
+}
+
+int DriverIndex(const char* name) {
+  for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i)
+    if (SDL_RendererInfo info; SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+  return -1;
+}
+
+/// The renderer chosen; with none chosen, an accelerated one (SDL_RENDER_DRIVER may name it).
+/// Where that cannot be made, SDL's software renderer draws.
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& chosen) {
+  constexpr Uint32 ACCELERATED = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+  const bool software = chosen == EngineOptions::SOFTWARE_RENDERER;
+  SDL_Renderer* renderer = nullptr;
+  if (!software) {
+    const int driver = chosen == EngineOptions::GL_RENDERER ? DriverIndex("opengl") : -1;
+    renderer = SDL_CreateRenderer(window, driver, ACCELERATED);
+    if (!renderer) LogWarning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+  }
+  if (!renderer) renderer = SDL_CreateRenderer(window, DriverIndex("software"), SDL_RENDERER_TARGETTEXTURE);
+  return renderer;
 }
 
 }  // namespace
@@ -96,9 +118,7 @@ bool SdlWindow::Impl::OpenWindow(const EngineOptions& options) {
   if (!window) return false;
   SDL_SetWindowMinimumSize(window, WindowSettings::MIN_WIDTH, WindowSettings::MIN_HEIGHT);
   SetIcon(options);
-  renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  renderer = CreateRenderer(window, options.renderer);
   SDL_RendererInfo info;
   vsync = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   return renderer != nullptr;

@@ -1,5 +1,6 @@
 #include "engine/platform/internal/WindowSettings.h"
 
+#include "engine/core/EngineOptions.h"
 #include "engine/prefs/Prefs.h"
 
 namespace eng {
@@ -13,6 +14,16 @@ WindowShape WindowSettings::Recall(const Prefs& prefs, const WindowShape& fallba
   }
   shape.fullscreen = prefs.GetInt(FULLSCREEN_KEY, fallback.fullscreen ? 1 : 0) != 0;
   return shape;
+}
+
+std::string WindowSettings::Renderer(Prefs& prefs, const std::string& chosen) {
+  if (chosen.empty()) {
+    std::string kept = prefs.GetString(RENDERER_KEY);
+    return EngineOptions::IsRenderer(kept) ? kept : "";
+  }
+  prefs.SetString(RENDERER_KEY, chosen);
+  prefs.Flush();
+  return chosen;
 }
 
 void WindowSettings::Remember(Prefs& prefs, const WindowShape& shape) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/platform/internal/WindowShape.h"
 
 namespace eng {
@@ -12,6 +14,7 @@ class WindowSettings {
   static constexpr const char* WIDTH_KEY = "windowWidth";
   static constexpr const char* HEIGHT_KEY = "windowHeight";
   static constexpr const char* FULLSCREEN_KEY = "fullscreen";
+  static constexpr const char* RENDERER_KEY = "renderer";
   /// The smallest window; smaller remembered sizes are not restored (a broken setting must not
   /// hide the game).
   static constexpr int MIN_WIDTH = 320;
@@ -21,6 +24,9 @@ class WindowSettings {
   static WindowShape Recall(const Prefs& prefs, const WindowShape& fallback);
   /// Stores the shape and flushes it.
   static void Remember(Prefs& prefs, const WindowShape& shape);
+  /// The renderer chosen now, kept for the next start; with none chosen, the one kept before
+  /// (an unknown one is none).
+  static std::string Renderer(Prefs& prefs, const std::string& chosen);
 };
 
 }  // namespace eng

@@ -36,6 +36,32 @@ bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
 }
 
+/// SDL's software renderer (2.26) works out a triangle's texels with sums in 32 bits: a texel
+/// coordinate times eight times the triangle's area in pixels. Past 2^31 they wrap and it reads
+/// far outside the texture (a hill band 2600 pixels wide crashed it). Its edge sums grow with
+/// the square of an edge too. There a quad goes out as tiles small enough for both, with a
+/// margin of two for its rounding of corners to whole pixels.
+Vec2 SoftwareTiles(const Painter::Quad& c, int largestTexelSide) {
+  constexpr float LONGEST_TILE_SIDE = 1024, TEXEL_AREA_LIMIT = 1 << 28;
+  const float side =
+      std::min(LONGEST_TILE_SIDE, std::sqrt(TEXEL_AREA_LIMIT / static_cast<float>(std::max(largestTexelSide, 1))));
+  const float across = std::max(Vec2::Distance(c[0], c[1]), Vec2::Distance(c[3], c[2]));
+  const float down = std::max(Vec2::Distance(c[0], c[3]), Vec2::Distance(c[1], c[2]));
+  return {std::max(1.0f, std::ceil(across / side)), std::max(1.0f, std::ceil(down / side))};
+}
+
+int LargestSide(SDL_Texture* texture) {
+  int w = 1, h = 1;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return std::max(w, h);
+}
+
+// Weighted both ways, so that 0 and 1 give the ends exactly and parts meet without a seam.
+template <class T>
+T Along(T from, T to, float f) {
+  return from * (1 - f) + to * f;
+}
+
 }  // namespace
 
 /// What one frame draws, in order: runs of quads that share a texture, a tint's translucency
@@ -55,6 +81,7 @@ struct Painter::DrawList {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<Batch> batches;
+  mutable std::vector<SDL_Vertex> placed;  // the vertices as sent, where they differ
 
   void Begin(Color clearColour, Vec2 output) {
     clear = clearColour;
@@ -67,11 +94,19 @@ struct Painter::DrawList {
     return clear == o.clear && outputSize == o.outputSize && texturesMade == o.texturesMade && batches == o.batches &&
            indices == o.indices && SameVertices(vertices, o.vertices);
   }
-  void Draw(SDL_Renderer* renderer, const Batch& batch) const {
+  // SDL's software renderer cuts positions to whole pixels, an axis-aligned quad's left edge and
+  // its width each on their own, which opens a gap of a pixel between neighbours; whole corners
+  // close it. The list keeps the exact ones, so that any move is still told from the last frame.
+  const std::vector<SDL_Vertex>& Placed(bool wholePixels) const {
+    if (!wholePixels) return vertices;
+    placed = vertices;
+    for (SDL_Vertex& v : placed) v.position = {std::round(v.position.x), std::round(v.position.y)};
+    return placed;
+  }
+  void Draw(SDL_Renderer* renderer, const Batch& batch, const std::vector<SDL_Vertex>& sent) const {
     if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer, batch.texture, vertices.data() + batch.firstVertex,
-                       static_cast<int>(batch.vertexCount), indices.data() + batch.firstIndex,
-                       static_cast<int>(batch.indexCount));
+    SDL_RenderGeometry(renderer, batch.texture, sent.data() + batch.firstVertex, static_cast<int>(batch.vertexCount),
+                       indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
   }
 };
 
@@ -81,7 +116,10 @@ Painter::Painter(SdlWindow& window, const Content& content)
       sprites_(std::make_unique<SpriteCache>(window.NativeRenderer(), content)),
       texts_(std::make_unique<TextCache>(window.NativeRenderer(), content)),
       frame_(std::make_unique<DrawList>()),
-      shown_(std::make_unique<DrawList>()) {}
+      shown_(std::make_unique<DrawList>()) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(window.NativeRenderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Painter::~Painter() = default;
 
@@ -115,13 +153,14 @@ void Painter::Send(const DrawList& frame) {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, Channel(frame.clear.r), Channel(frame.clear.g), Channel(frame.clear.b), 255);
   SDL_RenderClear(renderer);
+  const std::vector<SDL_Vertex>& placed = frame.Placed(software_);
   std::optional<Rect> clip;
   for (const DrawList::Batch& batch : frame.batches) {
     if (batch.clip != clip) {
       clip = batch.clip;
       ApplyClip(renderer, clip);
     }
-    frame.Draw(renderer, batch);
+    frame.Draw(renderer, batch, placed);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   window_.Present();
@@ -129,11 +168,14 @@ void Painter::Send(const DrawList& frame) {
 
 // What lies wholly outside the output is neither rasterised nor drawn.
 std::optional<Vec2> Painter::ShownSize(const Quad& c, Color tint) const {
-  if (tint.a <= 0) return std::nullopt;
+  if (tint.a <= 0 || !InOutput(c)) return std::nullopt;
+  return SizeOf(c);
+}
+
+bool Painter::InOutput(const Quad& c) const {
   const Vec2 output = window_.OutputSize();
   const Rect shown = Rect::Intersect(Rect::Enclosing(c), {0, 0, output.x, output.y});
-  if (shown.width <= 0 || shown.height <= 0) return std::nullopt;
-  return SizeOf(c);
+  return shown.width > 0 && shown.height > 0;
 }
 
 void Painter::DrawSprite(const std::string& sprite, const Quad& c, Color tint) {
@@ -174,19 +216,37 @@ void Painter::AddSprite(const SpriteCache::Texture& texture, const Quad& c, Colo
   if (to < 1) Add(texture.texture, c, tint, true, {to, 1});
 }
 
-void Painter::Add(SDL_Texture* texture, const Quad& c, Color tint, bool blend, Rows rows) {
+void Painter::Add(SDL_Texture* texture, const Quad& c, Color tint, bool blend, Span rows) {
   DrawList& frame = *frame_;
   blend = blend || tint.a < 1;
   const DrawList::Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
   if (!last || last->texture != texture || last->blend != blend || last->clip != clip_)
     frame.batches.push_back({texture, blend, clip_, frame.vertices.size(), 0, frame.indices.size(), 0});
+  const Quad band = {Along(c[0], c[3], rows.from), Along(c[1], c[2], rows.from), Along(c[1], c[2], rows.to),
+                     Along(c[0], c[3], rows.to)};
+  const SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  if (!software_) return AddQuad(band, color, {0, 1}, rows);
+  const Vec2 tiles = SoftwareTiles(band, LargestSide(texture));
+  // Tiles that share a corner work it out the same way, so that they meet without a seam.
+  auto point = [&](float column, float row) {
+    const float down = row / tiles.y;
+    return Along(Along(band[0], band[3], down), Along(band[1], band[2], down), column / tiles.x);
+  };
+  for (float row = 0; row < tiles.y; ++row)
+    for (float column = 0; column < tiles.x; ++column) {
+      const Quad tile = {point(column, row), point(column + 1, row), point(column + 1, row + 1),
+                         point(column, row + 1)};
+      if (!InOutput(tile)) continue;
+      AddQuad(tile, color, {column / tiles.x, (column + 1) / tiles.x},
+              {Along(rows.from, rows.to, row / tiles.y), Along(rows.from, rows.to, (row + 1) / tiles.y)});
+    }
+}
+
+void Painter::AddQuad(const Quad& corners, SDL_Color color, Span columns, Span rows) {
+  DrawList& frame = *frame_;
   DrawList::Batch& batch = frame.batches.back();
-  // Weighted both ways, so that 0 and 1 give the corners exactly and parts meet without a seam.
-  auto along = [](Vec2 top, Vec2 bottom, float v) { return top * (1 - v) + bottom * v; };
-  const Vec2 corners[4] = {along(c[0], c[3], rows.from), along(c[1], c[2], rows.from), along(c[1], c[2], rows.to),
-                           along(c[0], c[3], rows.to)};
-  const float U[4] = {0, 1, 1, 0}, V[4] = {rows.from, rows.from, rows.to, rows.to};
-  SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  const float U[4] = {columns.from, columns.to, columns.to, columns.from},
+              V[4] = {rows.from, rows.from, rows.to, rows.to};
   const int first = static_cast<int>(batch.vertexCount);
   for (int i = 0; i < 4; ++i) frame.vertices.push_back({{corners[i].x, corners[i].y}, color, {U[i], V[i]}});
   for (int i : {0, 1, 2, 0, 2, 3}) frame.indices.push_back(first + i);

@@ -11,6 +11,7 @@
 #include "engine/render/Rect.h"
 #include "engine/render/internal/SpriteCache.h"
 
+struct SDL_Color;
 struct SDL_Texture;
 
 namespace eng {
@@ -60,13 +61,17 @@ class Painter {
  private:
   /// The quad's size on screen; nothing when it is invisible or wholly outside the output.
   std::optional<Vec2> ShownSize(const Quad& corners, Color tint) const;
-  /// The rows of an image from `from` to `to`, as fractions of its height from the top.
-  struct Rows {
+  /// Whether any of the quad lies in the output.
+  bool InOutput(const Quad& corners) const;
+  /// A part of an image from `from` to `to`, as fractions of its width or its height.
+  struct Span {
     float from, to;
   };
   void AddSprite(const SpriteCache::Texture& texture, const Quad& corners, Color tint, Vec2 shownSize);
-  /// A see-through tint always blends.
-  void Add(SDL_Texture* texture, const Quad& corners, Color tint, bool blend, Rows rows);
+  /// A see-through tint always blends. SDL's software renderer gets large quads in tiles.
+  void Add(SDL_Texture* texture, const Quad& corners, Color tint, bool blend, Span rows);
+  /// Two triangles of the current batch, over those columns and rows of its texture.
+  void AddQuad(const Quad& corners, SDL_Color color, Span columns, Span rows);
   /// The textures the caches made so far: a new one may sit where a freed one was.
   int TexturesMade() const;
   struct DrawList;
@@ -81,6 +86,7 @@ class Painter {
   std::unique_ptr<DrawList> shown_;  // on screen
   std::optional<Rect> clip_;
   int64_t framesShown_ = 0;
+  bool software_ = false;  // SDL's own software renderer draws
 };
 
 }  // namespace eng
