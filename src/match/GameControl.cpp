@@ -11,7 +11,6 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/core/TunableAssignments.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -67,7 +66,7 @@ void GameControl::Awake() {
     return;
   }
   const GameState& state = eng::Service<GameState>::Get();
-  tc = state.tc;
+  timeController = state.tc;
   sides[P1].ninja = state.GetP1Ninja();
   sides[P2].ninja = state.GetP2Ninja();
   sides[P1].weapon = state.GetP1Weapon();
@@ -158,7 +157,7 @@ void GameControl::ShowPerks(const MatchSide& side) {
   WeaponData* rig = side.fighter ? RigOf(*side.fighter) : nullptr;
   if (!rig || !side.perks) return;
   for (auto& perk : rig->weaponPerks) {
-    eng::GameObject* display = eng::Instantiate(pd, &side.perks->gameObject());
+    eng::GameObject* display = eng::Instantiate(perkDisplay, &side.perks->gameObject());
     if (auto* perkDisplay = display ? display->GetComponent<PerkDisplay>() : nullptr; perkDisplay && perk)
       perkDisplay->SetPerk(*perk);
   }
@@ -168,7 +167,7 @@ void GameControl::ShowPerks(const MatchSide& side) {
 
 void GameControl::Start() {
   ConfigureLayers();
-  if (tc) tc->UnfreezeTime();
+  if (timeController) timeController->UnfreezeTime();
   LinkObjects();
   if (crateSpawner) ListenTo(*crateSpawner);
   SilenceMusicIfOff();
@@ -177,7 +176,7 @@ void GameControl::Start() {
     recorder->Keep(eng::TunableAssignments(eng::Service<GameState>::Get()));
   // A player who switches to another program finds the fight paused on return.
   eng::Engine::Current().focusLost.Connect(*this, [this] {
-    if (!over && !(tc && tc->GamePaused())) PauseGame();
+    if (!over && !(timeController && timeController->GamePaused())) PauseGame();
   });
 }
 
@@ -202,7 +201,7 @@ void GameControl::Link(MatchSide& side) {
     combo->progressBar = side.comboBar;
     combo->comboText = side.comboText;
   }
-  if (ct) ct->objectsToTrack.emplace_back(&fighter.gameObject());
+  if (cameraTracker) cameraTracker->objectsToTrack.emplace_back(&fighter.gameObject());
   ListenTo(side);
 }
 
@@ -241,7 +240,7 @@ void GameControl::ListenTo(MatchSide& side) {
   });
   fighter.died.Connect(*this, [this, &fighter] { OnFighterDied(fighter); });
   fighter.shakeRequested.Connect(*this, [this](const CameraShake& shake) {
-    if (cs) cs->Shake(shake);
+    if (cameraShaker) cameraShaker->Shake(shake);
   });
   fighter.summoned.Connect(*this, [this](Ninja& shadow) { ListenToSummoned(shadow); });
   if (auto* fighterSwitch = fighter.GetComponent<FighterSwitch>()) ListenTo(*fighterSwitch);
@@ -250,9 +249,9 @@ void GameControl::ListenTo(MatchSide& side) {
 }
 
 void GameControl::ListenToSummoned(Ninja& shadow) {
-  if (ct) ct->objectsToTrack.emplace_back(&shadow.gameObject());
+  if (cameraTracker) cameraTracker->objectsToTrack.emplace_back(&shadow.gameObject());
   shadow.shakeRequested.Connect(*this, [this](const CameraShake& shake) {
-    if (cs) cs->Shake(shake);
+    if (cameraShaker) cameraShaker->Shake(shake);
   });
   ListenToHits(shadow);
 }
@@ -266,7 +265,7 @@ void GameControl::ListenToHits(Ninja& fighter) {
 void GameControl::ListenTo(FighterSwitch& fighterSwitch) {
   fighterSwitch.replacing.Connect(*this, [this](Ninja& fallen, Ninja& newcomer) { ReplaceNinja(fallen, newcomer); });
   fighterSwitch.bossFraming.Connect(*this, [this](bool on) {
-    if (ct) ct->eclipseCamera = on;
+    if (cameraTracker) cameraTracker->eclipseCamera = on;
   });
 }
 
@@ -277,16 +276,17 @@ void GameControl::ListenTo(CrateSpawner& spawner) {
 // A falling crate and a bomb's blast stay in view; pickups shake the camera, a bomb slows time.
 void GameControl::ListenTo(Crate& crate) {
   crate.trackRequested.Connect(*this, [this](eng::GameObject& object) {
-    if (ct) ct->objectsToTrack.emplace_back(&object);
+    if (cameraTracker) cameraTracker->objectsToTrack.emplace_back(&object);
   });
   crate.untrackRequested.Connect(*this, [this](eng::GameObject& object) {
-    if (ct) std::erase_if(ct->objectsToTrack, [&object](const auto& tracked) { return tracked == &object; });
+    if (cameraTracker)
+      std::erase_if(cameraTracker->objectsToTrack, [&object](const auto& tracked) { return tracked == &object; });
   });
   crate.shakeRequested.Connect(*this, [this](const CameraShake& shake) {
-    if (cs) cs->Shake(shake);
+    if (cameraShaker) cameraShaker->Shake(shake);
   });
   crate.timePauseRequested.Connect(*this, [this](float seconds) {
-    if (tc) tc->PauseTime(seconds);
+    if (timeController) timeController->PauseTime(seconds);
   });
 }
 
@@ -296,13 +296,13 @@ void GameControl::OnWeaponHit(const WeaponHit& hit) {
   if (auto* combo = hit.attacker.GetComponent<ComboCounter>())
     if (eng::GameObject* label = combo->OnWeaponHit())
       label->transform().SetPosition({hit.point.x, hit.point.y, label->transform().Position().z});
-  if (cs) cs->WeaponShake();
-  if (tc) tc->WeaponPauseTime();
+  if (cameraShaker) cameraShaker->WeaponShake();
+  if (timeController) timeController->WeaponPauseTime();
 }
 
 // The camera keeps the fallen fighter's rig in view as it flies off.
 void GameControl::OnFighterDied(const Ninja& fallen) {
-  if (ct && fallen.weaponData) ct->objectsToTrack.push_back(fallen.weaponData);
+  if (cameraTracker && fallen.weaponData) cameraTracker->objectsToTrack.push_back(fallen.weaponData);
   OnGameOver(fallen.otherNinjaScript.Get());
 }
 
@@ -316,7 +316,7 @@ void GameControl::SilenceMusicIfOff() {
 
 // A pending return from a hit pause is dropped, and the countdown waits too.
 void GameControl::PauseGame() {
-  if (tc) tc->PauseGame();
+  if (timeController) timeController->PauseGame();
   else eng::Time::SetTimeScale(0);
   openPauseMenu = eng::Instantiate(pauseMenu);
   if (canvas) canvas->gameObject().SetActive(false);
@@ -337,7 +337,7 @@ bool GameControl::TogglePause() {
 // but not before the countdown has ended.
 void GameControl::ResumeGame() {
   if (canvas) canvas->gameObject().SetActive(true);
-  if (tc) tc->ResumeGame();
+  if (timeController) timeController->ResumeGame();
   else eng::Time::SetTimeScale(1);
 }
 
@@ -363,10 +363,6 @@ void GameControl::ReplaceNinja(Ninja& originalNinja, Ninja& newNinja) {
   ShowPerks(side);
 }
 
-void GameControl::SetEnabledAllColliders(eng::GameObject& object, bool enabled) {
-  eng::Collider2D::SetAllEnabled(object, enabled);
-}
-
 // ---- end of the fight ----------------------------------------------------------------------
 
 void GameControl::OnGameOver(const Ninja* winner) { OnGameOver(winner == Fighter(P1)); }
@@ -374,13 +370,13 @@ void GameControl::OnGameOver(const Ninja* winner) { OnGameOver(winner == Fighter
 void GameControl::OnGameOver(bool p1IsWinner) {
   sides[P1].won = sides[P1].won || p1IsWinner;
   sides[P2].won = sides[P2].won || !p1IsWinner;
-  if (tc) {
-    tc->CancelInvoke();
-    tc->PauseTime(GAME_OVER_PAUSE_TIME);
+  if (timeController) {
+    timeController->CancelInvoke();
+    timeController->PauseTime(GAME_OVER_PAUSE_TIME);
   }
   ClearCrates();
   FreeTheLoser();
-  if (ct) ct->useMaxSize = true;
+  if (cameraTracker) cameraTracker->useMaxSize = true;
   // A second death (both fell) only adds its flag: one banner, one reward, one scene change.
   if (over) return;
   over = true;
@@ -445,17 +441,17 @@ void GameControl::GrantRewards() const {
 // ---- reflection ----------------------------------------------------------------------------
 
 void GameControl::Reflect(eng::Fields& f) {
-  f("playerSpawnX", playerSpawnX);
-  f("playerSpawnY", playerSpawnY);
-  f("displayGameOverTextTime", displayGameOverTextTime);
-  f("gameOverTime", gameOverTime);
+  f("playerSpawnX", playerSpawnX).Unit("m").Range(0, 25);
+  f("playerSpawnY", playerSpawnY).Unit("m").Range(0, 24);
+  f("displayGameOverTextTime", displayGameOverTextTime).Unit("s").AtLeast(0);
+  f("gameOverTime", gameOverTime).Unit("s").AtLeast(0);
   f("singlePlayerButtons", singlePlayerButtons);
   f("twoPlayerButtons", twoPlayerButtons);
   f("gameOverText", gameOverText);
-  f.State("tc", tc);
-  f("ct", ct);
-  f("cs", cs);
-  f("c", c);
+  f.State("timeController", timeController);
+  f("cameraTracker", cameraTracker).Alias("ct");
+  f("cameraShaker", cameraShaker).Alias("cs");
+  f("camera", camera).Alias("c");
   f("p1Health", sides[P1].health);
   f("p2Health", sides[P2].health);
   f("p1ComboBar", sides[P1].comboBar);
@@ -467,8 +463,8 @@ void GameControl::Reflect(eng::Fields& f) {
   f("p1Perks", sides[P1].perks);
   f("p2Perks", sides[P2].perks);
   f("pauseMenu", pauseMenu);
-  f("cds", cds);
-  f("pd", pd);
+  f("comboLabel", comboLabel).Alias("cds");
+  f("perkDisplay", perkDisplay).Alias("pd");
   f("p1Label", sides[P1].label);
   f("p2Label", sides[P2].label);
   f("sideMarker", sideMarker);

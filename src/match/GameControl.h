@@ -55,15 +55,15 @@ class GameControl : public eng::Component {
   eng::TemplateRef singlePlayerButtons;
   eng::TemplateRef twoPlayerButtons;
   eng::TemplateRef gameOverText;
-  eng::Ref<TimeController> tc;
-  eng::Ref<CameraTracker> ct;
-  eng::Ref<Shaker> cs;
-  eng::Ref<eng::Camera> c;
+  eng::Ref<TimeController> timeController;
+  eng::Ref<CameraTracker> cameraTracker;
+  eng::Ref<Shaker> cameraShaker;
+  eng::Ref<eng::Camera> camera;  ///< the fight camera
   eng::Ref<CrateSpawner> crateSpawner;
   eng::Ref<eng::RectTransform> canvas;
   eng::TemplateRef pauseMenu;
-  eng::TemplateRef cds;  ///< the floating combo label
-  eng::TemplateRef pd;   ///< one perk display of the HUD's perk rows
+  eng::TemplateRef comboLabel;   ///< the floating combo label
+  eng::TemplateRef perkDisplay;  ///< one perk display of the HUD's perk rows
   std::string gameOverSceneName = "GameOver";
   eng::Ref<ButtonsData> buttons;
   /// Player 1 and player 2; data and dumps name their fields p1Health, ninja1, p1Won and so on.
@@ -79,8 +79,6 @@ class GameControl : public eng::Component {
   /// False, doing nothing, once the fight is over.
   bool TogglePause();
   void ReplaceNinja(Ninja& originalNinja, Ninja& newNinja);
-  /// Every 2D collider on the object itself (not its children) on or off.
-  static void SetEnabledAllColliders(eng::GameObject& object, bool enabled);
   /// The end of the fight: winner is the fighter that stays.
   void OnGameOver(const Ninja* winner);
   /// Whether a result counts as won for rewards: a human beating the computer, or any result

@@ -114,6 +114,33 @@ TEST_F(CommandLineTest, ABootSceneWithoutAPieceOfTheGameIsADataError) {
   EXPECT_NE(r.output.find("data/scenes/Boot.json: /: the boot scene makes no SaveGame"), std::string::npos) << r.output;
 }
 
+// A template value outside its field's range stops the game as bad data, naming the file and
+// the field; fields of several types and an old field name.
+TEST_F(CommandLineTest, ValuesOutOfRangeInATemplateAreBadData) {
+  struct Case {
+    const char* component;
+    const char* fields;
+    const char* message;
+  } cases[] = {
+      {"Ninja", R"({"strength": -35})", "/fields/strength: expected a number of at least 0, got -35"},
+      {"Ninja", R"({"hurtJumpVelocity": -9})", "/fields/hurtJumpVelocity: expected a number of at least 0, got -9"},
+      {"MasterShurikenProjectile", R"({"childProjectileNumber": -2})",
+       "/fields/childProjectileNumber: expected a number of at least 0, got -2"},
+      {"TutorialNinja", R"({"airPosition": [0, 5000]})",
+       "/fields/airPosition: expected coordinates from -1000 to 1000, got [0,5000]"},
+      {"FightSounds", R"({"softestSwing": 1.5})", "/fields/softestSwing: expected a number from 0 to 1, got 1.5"},
+  };
+  content.Write("data/scenes/Ranged.json", R"([{"template": "Ranged"}])");
+  for (const auto& c : cases) {
+    content.Write("data/templates/Ranged.json",
+                  std::string(R"({"components": [{"type": ")") + c.component + R"(", "fields": )" + c.fields + "}]}");
+    auto r = RunGame(Headless("--scene Ranged --frames 1"));
+    EXPECT_EQ(r.exitCode, 3) << c.fields << "\n" << r.output;
+    EXPECT_NE(r.output.find(std::string("data/templates/Ranged.json: /components/0") + c.message), std::string::npos)
+        << r.output;
+  }
+}
+
 TEST_F(CommandLineTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {
   // Simulations never open the store; their results outgrow a limit of one block at once.
   const std::string results = (content.Root() / "results.jsonl").string();

@@ -42,11 +42,13 @@ bool InMask(uint32_t mask, const Collider2D& collider) { return (mask >> collide
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), shapesBeingBuilt_(std::make_unique<ColliderShapes>()) {
-  CreateWorld();
+  MakeWorld();
   scene_.AddObserver(this);
 }
 
-void PhysicsWorld::CreateWorld() {
+PhysicsWorld::~PhysicsWorld() { scene_.RemoveObserver(this); }
+
+void PhysicsWorld::MakeWorld() {
   world_.reset();  // before the rules and the tracker it points to
   rules_ = std::make_unique<CollisionRules>();
   contacts_ = std::make_unique<ContactTracker>();
@@ -57,14 +59,15 @@ void PhysicsWorld::CreateWorld() {
   ground_ = world_->CreateBody(&ground);
 }
 
+// Box2D numbers a shape's proxy from those freed before and pairs contacts in proxy order, so
+// an old world steps the same bodies in another order than a new one would; rules changed by
+// an earlier scene would hold on too.
 void PhysicsWorld::StartAfresh() {
   if (!TB_CHECK(bodies_.empty() && colliders_.empty() && joints_.empty(),
                 "a physics world starts afresh only without bodies, colliders or joints"))
     return;
-  CreateWorld();
+  MakeWorld();
 }
-
-PhysicsWorld::~PhysicsWorld() { scene_.RemoveObserver(this); }
 
 // ---- registry ------------------------------------------------------------------------------
 

@@ -72,13 +72,12 @@ class PhysicsWorld final : public SceneObserver {
 
   void OnLayerChanged(GameObject& object) override;
 
-  /// A new Box2D world with the default rules and no contacts, as in a new engine, for a scene
-  /// that begins with no bodies. A world that lived through earlier scenes keeps traces of them
-  /// (its contact list, its broad-phase order, rules they changed) that a replay's world lacks.
-  void StartAfresh();
-
   // ---- used by the physics components ------------------------------------------------------
   b2World& World() { return *world_; }
+  /// When nothing is left in it, makes the Box2D world anew with the default rules and no
+  /// contacts, as in a new engine, so that a scene's physics does not depend on what went on
+  /// in the scenes before it (a replay's world has seen none of them).
+  void StartAfresh();
   /// The static body that joints without a connected body hold on to.
   b2Body& GroundBody() { return *ground_; }
   ContactTracker& Contacts() { return *contacts_; }
@@ -99,7 +98,7 @@ class PhysicsWorld final : public SceneObserver {
   void FindNewContacts();
 
  private:
-  void CreateWorld();
+  void MakeWorld();
   void SortBodiesParentsFirst();
   void SyncFromScene();
 
