@@ -190,6 +190,7 @@ ExitCode RunGame(const CommandLine& cl) {
     }
   }
   if (engine.FatalDataError()) return ExitCode::data;
+  if (engine.renderer() && engine.renderer()->WindowFailed()) return ExitCode::failed;
   if (!cl.dumpFile.empty() && cl.dumpEvery == 0 && !dump.Write(engine)) return ExitCode::failed;
   if (screenshot) {
     std::string error;
@@ -198,5 +199,6 @@ ExitCode RunGame(const CommandLine& cl) {
       return ExitCode::failed;
     }
   }
-  return ExitCode::ok;
+  // A save that cannot be written at the end is lost progress: not a clean exit.
+  return engine.prefs().Close() ? ExitCode::ok : ExitCode::failed;
 }

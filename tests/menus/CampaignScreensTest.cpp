@@ -310,5 +310,16 @@ TEST_F(CampaignScreensTest, RetryPaysARepeatAndGoesBackToTheFight) {
   EXPECT_EQ(State().gameOverPackage.sceneName, "P1WeaponSelect");
 }
 
+// Retried straight away, a won daily battle paid and raised the streak again at every retry.
+TEST_F(CampaignScreensTest, AfterADailyBattleRetryGoesBackToItsMenu) {
+  for (bool won : {true, false}) {
+    OpenGameOver(0, won);
+    State().gameOverPackage.isDailyBattle = true;
+    Only<Retry>().LoadScene();
+    Frames(1);
+    EXPECT_EQ(eng::ActiveSceneName(), "DailyBattle") << (won ? "won" : "lost");
+  }
+}
+
 }  // namespace
 }  // namespace test
