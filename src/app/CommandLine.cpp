@@ -196,6 +196,8 @@ const std::string& CommandLine::Help() {
         "--set DevBalance.gold=N (and .silver) replaces the saved balances at start-up; --set\n"
         "TimeServerSettings.host=H (and .port) points the free gift and the daily battle at another\n"
         "NTP server.\n"
+        "--fields TYPE lists each tunable a component reads from data with its default, unit and\n"
+        "range; data or --set outside a field's range is refused.\n"
         "Simulations never touch the saved game; the same seed prints the same lines, however many\n"
         "jobs play them. The speed line on standard error gives game seconds per wall second and per\n"
         "processor second, the start apart. Against a level, player 1 has health 100 and weapon 0\n"
