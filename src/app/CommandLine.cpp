@@ -188,9 +188,10 @@ const std::string& CommandLine::Help() {
     text +=
         "\n"
         "Input script lines: FRAME KEY down|up, FRAME tap X Y (a press and release), FRAME touch ID\n"
-        "down|up X Y (a held finger) or FRAME click LABEL (a press and release on the visible button\n"
-        "whose label reads LABEL, case ignored; exit code 2 when there is none). X and Y are layout\n"
-        "positions of the 1920x1080 screen; frames count from 0. Keys: A, D, Left, Right, Escape, ...;\n"
+        "down|up X Y (a held finger), FRAME click LABEL (a press and release on the visible button\n"
+        "whose label reads LABEL, case ignored; exit code 2 when there is none) or FRAME focus lost\n"
+        "(the window loses the keyboard focus, which pauses a fight). X and Y are layout positions\n"
+        "of the 1920x1080 screen; frames count from 0. Keys: A, D, Left, Right, Escape, ...;\n"
         "game pads: Pad1Left, Pad1Right, Pad2Left, Pad2Right.\n"
         "--set DevBalance.gold=N (and .silver) replaces the saved balances at start-up; --set\n"
         "TimeServerSettings.host=H (and .port) points the free gift and the daily battle at another\n"

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -96,7 +97,6 @@ struct SdlWindow::Impl {
   bool openFailed = false;
   std::map<SDL_FingerID, int> fingers;
   std::unique_ptr<Gamepads> pads;
-  bool focused = true;
   bool minimised = false;
   WindowShape shape;
   bool shapeChanged = false;
@@ -106,6 +106,7 @@ struct SdlWindow::Impl {
   bool presented = false;       // the last frame was presented, not kept
   bool shownFrameLost = false;  // the window no longer shows the last presented frame
   FramePacer pacer;
+  double secondsInPresent = 0;
 
   bool OpenWindow(const EngineOptions& options);
   void ToggleFullscreen();
@@ -160,11 +161,9 @@ void SdlWindow::Impl::FollowWindowEvent(const SDL_WindowEvent& event, Input& inp
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // Keys and fingers lifted while away would otherwise stay held.
-      input.Reset();
+      input.FocusLost();
       fingers.clear();
-      focused = false;
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
     case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -331,7 +330,6 @@ bool SdlWindow::OpenFailed() const { return impl_->openFailed; }
 void SdlWindow::SetIcon(SDL_Surface* icon) {
   if (impl_->window) SDL_SetWindowIcon(impl_->window, icon);
 }
-bool SdlWindow::Focused() const { return impl_->focused; }
 bool SdlWindow::Minimised() const { return impl_->minimised; }
 
 std::optional<WindowShape> SdlWindow::TakeShapeChange() {
@@ -375,11 +373,15 @@ void SdlWindow::Present() {
     SDL_SetRenderTarget(impl_->renderer, nullptr);
     SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
   }
+  const auto start = std::chrono::steady_clock::now();
   SDL_RenderPresent(impl_->renderer);
+  impl_->secondsInPresent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   impl_->presented = true;
 }
 
 void SdlWindow::KeepShownFrame() { impl_->presented = false; }
+
+double SdlWindow::SecondsInPresent() const { return impl_->secondsInPresent; }
 
 bool SdlWindow::TakeShownFrameLost() { return std::exchange(impl_->shownFrameLost, false); }
 

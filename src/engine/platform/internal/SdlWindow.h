@@ -34,7 +34,6 @@ class SdlWindow {
   bool OpenFailed() const;
   /// The picture the desktop shows for the window; the caller keeps the surface.
   void SetIcon(SDL_Surface* icon);
-  bool Focused() const;
   bool Minimised() const;
   /// The shape once after it changed (a resize, a switch of full screen), else nothing.
   std::optional<WindowShape> TakeShapeChange();
@@ -49,6 +48,8 @@ class SdlWindow {
   void BeginFrame();
   /// Shows the finished frame.
   void Present();
+  /// Seconds spent so far inside SDL's present, which may wait for the display or the GL driver.
+  double SecondsInPresent() const;
   /// Leaves the shown frame on screen in place of one that would look the same. With no
   /// present to wait for vsync, the next frame's turn is then the pacer's.
   void KeepShownFrame();
