@@ -61,7 +61,9 @@ void LevelMenu::ShowNextDialogue(bool playSound) {
   if (static_cast<std::size_t>(dialogueIndex) < DialogueLength()) {
     const DialogueStruct& line = (*metadata.dialogueList)[static_cast<std::size_t>(dialogueIndex)];
     eng::GameObject* card = eng::Instantiate(line.right ? cardR : cardL, dialogueWindow.Get());
-    if (auto* dialogue = card ? card->GetComponent<DialogueCard>() : nullptr) dialogue->SetDialogue(line);
+    const int listed = LevelOf(eng::Service<GameState>::Get().activeLevel).enemySuitID;
+    if (auto* dialogue = card ? card->GetComponent<DialogueCard>() : nullptr)
+      dialogue->SetDialogue(line.Dressed(listed, eng::Service<LevelManager>::Get().GetSuitID(listed)));
     ++dialogueIndex;
     if (playSound && dialogueAudio) dialogueAudio->Play();
     SetEnabled(true);
