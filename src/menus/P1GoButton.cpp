@@ -31,8 +31,8 @@ void P1GoButton::LoadLevel() {
   package.lossObjectToSpawn = loseObject;
   package.isQuickMatch = true;
   state->activeLevel = 0;
-  state->p1AttackPercentage = 1;
-  state->p2AttackPercentage = 1;
+  state->sides[0].damageFactor = 1;
+  state->sides[1].damageFactor = 1;
   eng::LoadScene(arenas[eng::Random::Range(0, static_cast<int>(arenas.size()))]);
 }
 
