@@ -9,7 +9,6 @@
 #include "engine/core/DataError.h"
 #include "engine/core/FieldAssignment.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Replay.h"
@@ -96,8 +95,7 @@ void StartReplay(eng::Engine& engine, const eng::Replay& replay, const std::stri
   for (const auto& assignment : replay.setup)
     if (auto problem = eng::AssignField(engine.scene(), assignment))
       throw eng::DataError(file, "/setup", assignment + ": " + problem->message);
-  eng::Random::Seed(replay.seed);
-  engine.LoadSceneNow(replay.scene);
+  engine.LoadSceneNow(replay.scene, replay.seed);
 }
 
 void PlayReplay(eng::Engine& engine, const eng::Replay& replay) {

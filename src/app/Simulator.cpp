@@ -13,7 +13,6 @@
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
@@ -190,10 +189,9 @@ std::string Simulator::Scene() const {
 
 Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
   MatchResult result;
-  eng::Random::Seed(seed);
   SetUpGameState();
   const std::string scene = Scene();
-  engine_.LoadSceneNow(scene);
+  engine_.LoadSceneNow(scene, seed);
   GameControl* control = eng::Service<GameControl>::Find();
   if (!control) throw eng::DataError(scene, "", "no GameControl in the fight scene");
   if (!control->Fighter(0) || !control->Fighter(1))

@@ -49,7 +49,7 @@ class Weapon : public eng::Component {
   eng::TemplateRef shockwave;
   std::string wallTag = "Wall";
   float swingSpeed = 16;         ///< speed from which the piece counts as swung, m/s
-  float length = -1;             ///< m; negative: the height of the sprite, measured at Init
+  float length = -1;             ///< length of the piece, m; negative: the height of the sprite, measured at Init
   float animTimer = 0;           ///< seconds into the animation loop
   float animSequenceLength = 0;  ///< seconds one loop lasts
   eng::Ref<eng::SpriteRenderer> spriteRenderer;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
@@ -40,11 +41,7 @@ int Depth(const Component& component) {
 bool InMask(uint32_t mask, const Collider2D& collider) { return (mask >> collider.gameObject().Layer()) & 1u; }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene),
-      rules_(std::make_unique<CollisionRules>()),
-      contacts_(std::make_unique<ContactTracker>()),
-      shapesBeingBuilt_(std::make_unique<ColliderShapes>()) {
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), shapesBeingBuilt_(std::make_unique<ColliderShapes>()) {
   MakeWorld();
   scene_.AddObserver(this);
 }
@@ -52,6 +49,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 PhysicsWorld::~PhysicsWorld() { scene_.RemoveObserver(this); }
 
 void PhysicsWorld::MakeWorld() {
+  world_.reset();  // before the rules and the tracker it points to
+  rules_ = std::make_unique<CollisionRules>();
+  contacts_ = std::make_unique<ContactTracker>();
   world_ = std::make_unique<b2World>(b2Vec2(0, -9.81f));
   world_->SetContactFilter(rules_.get());
   world_->SetContactListener(contacts_.get());
@@ -60,9 +60,13 @@ void PhysicsWorld::MakeWorld() {
 }
 
 // Box2D numbers a shape's proxy from those freed before and pairs contacts in proxy order, so
-// an old world steps the same bodies in another order than a new one would.
+// an old world steps the same bodies in another order than a new one would; rules changed by
+// an earlier scene would hold on too.
 void PhysicsWorld::StartAfresh() {
-  if (bodies_.empty() && colliders_.empty() && joints_.empty()) MakeWorld();
+  if (!TB_CHECK(bodies_.empty() && colliders_.empty() && joints_.empty(),
+                "a physics world starts afresh only without bodies, colliders or joints"))
+    return;
+  MakeWorld();
 }
 
 // ---- registry ------------------------------------------------------------------------------

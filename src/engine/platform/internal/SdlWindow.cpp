@@ -96,7 +96,6 @@ struct SdlWindow::Impl {
   bool openFailed = false;
   std::map<SDL_FingerID, int> fingers;
   std::unique_ptr<Gamepads> pads;
-  bool focused = true;
   bool minimised = false;
   WindowShape shape;
   bool shapeChanged = false;
@@ -160,11 +159,9 @@ void SdlWindow::Impl::FollowWindowEvent(const SDL_WindowEvent& event, Input& inp
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // Keys and fingers lifted while away would otherwise stay held.
-      input.Reset();
+      input.FocusLost();
       fingers.clear();
-      focused = false;
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
     case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -331,7 +328,6 @@ bool SdlWindow::OpenFailed() const { return impl_->openFailed; }
 void SdlWindow::SetIcon(SDL_Surface* icon) {
   if (impl_->window) SDL_SetWindowIcon(impl_->window, icon);
 }
-bool SdlWindow::Focused() const { return impl_->focused; }
 bool SdlWindow::Minimised() const { return impl_->minimised; }
 
 std::optional<WindowShape> SdlWindow::TakeShapeChange() {

@@ -34,7 +34,6 @@ class SdlWindow {
   bool OpenFailed() const;
   /// The picture the desktop shows for the window; the caller keeps the surface.
   void SetIcon(SDL_Surface* icon);
-  bool Focused() const;
   bool Minimised() const;
   /// The shape once after it changed (a resize, a switch of full screen), else nothing.
   std::optional<WindowShape> TakeShapeChange();
