@@ -302,7 +302,8 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
     eng::LogError(e.Message());
     return ExitCode::data;
   }
-  const std::string p2Kind = cl.level ? Simulator::WordOf(eng::Service<GameState>::Get().sides[1].controller) : cl.p2Kind;
+  const std::string p2Kind =
+      cl.level ? Simulator::WordOf(eng::Service<GameState>::Get().sides[1].controller) : cl.p2Kind;
   out << tally.Summary(cl, p2Kind, seed).dump() << "\n" << std::flush;
   if (!out) {
     err << "tiltblade: cannot write the match results (disk full?)\n";

@@ -10,7 +10,7 @@ void LevelFight::SetUpEnemy(GameState& state, const LevelManager::Level& level) 
   state.sides[1].suitId = eng::Service<LevelManager>::Get().GetSuitID(level.enemySuitID);
   state.sides[1].weaponId = level.enemyWeaponID;
   state.sides[1].controller = ControllerKindNamed(LevelManager::Level::GetController(level.controllerType))
-                           .value_or(ControllerKind::emptyController);
+                                  .value_or(ControllerKind::emptyController);
   state.sides[1].aiReactionTime = level.reactionTime;
   state.sides[1].damageFactor = level.enemyAttackPercentage;
 }
