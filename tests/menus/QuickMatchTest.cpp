@@ -86,12 +86,39 @@ TEST_F(QuickMatchTest, TwoRandomOwnedSuitsAreNeverTheSame) {
   }
 }
 
-TEST_F(QuickMatchTest, PlayerTwoStartsInAnotherSuitWhenTheLastFightDressedBothAlike) {
-  State().sides[0].suitId = State().sides[1].suitId = 0;
-  MakeSetup();
+// Alike, or in a suit no menu lists (the training dummy's, 100, after level 1).
+TEST_F(QuickMatchTest, PlayerTwoStartsInAnotherListedSuitWhenTheLastFightLeftNone) {
+  const struct { int p2Last, p2Start; } cases[] = {{0, 1}, {100, 1}, {3, 3}};
+  for (const auto& c : cases) {
+    State().sides[0].suitId = 0;
+    State().sides[1].suitId = c.p2Last;
+    MakeSetup();
+    Frames(1);
+    EXPECT_EQ(setup->p1DefaultSuit, 0) << c.p2Last;
+    EXPECT_EQ(setup->p2DefaultSuit, c.p2Start) << c.p2Last;
+    setup->Commit();
+    EXPECT_EQ(State().sides[1].suitId, c.p2Start) << c.p2Last;
+    eng::Destroy(&setup->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(QuickMatchTest, VersusIsTitledSoShowsNoRewardAndPaysNothing) {
+  eng::Text* title = Create("Title")->AddComponent<eng::Text>();
+  title->text = "Quick Match";
+  eng::GameObject* reward = Create("Reward");
+  State().sides[0].controller = ControllerKind::p1NinjaController;
+  State().sides[1].controller = ControllerKind::p2NinjaController;
+  MakeSetup()->title = title;
+  setup->rewardParts = {reward};
+  auto* go = AddConfigured<P1GoButton>(Create("Go"), [](P1GoButton& b) { b.sceneNames = {"Hills"}; });
   Frames(1);
-  EXPECT_EQ(setup->p1DefaultSuit, 0);
-  EXPECT_EQ(setup->p2DefaultSuit, 1);
+  EXPECT_EQ(title->text, "Versus");
+  EXPECT_FALSE(reward->ActiveSelf());
+  setup->p2Health = 250;
+  go->LoadLevel();
+  EXPECT_EQ(State().gameOverPackage.gold, 0);
+  EXPECT_EQ(State().gameOverPackage.silver, 0);
 }
 
 TEST_F(QuickMatchTest, NoPreferenceKeepsTheControllersAndRandomWeaponsAreSettled) {
