@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
+#include "match/GameControl.h"
 #include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
 
@@ -24,8 +25,10 @@ void P1GoButton::LoadLevel() {
   }
   setup->Commit();
   GameOverPackage& package = state->gameOverPackage;
-  package.gold = setup->GetGold();
-  package.silver = 10 * setup->GetGold();
+  // Two people at one keyboard play for the score alone.
+  const int gold = GameControl::IsVersus(state->p1Controller, state->p2Controller) ? 0 : setup->GetGold();
+  package.gold = gold;
+  package.silver = 10 * gold;
   package.weapon = -1;
   package.winObjectToSpawn = winObject;
   package.lossObjectToSpawn = loseObject;

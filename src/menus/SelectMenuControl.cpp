@@ -1,14 +1,17 @@
 #include "menus/SelectMenuControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/GameControl.h"
 #include "match/GameState.h"
 #include "progression/SuitManager.h"
 #include "progression/WeaponManager.h"
@@ -43,6 +46,7 @@ void SelectMenuControl::Awake() {
 
 void SelectMenuControl::Start() {
   FillUnset();
+  ShowVersus();
   if (difficultyBar) difficultyBar->Bind(*this);
 }
 
@@ -57,6 +61,14 @@ void SelectMenuControl::Update() {
     if (auto* image = difficultyBar->GetComponent<eng::Image>()) image->color = colour;
 }
 
+void SelectMenuControl::ShowVersus() {
+  const GameState& state = eng::Service<GameState>::Get();
+  if (!GameControl::IsVersus(state.p1Controller, state.p2Controller)) return;
+  if (title) title->text = versusTitle;
+  for (const eng::Ref<eng::GameObject>& part : rewardParts)
+    if (part) part->SetActive(false);
+}
+
 void SelectMenuControl::FillUnset() {
   const GameState* state = &eng::Service<GameState>::Get();
   if (p1Health < 0) p1Health = state->p1Health;
@@ -68,15 +80,20 @@ void SelectMenuControl::FillUnset() {
   KeepSuitsApart();
 }
 
-// The last fight may have dressed both alike (a fresh game starts both in suit 0); player 2
-// then takes the first owned suit that player 1 does not wear.
+// The last fight may have dressed both alike (a fresh game starts both in suit 0), or player 2
+// in a suit no menu lists (a campaign enemy's, such as the training dummy's); player 2 then takes
+// the first owned suit that player 1 does not wear.
 void SelectMenuControl::KeepSuitsApart() {
-  if (p2DefaultSuit < 0 || p2DefaultSuit != p1DefaultSuit) return;
-  for (const SuitManager::SuitInfo& suit : SuitManager::Sort(eng::Service<SuitManager>::Get().GetOwnedSuits()))
+  const SuitManager& suits = eng::Service<SuitManager>::Get();
+  const std::vector<int> listed = suits.AllIDs();
+  const bool hidden = std::ranges::find(listed, p2DefaultSuit) == listed.end();
+  if (p2DefaultSuit < 0 || (p2DefaultSuit != p1DefaultSuit && !hidden)) return;
+  for (const SuitManager::SuitInfo& suit : SuitManager::Sort(suits.GetOwnedSuits()))
     if (suit.identifier != p1DefaultSuit) {
       p2DefaultSuit = suit.identifier;
       return;
     }
+  if (hidden) p2DefaultSuit = p1DefaultSuit;  // one owned suit: both wear it
 }
 
 bool SelectMenuControl::GetController(ControllerType type, ControllerKind& kind) {
@@ -165,6 +182,9 @@ void SelectMenuControl::Reflect(eng::Fields& f) {
   f("p2DefaultSuit", p2DefaultSuit);
   f("minGold", minGold);
   f("maxGold", maxGold);
+  f("title", title);
+  f("versusTitle", versusTitle);
+  f("rewardParts", rewardParts);
   f("difficultyText", difficultyText);
   f("difficultyBar", difficultyBar);
   rating.Reflect(f);

@@ -86,12 +86,39 @@ TEST_F(QuickMatchTest, TwoRandomOwnedSuitsAreNeverTheSame) {
   }
 }
 
-TEST_F(QuickMatchTest, PlayerTwoStartsInAnotherSuitWhenTheLastFightDressedBothAlike) {
-  State().p1SuitId = State().p2SuitId = 0;
-  MakeSetup();
+// Alike, or in a suit no menu lists (the training dummy's, 100, after level 1).
+TEST_F(QuickMatchTest, PlayerTwoStartsInAnotherListedSuitWhenTheLastFightLeftNone) {
+  const struct { int p2Last, p2Start; } cases[] = {{0, 1}, {100, 1}, {3, 3}};
+  for (const auto& c : cases) {
+    State().p1SuitId = 0;
+    State().p2SuitId = c.p2Last;
+    MakeSetup();
+    Frames(1);
+    EXPECT_EQ(setup->p1DefaultSuit, 0) << c.p2Last;
+    EXPECT_EQ(setup->p2DefaultSuit, c.p2Start) << c.p2Last;
+    setup->Commit();
+    EXPECT_EQ(State().p2SuitId, c.p2Start) << c.p2Last;
+    eng::Destroy(&setup->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(QuickMatchTest, VersusIsTitledSoShowsNoRewardAndPaysNothing) {
+  eng::Text* title = Create("Title")->AddComponent<eng::Text>();
+  title->text = "Quick Match";
+  eng::GameObject* reward = Create("Reward");
+  State().p1Controller = ControllerKind::p1NinjaController;
+  State().p2Controller = ControllerKind::p2NinjaController;
+  MakeSetup()->title = title;
+  setup->rewardParts = {reward};
+  auto* go = AddConfigured<P1GoButton>(Create("Go"), [](P1GoButton& b) { b.sceneNames = {"Hills"}; });
   Frames(1);
-  EXPECT_EQ(setup->p1DefaultSuit, 0);
-  EXPECT_EQ(setup->p2DefaultSuit, 1);
+  EXPECT_EQ(title->text, "Versus");
+  EXPECT_FALSE(reward->ActiveSelf());
+  setup->p2Health = 250;
+  go->LoadLevel();
+  EXPECT_EQ(State().gameOverPackage.gold, 0);
+  EXPECT_EQ(State().gameOverPackage.silver, 0);
 }
 
 TEST_F(QuickMatchTest, NoPreferenceKeepsTheControllersAndRandomWeaponsAreSettled) {
