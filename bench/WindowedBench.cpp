@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FightBench.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
@@ -161,20 +162,39 @@ BENCHMARK(BM_WindowedFightCoresAt60)
     ->Iterations(1200)
     ->Unit(benchmark::kMillisecond);
 
-/// Home at 1920x1080 left alone, held to 60 frames per second, once its first second has passed
-/// (the sprites rasterised at their sizes): the cores an idle menu costs, and the share of its
-/// frames that were drawn (drawnShare).
-void BM_WindowedIdleHomeCoresAt60(benchmark::State& state) {
+/// A computer fight at 1920x1080 paused with Escape, once the pause menu has settled: the
+/// cores it costs at 60 frames per second and the share of its frames that were drawn.
+void BM_WindowedPausedFightCoresAt60(benchmark::State& state) {
   if (!bench::HaveDisplay()) return state.SkipWithError("no display");
-  constexpr int SETTLING_FRAMES = 60;
+  constexpr int FRAMES_INTO_FIGHT = 60, SETTLING_FRAMES = 60;
   auto engine = bench::BootedEngine(1920, 1080);
-  engine->LoadSceneNow("Home");
+  bench::StartComputerFight(*engine, FRAMES_INTO_FIGHT);
+  engine->input().KeyEvent("Escape", true);
+  engine->Frame();
+  engine->input().KeyEvent("Escape", false);
   engine->RunFrames(SETTLING_FRAMES);
   const int64_t shownBefore = engine->renderer()->FramesShown();
   Report(state, RunAt60(state, *engine));
   state.counters["drawnShare"] =
       static_cast<double>(engine->renderer()->FramesShown() - shownBefore) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_WindowedIdleHomeCoresAt60)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowedPausedFightCoresAt60)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// A menu scene at 1920x1080 left alone (Home, GameOver), held to 60 frames per second, once its
+/// first second has passed (the sprites rasterised at their sizes): the cores an idle menu
+/// costs, and the share of its frames that were drawn (drawnShare).
+void BM_WindowedIdleMenuCoresAt60(benchmark::State& state, const char* scene) {
+  if (!bench::HaveDisplay()) return state.SkipWithError("no display");
+  constexpr int SETTLING_FRAMES = 60;
+  auto engine = bench::BootedEngine(1920, 1080);
+  engine->LoadSceneNow(scene);
+  engine->RunFrames(SETTLING_FRAMES);
+  const int64_t shownBefore = engine->renderer()->FramesShown();
+  Report(state, RunAt60(state, *engine));
+  state.counters["drawnShare"] =
+      static_cast<double>(engine->renderer()->FramesShown() - shownBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_WindowedIdleMenuCoresAt60, Home, "Home")->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowedIdleMenuCoresAt60, GameOver, "GameOver")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
