@@ -14,5 +14,5 @@ void LossDialogueCard::Start() {
   const int listed = eng::Service<LevelManager>::Get().GetLevelFromID(state.activeLevel).enemySuitID;
   SetDialogue(eng::Service<LevelMetadataManager>::Get()
                   .GetMetadata(state.activeLevel)
-                  .lossDialogue.Dressed(listed, state.p2SuitId));
+                  .lossDialogue.Dressed(listed, state.sides[1].suitId));
 }
