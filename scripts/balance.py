@@ -44,8 +44,8 @@ def catalogue():
 def simulate(binary, weapon, reference, matches, seed, weapon_side):
     """One simulator run; returns (weapon wins, matches, total seconds)."""
     p1, p2 = (weapon, reference) if weapon_side == 1 else (reference, weapon)
-    command = [binary, "--simulate", str(matches), "--p1", "basic", "--p2", "basic", "--p1-weapon", str(p1),
-               "--p2-weapon", str(p2), "--seed", str(seed)]
+    command = [binary, "--simulate", str(matches), "--jobs", "1", "--p1", "basic", "--p2", "basic",
+               "--p1-weapon", str(p1), "--p2-weapon", str(p2), "--seed", str(seed)]
     out = subprocess.run(command, capture_output=True, text=True, check=True).stdout
     summary = json.loads([line for line in out.splitlines() if '"summary"' in line][-1])
     wins = summary["p1Wins"] if weapon_side == 1 else summary["p2Wins"]

@@ -31,10 +31,11 @@ CONTENT_OPTION=""
 [ -n "${CONTENT:-}" ] && CONTENT_OPTION="--content $CONTENT"
 export TILTBLADE MATCHES SEED summaries CONTENT_OPTION
 # One summary line per level and player 1 (LEVEL.json for the advanced AI, LEVEL.empty.json and
-# LEVEL.basic.json for the others); the match lines are left out.
+# LEVEL.basic.json for the others); the match lines are left out. The runs go side by side, one
+# process each.
 for level in $LEVELS; do printf '%s advanced %s.json\n%s empty %s.empty.json\n%s basic %s.basic.json\n' \
   "$level" "$level" "$level" "$level" "$level" "$level"; done | xargs -P "$JOBS" -L 1 sh -c \
-  '"$TILTBLADE" $CONTENT_OPTION --simulate "$MATCHES" --level "$0" --p1 "$1" --seed "$SEED" 2>/dev/null | tail -n 1 > "$summaries/$2"'
+  '"$TILTBLADE" $CONTENT_OPTION --simulate "$MATCHES" --jobs 1 --level "$0" --p1 "$1" --seed "$SEED" 2>/dev/null | tail -n 1 > "$summaries/$2"'
 python3 scripts/difficulty_report.py "$summaries" docs/difficulty.md "$work/curve.dat"
 gnuplot -e "data='$work/curve.dat'; out='docs/difficulty.png'" scripts/difficulty.gp
 echo "difficulty: wrote docs/difficulty.md and docs/difficulty.png"

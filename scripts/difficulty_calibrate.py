@@ -52,7 +52,7 @@ def scratch_content(folder, setup):
 def measure(setup, matches, seed, binary):
     with tempfile.TemporaryDirectory() as folder:
         level = scratch_content(folder, setup)
-        run = subprocess.run([binary, "--content", folder, "--simulate", str(matches), "--level", str(level),
+        run = subprocess.run([binary, "--content", folder, "--simulate", str(matches), "--jobs", "1", "--level", str(level),
                               "--p1", "advanced", "--seed", str(seed)], capture_output=True, text=True)
     lines = run.stdout.strip().splitlines()
     if run.returncode != 0 or not lines:

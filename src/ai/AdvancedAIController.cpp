@@ -56,13 +56,13 @@ bool AdvancedAIController::InAttackRange(float ownX, float opponentX) const {
 
 void AdvancedAIController::Reflect(eng::Fields& f) {
   BaseAIController::Reflect(f);
-  f("attackRange", attackRange);
-  f("shortJumpTime", moves.shortJumpTime);
-  f("longJumpTime", moves.longJumpTime);
+  f("attackRange", attackRange).Unit("m").AtLeast(0);
+  f("shortJumpTime", moves.shortJumpTime).Unit("s").AtLeast(0);
+  f("longJumpTime", moves.longJumpTime).Unit("s").AtLeast(0);
   f.State("determineMoveRange", mind.classifier.determineMoveRange);
   f.State("determineOffGround", mind.classifier.determineOffGround);
   f.State("determineOffGround2", mind.classifier.determineOffGround2);
-  f("minEffectiveness", minEffectiveness);
+  f("minEffectiveness", minEffectiveness).Unit("score").AtLeast(0);
   f.State("otherNinjaScript", otherNinjaScript);
   f.State("longer", mind.longer);
   f.State("effectivenessDecreased", mind.effectivenessDecreased);

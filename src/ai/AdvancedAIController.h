@@ -12,7 +12,7 @@ class AdvancedAIController : public BaseAIController {
   using TacticType = ::TacticType;
 
   float attackRange = 20;    ///< horizontal distance within which it fights by tactics, m
-  int minEffectiveness = 1;  ///< starting and lowest learnt score of a move
+  int minEffectiveness = 1;  ///< starting and lowest learnt score of a move, score
 
   void Start() override;
   void Update() override;

@@ -29,7 +29,7 @@ bool BaseAIController::Positions(float& ownX, float& opponentX) const {
 
 void BaseAIController::Reflect(eng::Fields& f) {
   NinjaController::Reflect(f);
-  f("reactionTime", reactionTime);
+  f("reactionTime", reactionTime).Unit("s").AtLeast(0);
   f.State("reactionTimer", reactionTimer);
   f.Enum("state", state, {"none", "left", "right", "jump"}, false);
 }

@@ -10,7 +10,7 @@ class BaseAIController : public NinjaController {
  public:
   using State = AIState;
 
-  /// Seconds between two decisions; the match sets it from the game state.
+  /// Time between two decisions, s; the match sets it from the game state.
   float reactionTime = 0.5f;
 
   void Update() override;

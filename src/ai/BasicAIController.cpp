@@ -46,11 +46,11 @@ void BasicAIController::Process() {
 
 void BasicAIController::Reflect(eng::Fields& f) {
   BaseAIController::Reflect(f);
-  f("minJumpTime", minJumpTime);
-  f("maxJumpTime", maxJumpTime);
-  f("minTimeBetweenJump", minTimeBetweenJump);
-  f("maxTimeBetweenJump", maxTimeBetweenJump);
-  f("lungeDistance", lungeDistance);
+  f("minJumpTime", minJumpTime).Unit("s").AtLeast(0);
+  f("maxJumpTime", maxJumpTime).Unit("s").AtLeast(0);
+  f("minTimeBetweenJump", minTimeBetweenJump).Unit("s").AtLeast(0);
+  f("maxTimeBetweenJump", maxTimeBetweenJump).Unit("s").AtLeast(0);
+  f("lungeDistance", lungeDistance).Unit("m").AtLeast(0);
   f.State("timeBeforeJump", timeBeforeJump);
   f.State("timeUntilJumpFinish", timeUntilJumpFinish);
   f.State("jumping", jumping);

@@ -20,8 +20,8 @@ class TacticMoves {
   /// body touches the ground, else a turn the short way to upright.
   static void GetUp(const Context& context, AIState& state);
 
-  float shortJumpTime = 0.2f;  ///< seconds of held jump in a short jump
-  float longJumpTime = 0.5f;   ///< seconds of held jump in a long jump
+  float shortJumpTime = 0.2f;  ///< held jump of a short jump, s
+  float longJumpTime = 0.5f;   ///< held jump of a long jump, s
   /// Seconds of jump held since the last take-off.
   float jumpTimer = 0;
 

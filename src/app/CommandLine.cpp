@@ -9,6 +9,7 @@
 namespace {
 
 using Flag = CommandLine::Flag;
+constexpr long long MAX_JOBS = 1024;  // more processes than that would only crowd the machine
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -132,6 +133,8 @@ const std::vector<Flag>& CommandLine::Flags() {
            &CommandLine::replayFile),
       Whole("--simulate", "N", "play N computer matches headless; one JSON line each and a summary", 1,
             [](CommandLine& cl, long long n) { cl.simulate = n; }),
+      Whole("--jobs", "N", "play the matches in N worker processes (default: one per core)", 1,
+            [](CommandLine& cl, long long n) { cl.jobs = static_cast<int>(std::min<long long>(n, MAX_JOBS)); }),
       Text("--p1", "KIND", "the computer controller of player 1: " + Simulator::KindWords(), &CommandLine::p1Kind),
       Text("--p2", "KIND", "the computer controller of player 2", &CommandLine::p2Kind),
       Weapon("--p1-weapon", &CommandLine::p1Weapon),
@@ -166,8 +169,8 @@ const char* CommandLine::Usage() {
       "       tiltblade --screenshot FILE [--frames N] [--scene NAME]\n"
       "       tiltblade --replay FILE [--headless [--dump FILE|-]]\n"
       "       tiltblade --simulate N --p1 KIND --p2 KIND [--p1-weapon ID] [--p2-weapon ID]\n"
-      "                 [--p1-health H] [--p2-health H] [--arena SCENE] [--seed S]\n"
-      "       tiltblade --simulate N --level ID --p1 KIND [--p1-weapon ID] [--arena SCENE] [--seed S]\n"
+      "                 [--p1-health H] [--p2-health H] [--arena SCENE] [--seed S] [--jobs N]\n"
+      "       tiltblade --simulate N --level ID --p1 KIND [--p1-weapon ID] [--arena SCENE] [--seed S] [--jobs N]\n"
       "                 (KIND: " +
       Simulator::KindWords() +
       "; ID: 1 to 50, -1 to -50)\n"
@@ -185,15 +188,20 @@ const std::string& CommandLine::Help() {
     text +=
         "\n"
         "Input script lines: FRAME KEY down|up, FRAME tap X Y (a press and release), FRAME touch ID\n"
-        "down|up X Y (a held finger) or FRAME click LABEL (a press and release on the visible button\n"
-        "whose label reads LABEL, case ignored; exit code 2 when there is none). X and Y are layout\n"
-        "positions of the 1920x1080 screen; frames count from 0. Keys: A, D, Left, Right, Escape, ...;\n"
+        "down|up X Y (a held finger), FRAME click LABEL (a press and release on the visible button\n"
+        "whose label reads LABEL, case ignored; exit code 2 when there is none) or FRAME focus lost\n"
+        "(the window loses the keyboard focus, which pauses a fight). X and Y are layout positions\n"
+        "of the 1920x1080 screen; frames count from 0. Keys: A, D, Left, Right, Escape, ...;\n"
         "game pads: Pad1Left, Pad1Right, Pad2Left, Pad2Right.\n"
         "--set DevBalance.gold=N (and .silver) replaces the saved balances at start-up; --set\n"
         "TimeServerSettings.host=H (and .port) points the free gift and the daily battle at another\n"
         "NTP server.\n"
-        "Simulations never touch the saved game; the same seed prints the same lines. Against a level,\n"
-        "player 1 has health 100 and weapon 0 unless --p1-health and --p1-weapon say otherwise.\n"
+        "--fields TYPE lists each tunable a component reads from data with its default, unit and\n"
+        "range; data or --set outside a field's range is refused.\n"
+        "Simulations never touch the saved game; the same seed prints the same lines, however many\n"
+        "jobs play them. The speed line on standard error gives game seconds per wall second and per\n"
+        "processor second, the start apart. Against a level, player 1 has health 100 and weapon 0\n"
+        "unless --p1-health and --p1-weapon say otherwise.\n"
         "Without --content the game reads ../share/tiltblade/ beside its binary, where an install\n"
         "puts it (a build links that folder to the source tree).\n"
         "Exit codes: 0 ok, 1 failed (a dump or results that could not be written), 2 bad arguments\n"

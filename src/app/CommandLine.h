@@ -26,6 +26,7 @@ struct CommandLine {
   bool version = false;
   // --simulate N: computer opponents fight N matches headless
   int64_t simulate = 0;
+  std::optional<int> jobs;     // worker processes of a simulation; unset: one per core
   std::string p1Kind, p2Kind;  // basic, advanced, base or empty
   std::optional<int> p1Weapon, p2Weapon;
   std::optional<float> p1Health, p2Health;

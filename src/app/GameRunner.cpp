@@ -9,7 +9,6 @@
 #include "engine/core/DataError.h"
 #include "engine/core/FieldAssignment.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Replay.h"
@@ -96,8 +95,7 @@ void StartReplay(eng::Engine& engine, const eng::Replay& replay, const std::stri
   for (const auto& assignment : replay.setup)
     if (auto problem = eng::AssignField(engine.scene(), assignment))
       throw eng::DataError(file, "/setup", assignment + ": " + problem->message);
-  eng::Random::Seed(replay.seed);
-  engine.LoadSceneNow(replay.scene);
+  engine.LoadSceneNow(replay.scene, replay.seed);
 }
 
 void PlayReplay(eng::Engine& engine, const eng::Replay& replay) {
@@ -192,6 +190,7 @@ ExitCode RunGame(const CommandLine& cl) {
     }
   }
   if (engine.FatalDataError()) return ExitCode::data;
+  if (engine.renderer() && engine.renderer()->WindowFailed()) return ExitCode::failed;
   if (!cl.dumpFile.empty() && cl.dumpEvery == 0 && !dump.Write(engine)) return ExitCode::failed;
   if (screenshot) {
     std::string error;
@@ -200,5 +199,6 @@ ExitCode RunGame(const CommandLine& cl) {
       return ExitCode::failed;
     }
   }
-  return ExitCode::ok;
+  // A save that cannot be written at the end is lost progress: not a clean exit.
+  return engine.prefs().Close() ? ExitCode::ok : ExitCode::failed;
 }

@@ -1,5 +1,7 @@
 #include "app/Simulator.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -7,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BootGame.h"
+#include "app/MatchWorkers.h"
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
@@ -106,6 +108,15 @@ class Tally {
   double longestSeconds_ = 0;
 };
 
+/// Processor seconds of this process and of the workers it waited for.
+double ProcessorSeconds() {
+  rusage self{}, children{};
+  getrusage(RUSAGE_SELF, &self);
+  getrusage(RUSAGE_CHILDREN, &children);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(children.ru_utime) + seconds(children.ru_stime);
+}
+
 }  // namespace
 
 std::optional<ControllerKind> Simulator::KindOf(const std::string& word) {
@@ -178,10 +189,9 @@ std::string Simulator::Scene() const {
 
 Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
   MatchResult result;
-  eng::Random::Seed(seed);
   SetUpGameState();
   const std::string scene = Scene();
-  engine_.LoadSceneNow(scene);
+  engine_.LoadSceneNow(scene, seed);
   GameControl* control = eng::Service<GameControl>::Find();
   if (!control) throw eng::DataError(scene, "", "no GameControl in the fight scene");
   if (!control->Fighter(0) || !control->Fighter(1))
@@ -253,22 +263,40 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
   }
   const eng::EngineOptions options = Simulator::EngineOptionsFor(*contentRoot);
   uint64_t seed = cl.seed.value_or(1);
+  const int jobs = static_cast<int>(std::min<int64_t>(cl.jobs.value_or(MatchWorkers::CoresAvailable()), cl.simulate));
   eng::Engine engine(options);
   Simulator::Side p2;
   if (!cl.level) p2 = {*Simulator::KindOf(cl.p2Kind), cl.p2Weapon, cl.p2Health};
   Simulator simulator(engine, {*Simulator::KindOf(cl.p1Kind), cl.p1Weapon, cl.p1Health}, p2, cl.level, cl.arena);
   Tally tally;
-  auto started = std::chrono::steady_clock::now();
+  auto report = [&](int64_t index, const Simulator::MatchResult& result) {
+    out << Simulator::MatchLine(static_cast<int>(index + 1), result) << "\n";
+    tally.Add(result);
+  };
+  auto play = [&](int64_t index) { return simulator.PlayMatch(MatchSeed(seed, index)); };
+  const auto started = std::chrono::steady_clock::now();
+  auto booted = started;
+  double processorAtBoot = 0;
   try {
     BootGame(engine);
     if (auto problem = simulator.CheckIds()) {
       err << "tiltblade: " << *problem << "\n";
       return ExitCode::usage;
     }
-    for (int64_t i = 0; i < cl.simulate; ++i) {
-      auto result = simulator.PlayMatch(MatchSeed(seed, i));
-      out << Simulator::MatchLine(static_cast<int>(i + 1), result) << "\n";
-      tally.Add(result);
+    simulator.SetUpGameState();
+    booted = std::chrono::steady_clock::now();
+    processorAtBoot = ProcessorSeconds();
+    // A process's first match plays a little differently from its later ones (something the
+    // first fight leaves set up), so the workers fork after it, as processes past their first.
+    report(0, play(0));
+    if (jobs <= 1) {
+      for (int64_t i = 1; i < cl.simulate; ++i) report(i, play(i));
+    } else {
+      out.flush();  // a worker's copy of the buffer must not come out a second time
+      if (auto failure = MatchWorkers::Run(jobs, 1, cl.simulate, play, report)) {
+        eng::LogError(failure->message);
+        return failure->badData ? ExitCode::data : ExitCode::failed;
+      }
     }
   } catch (const eng::DataError& e) {
     eng::LogError(e.Message());
@@ -280,10 +308,16 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
     err << "tiltblade: cannot write the match results (disk full?)\n";
     return ExitCode::failed;
   }
-  // Speed depends on the machine: it goes apart from the lines a seed reproduces.
-  double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  Json speed = {{"matchesPerSecond", Rounded(static_cast<double>(cl.simulate) / elapsed, 2)},
-                {"gameSecondsPerSecond", Rounded(tally.TotalSeconds() / elapsed, 1)}};
+  // Speed depends on the machine: it goes apart from the lines a seed reproduces. The start
+  // (content checks, the boot scene) is counted apart; processor time adds the workers'.
+  const auto now = std::chrono::steady_clock::now();
+  const double wall = std::chrono::duration<double>(now - booted).count();
+  const double processor = ProcessorSeconds() - processorAtBoot;
+  Json speed = {{"jobs", std::max(jobs, 1)},
+                {"matchesPerSecond", Rounded(static_cast<double>(cl.simulate) / wall, 2)},
+                {"gameSecondsPerSecond", Rounded(tally.TotalSeconds() / wall, 1)},
+                {"gameSecondsPerProcessorSecond", Rounded(tally.TotalSeconds() / processor, 1)},
+                {"bootSeconds", Rounded(std::chrono::duration<double>(booted - started).count(), 3)}};
   err << speed.dump() << "\n";
   return ExitCode::ok;
 }

@@ -56,6 +56,8 @@ class Simulator {
   Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> level = std::nullopt, std::string arena = {});
   /// A weapon or level id the catalogues do not know, as a message; nothing when all are known.
   std::optional<std::string> CheckIds() const;
+  /// Sets the game state up for a match, as each match does first.
+  void SetUpGameState() const;
   /// Plays one match from the fight scene's start to a death or the time limit.
   MatchResult PlayMatch(uint64_t seed);
 
@@ -64,7 +66,6 @@ class Simulator {
   static std::pair<double, double> WinRateInterval(int64_t wins, int64_t matches);
 
  private:
-  void SetUpGameState() const;
   /// The fight scene: the arena asked for, else the level's, else FIGHT_SCENE.
   std::string Scene() const;
 

@@ -86,13 +86,13 @@ void CameraTracker::Reflect(eng::Fields& f) {
   f("cameraGameObject", cameraGameObject);
   f("leftWall", leftWall);
   f("rightWall", rightWall);
-  f("border", border);
-  f("verticalBorder", verticalBorder);
-  f("minWidth", minWidth);
-  f("lerpTime", lerpTime);
-  f("yMinus", yMinus);
-  f("eclipseMapSize", eclipseMapSize);
-  f("eclipseY", eclipseY);
+  f("border", border).Unit("m").AtLeast(0);
+  f("verticalBorder", verticalBorder).Unit("m").AtLeast(0);
+  f("minWidth", minWidth).Unit("m").AtLeast(0);
+  f("lerpTime", lerpTime).Unit("s").AtLeast(0);
+  f("yMinus", yMinus).Unit("camera sizes").Range(-10, 10);
+  f("eclipseMapSize", eclipseMapSize).Unit("m").AtLeast(0);
+  f("eclipseY", eclipseY).Unit("m").Range(-eng::WORLD_EXTENT, eng::WORLD_EXTENT);
   f("eclipseCamera", eclipseCamera);
   f("useMaxSize", useMaxSize);
 }

@@ -29,8 +29,8 @@ class CameraTracker : public eng::Component {
   /// Easing time, s: each physics step covers step / lerpTime of the way (all of it once the
   /// step is longer).
   float lerpTime = 0.05f;
-  /// How far the view sits below the tracked objects' middle, as a factor of the camera size
-  /// (half the visible height). The size target grows by the same amount so they stay in view;
+  /// How far the view sits below the tracked objects' middle, in camera sizes (half the
+  /// visible height). The size target grows by the same amount so they stay in view;
   /// below 1 the size settles, at 1 or more it grows every step until the wall cap (useMaxSize)
   /// stops it, so scenes set a value below 1.
   float yMinus = 2;

@@ -33,7 +33,7 @@ eng::Color ComboColour(int combo) {
 void ComboCounter::Start() {
   if (!ninja) ninja = GetComponent<Ninja>();
   if (comboDisplayScript.Empty())
-    if (GameControl* match = eng::Service<GameControl>::Find()) comboDisplayScript = match->cds;
+    if (GameControl* match = eng::Service<GameControl>::Find()) comboDisplayScript = match->comboLabel;
   trueComboTime = comboTime + (ninja ? ninja->hurtTime + ninja->invincibleTime : 0);
   seen = eng::Seen();
   BindBar();
@@ -78,7 +78,7 @@ void ComboCounter::Reflect(eng::Fields& f) {
   f("progressBar", progressBar);
   f("comboText", comboText);
   f("comboDisplayScript", comboDisplayScript);
-  f("comboTime", comboTime);
+  f("comboTime", comboTime).Unit("s").AtLeast(0);
   f.State("trueComboTime", trueComboTime);
   f.State("timer", timer);
   f.State("combo", combo);

@@ -27,7 +27,7 @@ class ComboCounter : public eng::Component, public eng::ProgressBar::IProgressio
   eng::Ref<eng::ProgressBar> progressBar;  ///< the combo timer bar, set by the match
   eng::Ref<ComboText> comboText;           ///< the combo count label, set by the match
   eng::TemplateRef comboDisplayScript;     ///< floating label; empty: the match's
-  float comboTime = 2;                     ///< seconds of the window after the opponent's recovery
+  float comboTime = 2;                     ///< the window after the opponent's recovery, s
 
   /// Above 1 while the opponent is still recovering; the bar clamps it.
   float Percentage() const override { return comboTime > 0 ? timer / comboTime : 0; }

@@ -50,6 +50,6 @@ void ComboDisplayScript::Reflect(eng::Fields& f) {
   f("text", text);
   f("comboString", comboString);
   f("damageString", damageString);
-  f("stayingTime", stayingTime);
-  f("shrinkTime", shrinkTime);
+  f("stayingTime", stayingTime).Unit("s").AtLeast(0);
+  f("shrinkTime", shrinkTime).Unit("s").AtLeast(0);
 }

@@ -19,8 +19,8 @@ class ComboDisplayScript : public eng::Component {
   eng::Ref<eng::Text> text;  ///< the label's text; Start requires it
   std::string comboString = "Combo ";
   std::string damageString = "% Damage";
-  float stayingTime = 0.8f;  ///< seconds of game time before the shrinking starts
-  float shrinkTime = 0.2f;   ///< seconds to shrink by one whole unit of scale
+  float stayingTime = 0.8f;  ///< wait before the shrinking starts, s of game time
+  float shrinkTime = 0.2f;   ///< time to shrink by one whole unit of scale, s
 
   void SetTextAndColour(int comboNumber, float damageMultiplier, eng::Color colour);
 

@@ -50,8 +50,8 @@ void ComboText::ShowFlash(float strength) {
 
 void ComboText::Reflect(eng::Fields& f) {
   f("comboText", comboText);
-  f("colourFadeTime", colourFadeTime);
-  f("maxScale", maxScale);
+  f("colourFadeTime", colourFadeTime).Unit("s").AtLeast(0);
+  f("maxScale", maxScale).Unit("factor").AtLeast(0);
   f.State("timer", timer);
   f.State("shownNumber", shownNumber);
 }

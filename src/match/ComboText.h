@@ -14,8 +14,8 @@ class ComboText : public eng::Component {
   TB_COMPONENT(ComboText)
  public:
   std::string comboText = "Combo ";
-  float colourFadeTime = 0.25f;  ///< seconds of game time the flash takes to fade
-  float maxScale = 1.25f;        ///< scale factor at the start of a flash
+  float colourFadeTime = 0.25f;  ///< how long the flash takes to fade, s of game time
+  float maxScale = 1.25f;        ///< scale at the start of a flash, factor
 
   void ChangeComboNumber(int n);
   void ResetComboNumber(int n);

@@ -60,9 +60,9 @@ void Countdown::ShowLabel(float scale) {
 
 void Countdown::Reflect(eng::Fields& f) {
   f("text", text);
-  f("countdownNumber", countdownNumber);
+  f("countdownNumber", countdownNumber).Unit("count").AtLeast(-1);
   f("message", message);
-  f("intervalTime", intervalTime);
-  f("growTime", growTime);
+  f("intervalTime", intervalTime).Unit("s").AtLeast(0);
+  f("growTime", growTime).Unit("s").AtLeast(0);
   f.State("timer", timer);
 }

@@ -25,10 +25,10 @@ class Countdown : public eng::Component {
   eng::Signal<const std::string&> shown;
 
   eng::Ref<eng::Text> text;
-  int countdownNumber = 3;  ///< the number shown; 0 shows the message, below 0 the fight starts
+  int countdownNumber = 3;  ///< the first number shown, count; 0 shows the message, below 0 the fight starts
   std::string message = "FIGHT!";
-  float intervalTime = 1;  ///< s each number stays; time here is one STEP per frame, so 1 is 60 frames
-  float growTime = 0.5f;   ///< s for the label to grow to full size after a change, counted the same way
+  float intervalTime = 1;  ///< how long each number stays, s; time here is one STEP per frame, so 1 is 60 frames
+  float growTime = 0.5f;   ///< time for the label to grow to full size after a change, s, counted the same way
 
   /// Advances the countdown by t seconds.
   void Process(float t);

@@ -100,8 +100,8 @@ void FightSounds::Play(Cue cue, float volumeScale) {
 void FightSounds::Reflect(eng::Fields& f) {
   f("countdown", countdown);
   for (int i = 0; i < CUE_COUNT; ++i) f(CUE_NAMES[i], sources[i]);
-  f("heavyHitDamage", heavyHitDamage);
-  f("swingFullSpeed", swingFullSpeed);
-  f("softestSwing", softestSwing);
-  f("repeatTime", repeatTime);
+  f("heavyHitDamage", heavyHitDamage).Unit("HP").AtLeast(0);
+  f("swingFullSpeed", swingFullSpeed).Unit("m/s").AtLeast(0);
+  f("softestSwing", softestSwing).Unit("fraction").Range(0, 1);
+  f("repeatTime", repeatTime).Unit("s").AtLeast(0);
 }

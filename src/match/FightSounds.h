@@ -29,10 +29,10 @@ class FightSounds : public eng::Component {
   eng::Ref<Countdown> countdown;
   /// One source per cue, by cue; data names them as the cues. An unset source leaves its cue silent.
   std::array<eng::Ref<eng::AudioSource>, CUE_COUNT> sources;
-  float heavyHitDamage = 10;  ///< health points a hit deals (with the attacker's factors) to sound heavy
-  float swingFullSpeed = 22;  ///< m/s from which a swing plays at its source's full volume
-  float softestSwing = 0.5f;  ///< volume share of a swing just past its piece's swing speed
-  float repeatTime = 0.1f;    ///< real seconds in which a cue does not start again
+  float heavyHitDamage = 10;  ///< damage a hit deals (with the attacker's factors) to sound heavy, HP
+  float swingFullSpeed = 22;  ///< speed from which a swing plays at its source's full volume, m/s
+  float softestSwing = 0.5f;  ///< volume of a swing just past its piece's swing speed, fraction
+  float repeatTime = 0.1f;    ///< time in which a cue does not start again, s of real time
 
   /// How often a cue has started (a headless run has no sound device to ask).
   int Plays(Cue cue) const { return plays[Index(cue)]; }

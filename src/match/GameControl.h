@@ -8,7 +8,10 @@
 #include "engine/core/Signal.h"
 #include "fighter/DamageMultiplier.h"
 #include "match/ControllerKind.h"
+#include "match/MatchEnd.h"
 #include "match/MatchSide.h"
+#include "match/MatchSpawner.h"
+#include "match/MatchWiring.h"
 
 namespace eng {
 class Camera;
@@ -28,9 +31,10 @@ class Shaker;
 class TimeController;
 struct WeaponHit;
 
-/// The match controller of a fight scene: spawns both fighters with their rigs and controllers,
-/// creates the touch buttons, sets which layers collide, links the fighters to the HUD, camera
-/// and crates, pauses and resumes, and ends the fight with the banner, rewards and next scene.
+/// The match controller of a fight scene: holds the scene's parts of the fight, sets which
+/// layers collide, pauses and resumes, and puts a replacing fighter in its side. Its helpers do
+/// the rest: MatchSpawner spawns both sides, MatchWiring links them to the HUD, camera and crates
+/// and answers their signals, MatchEnd ends the fight with the banner, rewards and next scene.
 /// It is the one place that knows every part of a fight: the fighters and weapons only send
 /// signals, and the match answers them.
 class GameControl : public eng::Component {
@@ -55,15 +59,15 @@ class GameControl : public eng::Component {
   eng::TemplateRef singlePlayerButtons;
   eng::TemplateRef twoPlayerButtons;
   eng::TemplateRef gameOverText;
-  eng::Ref<TimeController> tc;
-  eng::Ref<CameraTracker> ct;
-  eng::Ref<Shaker> cs;
-  eng::Ref<eng::Camera> c;
+  eng::Ref<TimeController> timeController;
+  eng::Ref<CameraTracker> cameraTracker;
+  eng::Ref<Shaker> cameraShaker;
+  eng::Ref<eng::Camera> camera;  ///< the fight camera
   eng::Ref<CrateSpawner> crateSpawner;
   eng::Ref<eng::RectTransform> canvas;
   eng::TemplateRef pauseMenu;
-  eng::TemplateRef cds;  ///< the floating combo label
-  eng::TemplateRef pd;   ///< one perk display of the HUD's perk rows
+  eng::TemplateRef comboLabel;   ///< the floating combo label
+  eng::TemplateRef perkDisplay;  ///< one perk display of the HUD's perk rows
   std::string gameOverSceneName = "GameOver";
   eng::Ref<ButtonsData> buttons;
   /// Player 1 and player 2; data and dumps name their fields p1Health, ninja1, p1Won and so on.
@@ -79,8 +83,6 @@ class GameControl : public eng::Component {
   /// False, doing nothing, once the fight is over.
   bool TogglePause();
   void ReplaceNinja(Ninja& originalNinja, Ninja& newNinja);
-  /// Every 2D collider on the object itself (not its children) on or off.
-  static void SetEnabledAllColliders(eng::GameObject& object, bool enabled);
   /// The end of the fight: winner is the fighter that stays.
   void OnGameOver(const Ninja* winner);
   /// Whether a result counts as won for rewards: a human beating the computer, or any result
@@ -94,34 +96,11 @@ class GameControl : public eng::Component {
   void Reflect(eng::Fields& f) override;
 
  private:
-  void SpawnNinjas();
-  Ninja* SpawnNinja(const eng::TemplateRef& fighter, float x, const eng::TemplateRef& rig);
-  void AddController(Ninja& fighter, ControllerKind kind, float reactionTime);
-  void SpawnControlButtons();
-  void ShowPerks(const MatchSide& side);
   void ConfigureLayers();
-  void LinkObjects();
-  void Link(MatchSide& side);
-  void ShowSide(int side);
-  eng::Color SuitColour(int side) const;
-  void ListenTo(MatchSide& side);
-  void ListenTo(CrateSpawner& spawner);
-  void ListenTo(Crate& crate);
-  void ListenTo(FighterSwitch& fighterSwitch);
-  /// A shadow on a fighter's side: kept in view, its hits and shakes heard like the fighter's.
-  void ListenToSummoned(Ninja& shadow);
-  void ListenToHits(Ninja& fighter);
-  void OnWeaponHit(const WeaponHit& hit);
-  void OnFighterDied(const Ninja& fallen);
   void SilenceMusicIfOff();
-  void OnGameOver(bool p1IsWinner);
-  void ClearCrates();
-  void FreeTheLoser();
-  void DisplayGameOverText();
-  void LoadGameOverScene(const std::string& text);
-  void GrantRewards() const;
-  void CountSessionWin(GameState& state) const;
 
-  bool over = false;
+  MatchSpawner spawner{*this};
+  MatchWiring wiring{*this};
+  MatchEnd end{*this};
   eng::Ref<eng::GameObject> openPauseMenu;
 };

@@ -50,6 +50,6 @@ void GameOverText::Reflect(eng::Fields& f) {
   f("p1Wins", p1Wins);
   f("p2Wins", p2Wins);
   f("tie", tie);
-  f("appearTime", appearTime);
+  f("appearTime", appearTime).Unit("s").AtLeast(0);
   f.State("timer", timer);
 }

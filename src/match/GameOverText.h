@@ -18,7 +18,7 @@ class GameOverText : public eng::Component {
   std::string p1Wins = "Player 1 Wins!";
   std::string p2Wins = "Player 2 Wins!";
   std::string tie = "Tie!";
-  float appearTime = 1;  ///< seconds of game time the fade-in takes
+  float appearTime = 1;  ///< how long the fade-in takes, s of game time
 
   /// Chooses the banner for the result, shows it and returns it.
   std::string SetText(bool p1Won, bool p2Won, bool p1IsAI, bool p2IsAI);

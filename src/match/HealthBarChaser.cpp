@@ -32,6 +32,6 @@ void HealthBarChaser::Reflect(eng::Fields& f) {
   f("progressBar", progressBar);
   f("healthBar", healthBar);
   f("comboBar", comboBar);
-  f("speed", speed);
+  f("speed", speed).Unit("1/s").AtLeast(0);
   f.State("percentage", percentage);
 }

@@ -14,7 +14,7 @@ class HealthBarChaser : public eng::Component, public eng::ProgressBar::IProgres
   eng::Ref<eng::ProgressBar> progressBar;  ///< the trailing bar this drives
   eng::Ref<HealthBar> healthBar;           ///< the bar it follows; Start requires it
   eng::Ref<eng::ProgressBar> comboBar;     ///< the combo timer bar it watches
-  float speed = 0.2f;                      ///< how fast it slides down, fraction of the bar per second
+  float speed = 0.2f;                      ///< how fast it slides down, bars per second (1/s)
 
   float Percentage() const override { return percentage; }
 

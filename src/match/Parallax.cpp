@@ -33,7 +33,7 @@ void AxisParallax<Axis>::LateUpdate() {
 
 template <int Axis>
 void AxisParallax<Axis>::ReflectAxis(eng::Fields& f, const char* originalName) {
-  f("parallaxAmount", parallaxAmount);
+  f("parallaxAmount", parallaxAmount).Unit("factor").Range(-10, 10);
   f("activeCamera", activeCamera);
   f.State(originalName, original);
 }

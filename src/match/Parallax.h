@@ -11,8 +11,8 @@ class GameObject;
 template <int Axis>
 class AxisParallax : public eng::Component {
  public:
-  /// Factor of the camera's movement the layer follows: 0 stays put in the world, 1 moves with
-  /// the camera.
+  /// Share of the camera's movement the layer follows, factor: 0 stays put in the world, 1 moves
+  /// with the camera.
   float parallaxAmount = 0;
   eng::Ref<eng::GameObject> activeCamera;  ///< empty: the match camera's object
 

@@ -67,8 +67,8 @@ void SideMarker::Reflect(eng::Fields& f) {
   f("tag", tag);
   f("text", text);
   f("pointer", pointer);
-  f("showDistance", showDistance);
-  f("gapAbove", gapAbove);
+  f("showDistance", showDistance).Unit("m").AtLeast(0);
+  f("gapAbove", gapAbove).Unit("m").Range(-eng::WORLD_EXTENT, eng::WORLD_EXTENT);
   f.State("fighter", fighter);
   f.State("opponent", opponent);
   f.State("countdown", countdown);

@@ -23,8 +23,8 @@ class SideMarker : public eng::Component {
   eng::Ref<eng::RectTransform> tag;  ///< the part that is placed and shown
   eng::Ref<eng::Text> text;
   eng::Ref<eng::Image> pointer;
-  float showDistance = 6;  ///< m between the fighters' centres at or below which the tag shows
-  float gapAbove = 0.7f;   ///< m from the top of the fighter's picture up to the tip of the pointer
+  float showDistance = 6;  ///< distance between the fighters' centres at or below which the tag shows, m
+  float gapAbove = 0.7f;   ///< gap from the top of the fighter's picture up to the tip of the pointer, m
 
   /// Follows fighter; shows while countdown lives (none: never for that reason) or opponent is near.
   void Follow(Ninja& fighter, Ninja& opponent, Countdown* countdown);

@@ -61,7 +61,7 @@ void TimeController::EndCountdown() {
 }
 
 void TimeController::Reflect(eng::Fields& f) {
-  f("timeScale", timeScale);
+  f("timeScale", timeScale).Unit("factor").AtLeast(0);
   f.State("originalFixedDeltaTime", originalFixedDeltaTime);
   f.State("gamePaused", gamePaused);
   f.State("countingDown", countingDown);

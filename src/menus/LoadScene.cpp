@@ -28,7 +28,8 @@ void LoadScene::Load() {
 void LoadScene::Reload() { Go(eng::ActiveSceneName()); }
 
 void LoadScene::Go(const std::string& scene) {
-  if (GameControl* match = eng::Service<GameControl>::Find(); match && match->tc) match->tc->UnfreezeTime();
+  if (GameControl* match = eng::Service<GameControl>::Find(); match && match->timeController)
+    match->timeController->UnfreezeTime();
   eng::LoadScene(scene);
 }
 

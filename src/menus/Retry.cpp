@@ -30,6 +30,10 @@ void Retry::LoadScene() {
     const int fraction = eng::Service<LevelManager>::Get().GetMoneyFraction(level);
     package.gold = metadata.goldReward / fraction;
     package.silver = metadata.silverReward / fraction;
+  } else if (package.isDailyBattle) {
+    // The menu decides whether the battle is open again: played straight again, a won daily
+    // battle paid and counted its streak at every retry.
+    package.sceneName = dailyBattleName;
   } else if (package.isQuickMatch && !GameControl::IsVersus(state->p1Controller, state->p2Controller)) {
     // Two people play the next fight of their session; against the computer the player may
     // want other picks.
@@ -41,5 +45,6 @@ void Retry::LoadScene() {
 
 void Retry::Reflect(eng::Fields& f) {
   f.State("quickMatchName", quickMatchName);
+  f.State("dailyBattleName", dailyBattleName);
   f.Action("LoadScene", &Retry::LoadScene);
 }

@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 
 /// The game-over screen's retry: the same fight scene again, without the briefing. A campaign
-/// level pays what a replay pays, a hardcore level is fought with a random owned weapon, and a
-/// quick match goes back to its set-up.
+/// level pays what a replay pays, a hardcore level is fought with a random owned weapon, a
+/// quick match goes back to its set-up and a daily battle to its menu.
 class Retry : public eng::Component {
   TB_COMPONENT(Retry)
  public:
@@ -16,4 +16,5 @@ class Retry : public eng::Component {
 
  private:
   std::string quickMatchName = "P1WeaponSelect";
+  std::string dailyBattleName = "DailyBattle";
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Services.h"
@@ -31,7 +30,7 @@ void WeaponDisplay::SetWeapon(const WeaponManager::WeaponInfo& weapon, bool leve
 
 void WeaponDisplay::Refresh() {
   eng::Color colour = manager ? manager->GetColour(info.rarity) : eng::Color{1, 1, 1, 1};
-  if (card) card->sprite = info.Card();
+  if (picture) picture->sprite = info.Card();
   if (nameTxt) {
     nameTxt->text = info.name;
     nameTxt->color = colour;
@@ -42,41 +41,15 @@ void WeaponDisplay::Refresh() {
   levelTxt->color = colour;
 }
 
-void WeaponDisplay::SetSelected(bool selected) {
-  if (!background) return;
-  eng::Color colour = background->color;
-  colour.a = selected ? transparency : 0;
-  background->color = colour;
-}
-
-void WeaponDisplay::Flip() {
-  if (!card) return;
-  eng::Vec3 scale = card->transform().LocalScale();
-  card->transform().SetLocalScale({-scale.x, scale.y, scale.z});
-}
-
-void WeaponDisplay::Tap() {
-  if (!owned) {
-    if (switchFailed) switchFailed->Play();
-    return;
-  }
-  if (switchSuccessful) switchSuccessful->Play();
+void WeaponDisplay::Picked() {
   if (manager) manager->DisplaySelected(*this);
 }
 
 void WeaponDisplay::Reflect(eng::Fields& f) {
   f.StateValue("weapon", info.identifier);
   f("manager", manager);
-  f("background", background);
-  f("card", card);
-  f("nameTxt", nameTxt);
+  CardDisplay::Reflect(f);
   f("levelTxt", levelTxt);
   f("lockedImage", lockedImage);
-  f("transparency", transparency);
-  f("switchSuccessful", switchSuccessful);
-  f("switchFailed", switchFailed);
-  f.State("owned", owned);
   f.State("showLevel", showLevel);
-  f.Action("Tap", &WeaponDisplay::Tap);
-  f.Action("Flip", &WeaponDisplay::Flip);
 }

@@ -34,8 +34,8 @@ void Boomerang::FlyBack() {
 
 void Boomerang::Reflect(eng::Fields& f) {
   Projectile::Reflect(f);
-  f("destructionRadius", destructionRadius);
-  f("returnSpeed", returnSpeed);
+  f("destructionRadius", destructionRadius).Unit("m").AtLeast(0);
+  f("returnSpeed", returnSpeed).Unit("m/s").AtLeast(-1);
   f("trail", trail);
   f.State("returning", returning);
 }

@@ -7,8 +7,8 @@
 class Boomerang : public Projectile {
   TB_COMPONENT(Boomerang)
  public:
-  float destructionRadius = 0.5f;   ///< m from the owner's rig at which it is caught
-  float returnSpeed = -1;           ///< m/s on the way back; zero or below keeps its speed
+  float destructionRadius = 0.5f;   ///< distance from the owner's rig at which it is caught, m
+  float returnSpeed = -1;           ///< speed on the way back, m/s; zero or below keeps its speed
   eng::Ref<eng::GameObject> trail;  ///< turned to the flight direction on the way back
 
   using Projectile::Init;

@@ -23,8 +23,8 @@ void DauntlessPerk::Check() {
 
 void DauntlessPerk::Reflect(eng::Fields& f) {
   WeaponPerk::Reflect(f);
-  f("maxMultiplier", maxMultiplier);
-  f("refreshTime", refreshTime);
+  f("maxMultiplier", maxMultiplier).Unit("factor").AtLeast(0);
+  f("refreshTime", refreshTime).Unit("s").AtLeast(0);
   f.State("multiplier", multiplier);
   f.State("displayPercentage", displayPercentage);
 }

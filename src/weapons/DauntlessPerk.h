@@ -7,8 +7,8 @@ class DauntlessPerk : public WeaponPerk {
  public:
   static constexpr char16_t MULTIPLIER_ID = u'd';
 
-  float maxMultiplier = 1.5f;  ///< damage factor at no health left
-  float refreshTime = 0.1f;    ///< seconds of game time between checks
+  float maxMultiplier = 1.5f;  ///< damage factor at no health left, factor
+  float refreshTime = 0.1f;    ///< time between checks, s of game time
 
   /// The wound share, 0 at full health.
   float getPercentage() const override { return displayPercentage; }

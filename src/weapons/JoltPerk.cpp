@@ -30,7 +30,7 @@ void JoltPerk::Lunge() {
 
 void JoltPerk::Reflect(eng::Fields& f) {
   WeaponPerk::Reflect(f);
-  f("force", force);
-  f("speedMultiplier", speedMultiplier);
+  f("force", force).Unit("N s").AtLeast(0);
+  f("speedMultiplier", speedMultiplier).Unit("factor").AtLeast(0);
   f("lightningEffect", lightningEffect);
 }

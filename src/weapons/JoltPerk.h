@@ -10,7 +10,7 @@ class JoltPerk : public WeaponPerk {
   static constexpr char16_t MULTIPLIER_ID = u'J';
 
   float force = 2.5f;                ///< impulse of the lunge, N s
-  float speedMultiplier = 2;         ///< speed factor while the lightning lasts
+  float speedMultiplier = 2;         ///< speed while the lightning lasts, factor
   eng::TemplateRef lightningEffect;  ///< a RemoveSpeed template; it ends the speed factor
 
   void OnNinjaHit() override { Deactivate(); }

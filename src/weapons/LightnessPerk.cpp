@@ -10,6 +10,11 @@
 
 TB_REGISTER_COMPONENT(LightnessPerk);
 
+namespace {
+// The piece keeps some mass: Box2D needs a positive one.
+constexpr double MIN_MASS_SHARE = 0.001;
+}  // namespace
+
 void LightnessPerk::Init(Ninja& owner) {
   WeaponPerk::Init(owner);
   if (eng::Rigidbody2D* body = FirstPieceBody()) originalMass = body->Mass();
@@ -40,7 +45,7 @@ void LightnessPerk::OnNinjaHit() {
 
 void LightnessPerk::Reflect(eng::Fields& f) {
   WeaponPerk::Reflect(f);
-  f("massPercentage", massPercentage);
+  f("massPercentage", massPercentage).Unit("fraction").Range(MIN_MASS_SHARE, 1);
   f("effect", effect);
   f.State("originalMass", originalMass);
   f.State("effectInstance", effectInstance);

@@ -12,7 +12,7 @@ class Rigidbody2D;
 class LightnessPerk : public WeaponPerk {
   TB_COMPONENT(LightnessPerk)
  public:
-  float massPercentage = 0.5f;  ///< share of the mass left while light
+  float massPercentage = 0.5f;  ///< share of the mass left while light, fraction
   eng::TemplateRef effect;      ///< shown on the rig while light
 
   /// Notes the first piece's mass once the rig is bound.

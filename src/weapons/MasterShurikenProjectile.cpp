@@ -47,7 +47,7 @@ void MasterShurikenProjectile::SpawnChild(float angle) {
 void MasterShurikenProjectile::Reflect(eng::Fields& f) {
   Projectile::Reflect(f);
   f("childProjectile", childProjectile);
-  f("childProjectileNumber", childProjectileNumber);
-  f("childProjectileAngle", childProjectileAngle);
+  f("childProjectileNumber", childProjectileNumber).Unit("count").AtLeast(0);
+  f("childProjectileAngle", childProjectileAngle).Unit("degrees").Range(0, 180);
   f("accountForVelocity", accountForVelocity);
 }

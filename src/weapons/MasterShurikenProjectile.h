@@ -8,9 +8,9 @@ class MasterShurikenProjectile : public Projectile {
   TB_COMPONENT(MasterShurikenProjectile)
  public:
   eng::TemplateRef childProjectile;  ///< a Projectile template
-  int childProjectileNumber = 3;
-  float childProjectileAngle = 30;  ///< half the fan, degrees
-  bool accountForVelocity = true;   ///< the launch carries on the owner's motion
+  int childProjectileNumber = 3;     ///< shuriken thrown in the fan, count
+  float childProjectileAngle = 30;   ///< half the fan, degrees
+  bool accountForVelocity = true;    ///< the launch carries on the owner's motion
 
   using Projectile::Init;
   void Init(eng::GameObject& owner) override { Projectile::Init(owner, accountForVelocity, true, true); }

@@ -41,7 +41,7 @@ void PrecisionPerk::OnNinjaHit() {
 
 void PrecisionPerk::Reflect(eng::Fields& f) {
   WeaponPerk::Reflect(f);
-  f("multiplierAmount", multiplierAmount);
+  f("multiplierAmount", multiplierAmount).Unit("factor").AtLeast(0);
   f("cutEffect", cutEffect);
   f.State("originalCutAnim", originalCutAnim);
 }

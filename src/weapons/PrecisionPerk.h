@@ -8,7 +8,7 @@ class PrecisionPerk : public WeaponPerk {
  public:
   static constexpr char16_t MULTIPLIER_ID = u'p';
 
-  float multiplierAmount = 1.25f;  ///< damage factor of the empowered hit
+  float multiplierAmount = 1.25f;  ///< damage of the empowered hit, factor
   eng::TemplateRef cutEffect;      ///< the cut shown by every piece while charged
 
   void Start() override;

@@ -18,6 +18,8 @@ TB_REGISTER_COMPONENT(Projectile);
 namespace {
 
 constexpr float OWNER_VELOCITY_SHARE = 0.75f;  // of the owner's own motion a launch carries on
+// Ten turns a second either way: far beyond any throw, and a body spinning faster only blurs.
+constexpr double MAX_LAUNCH_SPIN = 3600;
 
 }  // namespace
 
@@ -81,10 +83,10 @@ void Projectile::OnCollisionEnter(const eng::Collision& collision) {
 
 void Projectile::Reflect(eng::Fields& f) {
   Weapon::Reflect(f);
-  f("startingVelocity", startingVelocity);
-  f("lifeTime", lifeTime);
-  f("rotationSpeed", rotationSpeed);
-  f("aimAssistAngle", aimAssistAngle);
-  f("startingPosition", startingPosition);
+  f("startingVelocity", startingVelocity).Unit("m/s").AtLeast(0);
+  f("lifeTime", lifeTime).Unit("s").AtLeast(0);
+  f("rotationSpeed", rotationSpeed).Unit("degrees/s").Range(-MAX_LAUNCH_SPIN, MAX_LAUNCH_SPIN);
+  f("aimAssistAngle", aimAssistAngle).Unit("degrees").Range(0, 180);
+  f("startingPosition", startingPosition).Unit("m").Range(-eng::WORLD_EXTENT, eng::WORLD_EXTENT);
   f.State("timeSinceSpawn", timeSinceSpawn);
 }

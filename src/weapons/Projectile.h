@@ -9,10 +9,10 @@ class Projectile : public Weapon {
   TB_COMPONENT(Projectile)
  public:
   float startingVelocity = 10;  ///< launch speed, m/s
-  float lifeTime = 3;           ///< seconds before LifeTimeOver
+  float lifeTime = 3;           ///< time before LifeTimeOver, s
   float rotationSpeed = 0;      ///< spin given at launch, degrees/s
   float aimAssistAngle = 15;    ///< largest turn towards the opponent at launch, degrees
-  float startingPosition = 0;   ///< m the launch point moves along the owner's up direction
+  float startingPosition = 0;   ///< how far the launch point moves along the owner's up direction, m
 
   /// Launches from the owner's first weapon piece, along the owner's up direction.
   void Init(eng::GameObject& owner) override;

@@ -21,5 +21,5 @@ void RecoveryPerk::OnNinjaHit() {
 
 void RecoveryPerk::Reflect(eng::Fields& f) {
   WeaponPerk::Reflect(f);
-  f("recoveryPercentage", recoveryPercentage);
+  f("recoveryPercentage", recoveryPercentage).Unit("fraction").AtLeast(0);
 }

@@ -5,7 +5,7 @@
 class RecoveryPerk : public WeaponPerk {
   TB_COMPONENT(RecoveryPerk)
  public:
-  float recoveryPercentage = 0.5f;  ///< share of the dealt damage (scaled by the two starting healths)
+  float recoveryPercentage = 0.5f;  ///< share of the dealt damage healed (scaled by the two starting healths), fraction
 
   void OnDamageOtherNinja(float damage) override;
   void OnNinjaHit() override;

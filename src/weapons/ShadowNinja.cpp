@@ -60,7 +60,7 @@ void ShadowNinja::Die() {
 
 void ShadowNinja::Reflect(eng::Fields& f) {
   Ninja::Reflect(f);
-  f("deadTime", deadTime);
+  f("deadTime", deadTime).Unit("s").AtLeast(0);
   f.State("dead", dead);
   f.State("timeBeforeDead", timeBeforeDead);
   f.State("summoner", summoner);

@@ -8,7 +8,7 @@
 class ShadowNinja : public Ninja {
   TB_COMPONENT(ShadowNinja)
  public:
-  float deadTime = 1;  ///< seconds of fading after death
+  float deadTime = 1;  ///< fading after death, s
 
   /// Clones a shadow from the template, unrotated at that position, to fight the summoner's
   /// opponent; the summoner's rig passes through it. Null when the template holds no shadow.

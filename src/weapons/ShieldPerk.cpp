@@ -8,6 +8,11 @@
 
 TB_REGISTER_COMPONENT(ShieldPerk);
 
+namespace {
+// Damage is divided by the protection, so it stays above 0.
+constexpr double MIN_PROTECTION = 0.001;
+}  // namespace
+
 void ShieldPerk::Activate() {
   if (!ninja) return;
   effectInstance = eng::Instantiate(effect, &ninja->gameObject());
@@ -28,7 +33,7 @@ void ShieldPerk::OnNinjaHit() {
 
 void ShieldPerk::Reflect(eng::Fields& f) {
   WeaponPerk::Reflect(f);
-  f("protection", protection);
+  f("protection", protection).Unit("factor").AtLeast(MIN_PROTECTION);
   f("effect", effect);
   f.State("effectInstance", effectInstance);
 }

@@ -13,7 +13,7 @@ class ShieldPerk : public WeaponPerk {
  public:
   static constexpr char16_t MULTIPLIER_ID = u'P';
 
-  float protection = 2048;  ///< defence factor while the shield stands
+  float protection = 2048;  ///< defence while the shield stands (damage is divided by it), factor
   eng::TemplateRef effect;  ///< the shield shown around the fighter
 
   /// The hit that breaks the shield was already divided by protection.

@@ -21,8 +21,8 @@ float Shockwave::Interpolate(float a, float b, float alpha) { return a + (b - a)
 void Shockwave::SetScale(float s) { transform().SetLocalScale({s, s, s}); }
 
 void Shockwave::Reflect(eng::Fields& f) {
-  f("initialScale", initialScale);
-  f("finalScale", finalScale);
-  f("expandTime", expandTime);
+  f("initialScale", initialScale).Unit("factor").AtLeast(0);
+  f("finalScale", finalScale).Unit("factor").AtLeast(0);
+  f("expandTime", expandTime).Unit("s").AtLeast(0);
   f.State("timer", timer);
 }

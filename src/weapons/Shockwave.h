@@ -8,7 +8,7 @@ class Shockwave : public eng::Component {
  public:
   float initialScale = 0.01f;  ///< uniform local scale at the first frame, a factor
   float finalScale = 7.5f;     ///< uniform local scale it grows to, a factor
-  float expandTime = 0.5f;     ///< seconds of game time the growth takes
+  float expandTime = 0.5f;     ///< how long the growth takes, s of game time
 
   void Start() override;
   void Update() override;

@@ -20,5 +20,5 @@ void StunPerk::OnNinjaHit() {
 
 void StunPerk::Reflect(eng::Fields& f) {
   WeaponPerk::Reflect(f);
-  f("stunTime", stunTime);
+  f("stunTime", stunTime).Unit("s").AtLeast(0);
 }

@@ -5,7 +5,7 @@
 class StunPerk : public WeaponPerk {
   TB_COMPONENT(StunPerk)
  public:
-  float stunTime = 0.5f;  ///< seconds
+  float stunTime = 0.5f;  ///< how long the struck fighter is stunned, s
 
   void OnDamageOtherNinja(float damage) override;
   void OnNinjaHit() override;

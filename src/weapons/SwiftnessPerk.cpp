@@ -34,7 +34,7 @@ void SwiftnessPerk::OnNinjaHit() {
 
 void SwiftnessPerk::Reflect(eng::Fields& f) {
   WeaponPerk::Reflect(f);
-  f("multiplierAmount", multiplierAmount);
+  f("multiplierAmount", multiplierAmount).Unit("factor").AtLeast(0);
   f("speedColour", speedColour);
   f.State("originalColour", originalColour);
   f.State("colourChanged", colourChanged);

@@ -8,7 +8,7 @@ class SwiftnessPerk : public WeaponPerk {
  public:
   static constexpr char16_t MULTIPLIER_ID = u'S';
 
-  float multiplierAmount = 1.25f;      ///< speed factor
+  float multiplierAmount = 1.25f;      ///< top speed while swift, factor
   eng::Color speedColour{1, 0, 0, 1};  ///< dust colour while fast
 
   void OnNinjaHit() override;

@@ -39,5 +39,5 @@ void TrackingProjectile::OnCollisionEnter(const eng::Collision& collision) {
 void TrackingProjectile::Reflect(eng::Fields& f) {
   Projectile::Reflect(f);
   f("trail", trail);
-  f("maxChangeDirection", maxChangeDirection);
+  f("maxChangeDirection", maxChangeDirection).Unit("degrees/s").AtLeast(0);
 }

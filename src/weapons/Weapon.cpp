@@ -199,18 +199,18 @@ bool Weapon::TriggerIsWall(const eng::Collision& collision, const std::string& t
 
 void Weapon::Reflect(eng::Fields& f) {
   f("ninja", ninja);
-  f("damage", damage);
+  f("damage", damage).Unit("HP").AtLeast(0);
   f("textures", textures);
   f("hurt1Tex", hurt1Tex);
   f("hurt2Tex", hurt2Tex);
-  f("animFrameRate", animFrameRate);
+  f("animFrameRate", animFrameRate).Unit("frames/s").AtLeast(0);
   f("cutAnimation", cutAnimation);
   f("shockwave", shockwave);
   f("wallTag", wallTag);
-  f("swingSpeed", swingSpeed);
+  f("swingSpeed", swingSpeed).Unit("m/s").AtLeast(0);
   f.State("ninjaScript", ninjaScript);
   f.State("rb2d", rb2d);
-  f("length", length);
+  f("length", length).Unit("m").AtLeast(-1);
   f.State("animTimer", animTimer);
   f.State("animSequenceLength", animSequenceLength);
   f.State("spriteRenderer", spriteRenderer);

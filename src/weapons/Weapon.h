@@ -40,16 +40,16 @@ class Weapon : public eng::Component {
   eng::Signal<> clashed;
 
   eng::Ref<eng::GameObject> ninja;  ///< the owning fighter, set by Init
-  float damage = 10;                ///< health points one hit takes, before the factors
+  float damage = 10;                ///< what one hit takes, before the factors, HP
   std::vector<eng::SpriteRef> textures;
   eng::SpriteRef hurt1Tex;
   eng::SpriteRef hurt2Tex;
-  float animFrameRate = 60;  ///< animation, frames per second
+  float animFrameRate = 60;  ///< animation, frames/s
   eng::TemplateRef cutAnimation;
   eng::TemplateRef shockwave;
   std::string wallTag = "Wall";
-  float swingSpeed = 16;         ///< m/s from which the piece counts as swung
-  float length = -1;             ///< m; negative: the height of the sprite, measured at Init
+  float swingSpeed = 16;         ///< speed from which the piece counts as swung, m/s
+  float length = -1;             ///< length of the piece, m; negative: the height of the sprite, measured at Init
   float animTimer = 0;           ///< seconds into the animation loop
   float animSequenceLength = 0;  ///< seconds one loop lasts
   eng::Ref<eng::SpriteRenderer> spriteRenderer;

@@ -53,7 +53,7 @@ std::vector<eng::Ref<Weapon>> WeaponPerk::OwnerPieces() const {
 void WeaponPerk::Reflect(eng::Fields& f) {
   f.State("ninja", ninja);
   f.State("weapon", weapon);
-  f("chargeTime", chargeTime);
+  f("chargeTime", chargeTime).Unit("s").AtLeast(0);
   f("image", image);
   f("sound", sound);
   f.State("timeCounter", timeCounter);

@@ -21,7 +21,7 @@ class WeaponPerk : public eng::Component {
   static constexpr CameraShake SHADOW_SHAKE{1, 1, 20, 0.15f, 0.1f};
   static constexpr CameraShake EXPLOSION_SHAKE{1.5f, 1, 60, 0.25f, 0.1f};
 
-  float chargeTime = 3;  ///< seconds of game time to charge
+  float chargeTime = 3;  ///< time to charge, s of game time
   eng::SpriteRef image;  ///< icon shown on the HUD
   eng::SoundRef sound;   ///< played when the perk shows its effect
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -12,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/InputScript.h"
+#include "engine/prefs/Prefs.h"
 #include "progression/FakeNtpServer.h"
 
 namespace {
@@ -72,6 +78,65 @@ TEST_F(CommandLineTest, DumpEveryWritesATimeSeriesAndSetChangesAField) {
   EXPECT_EQ(frames, (std::vector<int>{2, 4, 6}));
 }
 
+/// A short windowed run on SDL's window-less video driver, which opens windows of any size.
+class WindowedRunTest : public CommandLineTest {
+ protected:
+  RunResult Windowed(const std::string& how, const std::string& video = "dummy") {
+    return RunBinary("/usr/bin/env", "DISPLAY=:0 SDL_VIDEODRIVER=" + video + " SDL_AUDIODRIVER=dummy timeout 30 '" +
+                                         std::string(TILTBLADE_BINARY) + "' --content " + content.Root().string() +
+                                         " --data-dir " + (content.Root() / "save").string() + " --scene Tiny " + how +
+                                         " --frames 3");
+  }
+  static bool OpenedAWindow(const RunResult& run) {
+    return run.exitCode == 0 && run.output.find("cannot open a window") == std::string::npos;
+  }
+};
+
+// The icon is content like any sprite: a huge claimed size crashed the start, a FIFO blocked it.
+TEST_F(WindowedRunTest, ABrokenWindowIconNeitherCrashesNorBlocksTheStart) {
+  const std::filesystem::path icon = content.Root() / "assets/sprites/ui/icon.svg";
+  std::filesystem::create_directories(icon.parent_path());
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"30000 pixels square",
+       [&] {
+         std::ofstream(icon) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">)"
+                             << R"(<rect width="30000" height="30000" fill="#c00"/></svg>)";
+       }},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(icon.c_str(), 0600), 0); }},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(icon);
+    c.make();
+    const std::filesystem::path shot = content.Root() / "shot.png";
+    const RunResult run = Windowed("--screenshot " + shot.string());
+    EXPECT_TRUE(OpenedAWindow(run)) << c.what << ": " << run.exitCode << " " << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << c.what;
+    std::filesystem::remove(shot);
+  }
+}
+
+// A size past SDL's limit stopped every later start; it is not restored, and a window that
+// cannot be opened at all is an error.
+TEST_F(WindowedRunTest, ARememberedSizeNoWindowCanHaveStillStarts) {
+  for (const int side : {16385, 100000}) {
+    {
+      eng::Prefs store;
+      ASSERT_TRUE(store.Open(content.Root() / "save"));
+      store.SetInt("windowWidth", side);
+      store.SetInt("windowHeight", side);
+      ASSERT_TRUE(store.Close());
+    }
+    const RunResult run = Windowed("--windowed");
+    EXPECT_TRUE(OpenedAWindow(run)) << side << ": " << run.exitCode << " " << run.output;
+  }
+  const RunResult none = Windowed("--windowed", "none-such");
+  EXPECT_EQ(none.exitCode, 1) << none.output;
+  EXPECT_NE(none.output.find("cannot open a window"), std::string::npos) << none.output;
+}
+
 TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
   struct Case {
     std::string arguments;
@@ -112,6 +177,33 @@ TEST_F(CommandLineTest, ABootSceneWithoutAPieceOfTheGameIsADataError) {
   auto r = RunGame(Headless("--scene Tiny --frames 1"));
   EXPECT_EQ(r.exitCode, 3) << r.output;
   EXPECT_NE(r.output.find("data/scenes/Boot.json: /: the boot scene makes no SaveGame"), std::string::npos) << r.output;
+}
+
+// A template value outside its field's range stops the game as bad data, naming the file and
+// the field; fields of several types and an old field name.
+TEST_F(CommandLineTest, ValuesOutOfRangeInATemplateAreBadData) {
+  struct Case {
+    const char* component;
+    const char* fields;
+    const char* message;
+  } cases[] = {
+      {"Ninja", R"({"strength": -35})", "/fields/strength: expected a number of at least 0, got -35"},
+      {"Ninja", R"({"hurtJumpVelocity": -9})", "/fields/hurtJumpVelocity: expected a number of at least 0, got -9"},
+      {"MasterShurikenProjectile", R"({"childProjectileNumber": -2})",
+       "/fields/childProjectileNumber: expected a number of at least 0, got -2"},
+      {"TutorialNinja", R"({"airPosition": [0, 5000]})",
+       "/fields/airPosition: expected coordinates from -1000 to 1000, got [0,5000]"},
+      {"FightSounds", R"({"softestSwing": 1.5})", "/fields/softestSwing: expected a number from 0 to 1, got 1.5"},
+  };
+  content.Write("data/scenes/Ranged.json", R"([{"template": "Ranged"}])");
+  for (const auto& c : cases) {
+    content.Write("data/templates/Ranged.json",
+                  std::string(R"({"components": [{"type": ")") + c.component + R"(", "fields": )" + c.fields + "}]}");
+    auto r = RunGame(Headless("--scene Ranged --frames 1"));
+    EXPECT_EQ(r.exitCode, 3) << c.fields << "\n" << r.output;
+    EXPECT_NE(r.output.find(std::string("data/templates/Ranged.json: /components/0") + c.message), std::string::npos)
+        << r.output;
+  }
 }
 
 TEST_F(CommandLineTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {
@@ -312,6 +404,20 @@ TEST_F(ShippedRunTest, ABoxBoughtWithGoldShowsItsCardAndReturnsToTheBoxMenu) {
   ASSERT_EQ(back.exitCode, 0) << back.output;
   EXPECT_EQ(Dump(back)["scene"], "BoxMenu");
   EXPECT_EQ(FieldsOf(Dump(back)["objects"], "GameState")["boxRarity"], -1);
+}
+
+// Gold granted just before the game closes, while another program holds the save's lock.
+TEST_F(ShippedRunTest, ASaveThatCannotBeWrittenAtCloseIsToldAndTheRunFails) {
+  const auto first = Run("", "--scene BoxMenu --frames 2");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open((content.Root() / "save" / eng::Prefs::FILE_NAME).c_str(), &holder), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto locked = Run("", "--scene BoxMenu --set DevBalance.gold=450 --frames 2");
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ(locked.exitCode, 1) << locked.output;
+  EXPECT_NE(locked.output.find("not saved before closing"), std::string::npos) << locked.output;
 }
 
 TEST_F(ShippedRunTest, TheDailyBattleMenuStartsTheFightAgainstTheTacticalAI) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "BinaryRun.h"
 
@@ -17,22 +20,52 @@ Json ReadJson(const std::filesystem::path& file) {
   return Json::parse(in);
 }
 
-/// What decides a fight in a dump: each fighter's pose and health, and who won.
+/// What decides a fight in a dump: every body's pose and velocity, each fighter's health, and
+/// who won.
 Json FightOutcome(const Json& dump) {
-  Json out = {{"fighters", Json::array()}};
-  std::function<void(const Json&)> visit = [&](const Json& object) {
+  Json out = {{"scene", dump["scene"]}, {"bodies", Json::array()}, {"fighters", Json::array()}};
+  std::function<void(const Json&, const std::string&)> visit = [&](const Json& object, const std::string& parent) {
+    const std::string path = parent + "/" + object["name"].get<std::string>();
     for (const Json& component : object["components"]) {
       const std::string type = component["type"];
       const Json& fields = component["fields"];
-      if (type == "Ninja")
-        out["fighters"].push_back(
-            {{"position", object["position"]}, {"rotation", object["rotation"]}, {"health", fields["health"]}});
+      if (type == "Rigidbody2D")
+        out["bodies"].push_back({{"object", path},
+                                 {"position", object["position"]},
+                                 {"rotation", object["rotation"]},
+                                 {"velocity", fields["velocity"]},
+                                 {"angularVelocity", fields["angularVelocity"]}});
+      if (type == "Ninja" || type == "TutorialNinja")
+        out["fighters"].push_back({{"object", path}, {"health", fields["health"]}});
       if (type == "GameControl") out["won"] = {fields["p1Won"], fields["p2Won"]};
     }
-    for (const Json& child : object["children"]) visit(child);
+    for (const Json& child : object["children"]) visit(child, path);
   };
-  for (const Json& object : dump["objects"]) visit(object);
+  for (const Json& object : dump["objects"]) visit(object, "");
   return out;
+}
+
+/// Player 1's keys in a fight that starts at frame `from`: walks, jumps and swings.
+std::string FightKeys(int from) {
+  std::ostringstream keys;
+  for (auto [at, key, down] : {std::tuple{0, "D", true},
+                               {40, "D", false},
+                               {40, "A", true},
+                               {45, "D", true},
+                               {70, "A", false},
+                               {70, "D", false},
+                               {100, "D", true},
+                               {220, "D", false},
+                               {300, "D", true},
+                               {320, "A", true},
+                               {400, "A", false},
+                               {600, "D", false},
+                               {700, "A", true},
+                               {750, "A", false},
+                               {800, "D", true},
+                               {900, "D", false}})
+    keys << from + at << " " << key << (down ? " down\n" : " up\n");
+  return keys.str();
 }
 
 class ReplayTest : public ::testing::Test {
@@ -43,21 +76,33 @@ class ReplayTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
-  /// A scripted player 1 against the tactical computer, both with little health so that the fight
-  /// is decided within the frames; the saves folder is the test's own.
-  void RecordFight() {
-    std::ofstream(folder / "fight.script") << "240 D down\n330 D up\n330 A down\n335 D down\n360 A up\n360 D up\n"
-                                              "400 D down\n520 D up\n600 D down\n620 A down\n700 A up\n900 D up\n";
-    auto r = test::RunGame("--headless --data-dir '" + folder.string() + "' --scene Hills --seed 11" +
-                           " --set GameState.p2Controller=AdvancedAIController --set GameState.p1Health=10" +
-                           " --set GameState.p2Health=10 --input-script '" + (folder / "fight.script").string() +
-                           "' --frames 800 --dump '" + (folder / "original.json").string() + "'");
+  /// Plays the script for that many frames with the test's own saves folder, dumping the end.
+  void Record(const std::string& script, int frames, const std::string& arguments) {
+    std::ofstream(folder / "fight.script") << script;
+    auto r = test::RunGame("--headless --data-dir '" + folder.string() + "' --seed 11 --input-script '" +
+                           (folder / "fight.script").string() + "' --frames " + std::to_string(frames) + " --dump '" +
+                           (folder / "original.json").string() + "' " + arguments);
     ASSERT_EQ(r.exitCode, 0) << r.output;
+  }
+  /// A scripted player 1 against the tactical computer, both with little health so that the fight
+  /// is decided within the frames (and the game-over screen not yet shown).
+  void RecordFight() {
+    Record(FightKeys(240), 900,
+           "--scene Hills --set GameState.p2Controller=AdvancedAIController --set GameState.p1Health=10"
+           " --set GameState.p2Health=10");
   }
   std::vector<std::filesystem::path> Replays() const {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "replays")) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
     return files;
+  }
+  /// The newest replay, played headless: its last frame.
+  Json Replayed() {
+    auto r = test::RunGame("--replay '" + Replays().back().string() + "' --headless --dump '" +
+                           (folder / "replayed.json").string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return ReadJson(folder / "replayed.json");
   }
 
   std::filesystem::path folder;
@@ -69,17 +114,49 @@ TEST_F(ReplayTest, AReplayedFightEndsAsTheRecordedOne) {
   RecordFight();
   auto replays = Replays();
   ASSERT_EQ(replays.size(), 1u) << "one fight, one replay";
-  auto r = test::RunGame("--replay '" + replays[0].string() + "' --headless --dump '" +
-                         (folder / "replayed.json").string() + "'");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-
-  Json original = ReadJson(folder / "original.json"), replayed = ReadJson(folder / "replayed.json");
+  Json original = ReadJson(folder / "original.json"), replayed = Replayed();
   Json outcome = FightOutcome(original);
   ASSERT_EQ(outcome["fighters"].size(), 2u) << outcome.dump(2);
   ASSERT_NE(outcome["won"], Json::array({false, false})) << "the recorded fight was decided: " << outcome.dump(2);
   EXPECT_EQ(FightOutcome(replayed), outcome);
   EXPECT_EQ(replayed["frame"], original["frame"]);
   EXPECT_EQ(replayed["scene"], "Hills");
+}
+
+// However the fight was reached and whatever happened in it, its replay ends on the same frame:
+// through the menus from Home (the boot scene's objects start there, drawing random numbers),
+// after a Restart from the pause menu (the physics world lived through the first fight), and
+// with the window's focus lost and the pause it brings ended with Escape.
+TEST_F(ReplayTest, AFightReachedAnyWayReplaysToItsLastFrame) {
+  // Much health: every fight is still on when the frames run out.
+  const std::string hills = "--scene Hills --set GameState.p1Health=1000 --set GameState.p2Health=1000 ";
+  const std::string computers =
+      hills + "--set GameState.p1Controller=AdvancedAIController --set GameState.p2Controller=BasicAIController";
+  const std::string againstComputer = hills + "--set GameState.p2Controller=AdvancedAIController";
+  struct Route {
+    std::string name;
+    std::string script;
+    int frames;
+    std::string arguments;
+  };
+  for (const Route& route : {
+           Route{"the campaign from Home",
+                 "20 click Campaign\n50 click 1\n90 click Skip\n120 click Go!\n" + FightKeys(400), 1500, ""},
+           Route{"a restart of computers", "100 Escape down\n101 Escape up\n130 click Restart\n", 1400, computers},
+           Route{"a restart after a walk",
+                 FightKeys(200) + "300 Escape down\n301 Escape up\n330 click Restart\n" + FightKeys(500), 1400,
+                 againstComputer},
+           Route{"a lost focus", FightKeys(240) + "500 focus lost\n600 Escape down\n601 Escape up\n", 1300,
+                 againstComputer},
+       }) {
+    SCOPED_TRACE(route.name);
+    std::filesystem::remove_all(folder / "replays");
+    Record(route.script, route.frames, route.arguments);
+    Json outcome = FightOutcome(ReadJson(folder / "original.json"));
+    ASSERT_EQ(outcome["scene"], "Hills") << "the run ends in the fight";
+    ASSERT_EQ(outcome["fighters"].size(), 2u) << outcome.dump(2);
+    EXPECT_EQ(FightOutcome(Replayed()), outcome);
+  }
 }
 
 TEST_F(ReplayTest, AReplayOfOtherContentSaysSoAndABadFileIsNamed) {

@@ -139,7 +139,7 @@ TEST_F(CrateTest, AFallingCrateIsFramedLowDownAndLetGoAfterItLands) {
   spawner->SetEnabled(false);
   eng::Ref<Crate> crate = eng::FindObjectOfType<Crate>();
   auto framed = [&] {
-    for (const auto& tracked : Match().ct->objectsToTrack)
+    for (const auto& tracked : Match().cameraTracker->objectsToTrack)
       if (crate && tracked == &crate->gameObject()) return true;
     return false;
   };

@@ -206,7 +206,7 @@ TEST_F(MatchEndTest, AfterTheEndWeaponsNoLongerHurtAndBodiesTumbleTogether) {
   P2().TakeDamage(1000);
   EXPECT_TRUE(eng::Physics2D::GetIgnoreLayerCollision(GameControl::ninjaLayerID, GameControl::weaponLayerID));
   EXPECT_FALSE(eng::Physics2D::GetIgnoreLayerCollision(GameControl::ninjaLayerID, GameControl::ninjaLayerID));
-  EXPECT_TRUE(Match().ct->useMaxSize);
+  EXPECT_TRUE(Match().cameraTracker->useMaxSize);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ai/AdvancedAIController.h"
 #include "ai/BasicAIController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldAssignment.h"
 #include "engine/core/Services.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
@@ -93,7 +96,7 @@ TEST_F(MatchSetupTest, EachFighterIsHingedToItsRigAndKnowsItsOpponent) {
   EXPECT_FLOAT_EQ(P1().Health(), 50);
   ASSERT_EQ(P1().damageMultipliers.size(), 1u);
   EXPECT_EQ(P1().damageMultipliers.front().Id(), GameControl::DAMAGE_MULTIPLIER_ID);
-  auto& tracked = Match().ct->objectsToTrack;
+  auto& tracked = Match().cameraTracker->objectsToTrack;
   ASSERT_GE(tracked.size(), 2u);
   EXPECT_EQ(tracked[0].Get(), &P1().gameObject());
 }
@@ -118,6 +121,30 @@ TEST_F(MatchSetupTest, TheFirstFrameSetsWhichLayersMeet) {
                {0, G::ninjaLayerID, true}};
   for (const Pair& p : pairs)
     EXPECT_EQ(!eng::Physics2D::GetIgnoreLayerCollision(p.a, p.b), p.collide) << p.a << "-" << p.b;
+}
+
+// Data and recorded set-ups written before the long names still name the scene's parts.
+TEST_F(MatchSetupTest, TheMatchReadsItsPartsByTheirOldShortNamesToo) {
+  StartFight();
+  const struct {
+    const char* name;
+    const char* oldName;
+    const char* value;
+    std::function<bool()> read;
+  } cases[] = {
+      {"cameraTracker", "ct", R"({"ref": "/CameraRig"})", [this] { return bool(Match().cameraTracker); }},
+      {"cameraShaker", "cs", R"({"ref": "/CameraRig/MainCamera"})", [this] { return bool(Match().cameraShaker); }},
+      {"camera", "c", R"({"ref": "/CameraRig/MainCamera"})", [this] { return bool(Match().camera); }},
+      {"comboLabel", "cds", R"({"template": "hud/combo_display"})", [this] { return !Match().comboLabel.Empty(); }},
+      {"perkDisplay", "pd", R"({"template": "hud/perk_display"})", [this] { return !Match().perkDisplay.Empty(); }},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(eng::AssignField(scene(), std::string("GameControl.") + c.name + "=null"), std::nullopt) << c.name;
+    ASSERT_FALSE(c.read()) << c.name;
+    EXPECT_EQ(eng::AssignField(scene(), std::string("GameControl.") + c.oldName + "=" + c.value), std::nullopt)
+        << c.oldName;
+    EXPECT_TRUE(c.read()) << c.oldName;
+  }
 }
 
 TEST_F(MatchSetupTest, MusicSwitchedOffInTheSaveSilencesTheArena) {

@@ -98,6 +98,27 @@ TEST_F(CampaignScreensTest, LockedButtonsShowThePadlockAndTakeNoClicks) {
   }
 }
 
+TEST_F(CampaignScreensTest, ThePagesHoldTheLevelsOfTheList) {
+  LevelManager& levels = eng::Service<LevelManager>::Get();
+  std::erase_if(levels.levels, [](const LevelManager::Level& l) { return l.id > 3 && l.id != 17; });
+  std::erase_if(levels.hardcoreLevels, [](const LevelManager::HardcoreLevel& l) { return l.id != -2; });
+  Save().currentLevel = 50;
+  Save().currentHardcoreLevel = -2;
+  Open("LevelSelect");
+  const auto buttons = [](const std::string& page) {
+    std::vector<std::string> found;
+    for (const eng::GameObject* button : eng::Find("Canvas/Pages/" + page + "/Grid")->transform().Children())
+      found.push_back(button->name + " " + button->FindChild("Label")->GetComponent<eng::Text>()->text);
+    return found;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(buttons("Normal page 1"), (Names{"Level 1 1", "Level 2 2", "Level 3 3"}));
+  EXPECT_EQ(buttons("Normal page 2"), (Names{"Level 17 17"}));
+  EXPECT_EQ(buttons("Normal page 3"), Names{});
+  EXPECT_EQ(buttons("Hardcore page 1"), (Names{"Level -2 2"}));
+  EXPECT_EQ(eng::Find("Canvas/Pages/Hardcore page 1/Grid/Level -2")->GetComponent<LevelSelectButton>()->levelID, -2);
+}
+
 TEST_F(CampaignScreensTest, ChaptersWrapAndTheLastShowsNearTheBoss) {
   const struct {
     int cleared;
@@ -287,6 +308,17 @@ TEST_F(CampaignScreensTest, RetryPaysARepeatAndGoesBackToTheFight) {
   State().gameOverPackage.isQuickMatch = true;
   Only<Retry>().LoadScene();
   EXPECT_EQ(State().gameOverPackage.sceneName, "P1WeaponSelect");
+}
+
+// Retried straight away, a won daily battle paid and raised the streak again at every retry.
+TEST_F(CampaignScreensTest, AfterADailyBattleRetryGoesBackToItsMenu) {
+  for (bool won : {true, false}) {
+    OpenGameOver(0, won);
+    State().gameOverPackage.isDailyBattle = true;
+    Only<Retry>().LoadScene();
+    Frames(1);
+    EXPECT_EQ(eng::ActiveSceneName(), "DailyBattle") << (won ? "won" : "lost");
+  }
 }
 
 }  // namespace

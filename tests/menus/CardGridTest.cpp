@@ -139,11 +139,11 @@ TEST_F(CardGridTest, SilhouettesFollowTheOwnedSuitsAndPlayerTwosGridIsMirrored) 
   SuitDisplayManager* p2 = MakeWardrobe(false, false);
   Frames(1);
   ASSERT_EQ(Order(p1->displays), (std::vector<int>{0, 2, 1}));
-  EXPECT_EQ(p1->displays[2]->image->color, (eng::Color{0, 0, 0, 1}));
-  EXPECT_EQ(p1->displays[0]->image->color, (eng::Color{1, 1, 1, 1}));
+  EXPECT_EQ(p1->displays[2]->picture->color, (eng::Color{0, 0, 0, 1}));
+  EXPECT_EQ(p1->displays[0]->picture->color, (eng::Color{1, 1, 1, 1}));
   for (int i = 0; i < 3; ++i) {
-    EXPECT_GT(p1->displays[i]->image->transform().LocalScale().x, 0) << i;
-    EXPECT_LT(p2->displays[i]->image->transform().LocalScale().x, 0) << i;
+    EXPECT_GT(p1->displays[i]->picture->transform().LocalScale().x, 0) << i;
+    EXPECT_LT(p2->displays[i]->picture->transform().LocalScale().x, 0) << i;
   }
 }
 

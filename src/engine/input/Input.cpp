@@ -46,6 +46,7 @@ void Input::WheelEvent(Vec2 notches) {
 
 void Input::EndFrame() {
   wheel_ = {};
+  focusLostThisFrame_ = false;
   pressed_.clear();
   for (auto it = pointers_.begin(); it != pointers_.end();) {
     it->second.pressedThisFrame = it->second.releasedThisFrame = false;
@@ -57,6 +58,16 @@ void Input::EndFrame() {
 
 void Input::Reset() {
   Tell({InputEvent::Kind::reset, "", 0, false, {}});
+  LetGoOfEverything();
+}
+
+void Input::FocusLost() {
+  Tell({InputEvent::Kind::focusLost, "", 0, false, {}});
+  LetGoOfEverything();
+  focusLostThisFrame_ = true;
+}
+
+void Input::LetGoOfEverything() {
   held_.clear();
   pressed_.clear();
   pointers_.clear();
@@ -70,6 +81,7 @@ void Input::Apply(const InputEvent& event) {
     case InputEvent::Kind::move: PointerMove(event.pointer, event.position); break;
     case InputEvent::Kind::wheel: WheelEvent(event.position); break;
     case InputEvent::Kind::reset: Reset(); break;
+    case InputEvent::Kind::focusLost: FocusLost(); break;
   }
 }
 

@@ -53,8 +53,12 @@ class Input {
   const std::map<int, Pointer>& Pointers() const { return pointers_; }
   /// How far the mouse wheel turned this frame, in notches.
   Vec2 Wheel() const { return wheel_; }
-  /// Forgets everything held (window focus lost, scene reset in tests).
+  /// Forgets everything held (a new scene, tests).
   void Reset();
+  /// The window lost the keyboard focus: everything held is let go.
+  void FocusLost();
+  /// The focus was lost since the last EndFrame.
+  bool FocusLostThisFrame() const { return focusLostThisFrame_; }
   /// One recorded change, as it came first.
   void Apply(const InputEvent& event);
   /// Hears every change fed in (the replay recorder); empty for none.
@@ -64,11 +68,13 @@ class Input {
   void Tell(const InputEvent& event) {
     if (listener_) listener_(event);
   }
+  void LetGoOfEverything();
 
   std::function<void(const InputEvent&)> listener_;
   std::set<KeyName> held_, pressed_;
   std::map<int, Pointer> pointers_;
   Vec2 wheel_;
+  bool focusLostThisFrame_ = false;
 };
 
 }  // namespace eng

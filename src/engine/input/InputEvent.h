@@ -6,9 +6,10 @@
 namespace eng {
 
 /// One change fed into the input: a key, a pointer press or release, a pointer move, a turn of
-/// the mouse wheel, or everything let go (the window lost the focus). Replays keep these.
+/// the mouse wheel, everything let go, or the window's loss of the focus (which also lets go of
+/// everything, and pauses a fight). Replays keep these.
 struct InputEvent {
-  enum class Kind { key, pointer, move, wheel, reset };
+  enum class Kind { key, pointer, move, wheel, reset, focusLost };
   Kind kind = Kind::key;
   std::string key;  // for a key
   int pointer = 0;  // for a pointer

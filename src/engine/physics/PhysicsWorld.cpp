@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
@@ -14,10 +15,13 @@
 #include "engine/physics/internal/CollisionRules.h"
 #include "engine/physics/internal/ContactTracker.h"
 
-// Box2D times every phase of b2World::Step for its profile, with a gettimeofday call per phase:
-// about a fifth of a fight's step. Nothing here reads the profile, so the timers that the world's
-// step calls (through the library's own exported symbols) are defined here to read nothing; the
-// profile then holds zeros.
+// Box2D times every phase of b2World::Step for its profile, reading the clock about ten times a
+// step: measured with the benchmarks, that makes a fight's step a quarter slower and the
+// simulator an eighth. Nothing reads the profile, so the timer is defined here to read nothing
+// and the profile holds zeros. The library's step reaches these definitions: Box2D is a shared
+// library whose calls go through its symbol table, where the program's own definitions come
+// first (a static Box2D would never pull its timer in). PhysicsProfileTest fails the day a build
+// ends up with the library's timer instead.
 b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0; }
@@ -37,20 +41,33 @@ int Depth(const Component& component) {
 bool InMask(uint32_t mask, const Collider2D& collider) { return (mask >> collider.gameObject().Layer()) & 1u; }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene),
-      rules_(std::make_unique<CollisionRules>()),
-      contacts_(std::make_unique<ContactTracker>()),
-      shapesBeingBuilt_(std::make_unique<ColliderShapes>()),
-      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
-  world_->SetContactFilter(rules_.get());
-  world_->SetContactListener(contacts_.get());
-  b2BodyDef ground;
-  ground_ = world_->CreateBody(&ground);
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), shapesBeingBuilt_(std::make_unique<ColliderShapes>()) {
+  MakeWorld();
   scene_.AddObserver(this);
 }
 
 PhysicsWorld::~PhysicsWorld() { scene_.RemoveObserver(this); }
+
+void PhysicsWorld::MakeWorld() {
+  world_.reset();  // before the rules and the tracker it points to
+  rules_ = std::make_unique<CollisionRules>();
+  contacts_ = std::make_unique<ContactTracker>();
+  world_ = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+  world_->SetContactFilter(rules_.get());
+  world_->SetContactListener(contacts_.get());
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+}
+
+// Box2D numbers a shape's proxy from those freed before and pairs contacts in proxy order, so
+// an old world steps the same bodies in another order than a new one would; rules changed by
+// an earlier scene would hold on too.
+void PhysicsWorld::StartAfresh() {
+  if (!TB_CHECK(bodies_.empty() && colliders_.empty() && joints_.empty(),
+                "a physics world starts afresh only without bodies, colliders or joints"))
+    return;
+  MakeWorld();
+}
 
 // ---- registry ------------------------------------------------------------------------------
 

@@ -74,6 +74,10 @@ class PhysicsWorld final : public SceneObserver {
 
   // ---- used by the physics components ------------------------------------------------------
   b2World& World() { return *world_; }
+  /// When nothing is left in it, makes the Box2D world anew with the default rules and no
+  /// contacts, as in a new engine, so that a scene's physics does not depend on what went on
+  /// in the scenes before it (a replay's world has seen none of them).
+  void StartAfresh();
   /// The static body that joints without a connected body hold on to.
   b2Body& GroundBody() { return *ground_; }
   ContactTracker& Contacts() { return *contacts_; }
@@ -94,6 +98,7 @@ class PhysicsWorld final : public SceneObserver {
   void FindNewContacts();
 
  private:
+  void MakeWorld();
   void SortBodiesParentsFirst();
   void SyncFromScene();
 

@@ -69,6 +69,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       std::string label = Trimmed(rest);
       if (label.empty()) return fail("expected: FRAME click LABEL");
       script.events_.push_back({frame, Event::Kind::click, label, TAP_POINTER, true, {}});
+    } else if (what == "focus") {
+      if (!(words >> rest) || rest != "lost" || (words >> extra)) return fail("expected: FRAME focus lost");
+      script.events_.push_back({frame, Event::Kind::focusLost, "", 0, false, {}});
     } else if (what == "touch") {
       int id;
       std::string state;
@@ -106,6 +109,8 @@ bool InputScript::Feed(int64_t frame, Input& input, const ButtonLocator& locate,
       input.KeyEvent(it->key, it->down);
     } else if (it->kind == Event::Kind::pointer) {
       input.PointerEvent(it->pointer, it->position, it->down);
+    } else if (it->kind == Event::Kind::focusLost) {
+      input.FocusLost();
     } else {
       std::optional<Vec2> centre = locate ? locate(it->key) : std::nullopt;
       if (!centre) {

@@ -18,6 +18,7 @@ class Input;
 ///   F tap X Y                a pointer press at F and release at F+1, in layout units
 ///   F touch ID down|up X Y   a touch finger held or lifted (ID 1 or more)
 ///   F click LABEL            a tap at the centre of the button that reads LABEL (case ignored)
+///   F focus lost             the window loses the keyboard focus (the player looks elsewhere)
 /// Blank lines and lines starting with '#' are skipped.
 class InputScript {
  public:
@@ -36,7 +37,7 @@ class InputScript {
  private:
   struct Event {
     int64_t frame;
-    enum class Kind { key, pointer, click } kind;
+    enum class Kind { key, pointer, click, focusLost } kind;
     std::string key;  // the label of a click
     int pointer = 0;
     bool down = false;

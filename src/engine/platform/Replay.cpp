@@ -27,13 +27,14 @@ const char* KindName(InputEvent::Kind kind) {
     case InputEvent::Kind::move: return "move";
     case InputEvent::Kind::wheel: return "wheel";
     case InputEvent::Kind::reset: return "reset";
+    case InputEvent::Kind::focusLost: return "focusLost";
   }
   return "";
 }
 
 InputEvent::Kind KindOf(const std::string& name) {
   for (auto kind : {InputEvent::Kind::key, InputEvent::Kind::pointer, InputEvent::Kind::move, InputEvent::Kind::wheel,
-                    InputEvent::Kind::reset})
+                    InputEvent::Kind::reset, InputEvent::Kind::focusLost})
     if (name == KindName(kind)) return kind;
   throw std::invalid_argument("unknown event kind \"" + name + "\"");
 }

@@ -26,6 +26,10 @@ std::string FileNameNow() {
   return name;
 }
 
+uint64_t FreshSeed() {
+  return static_cast<uint64_t>(Random::Range(0, 1 << 30)) << 16 | static_cast<uint64_t>(Random::Range(0, 1 << 16));
+}
+
 }  // namespace
 
 ReplayRecorder::ReplayRecorder(std::filesystem::path folder, std::string contentVersion)
@@ -33,16 +37,16 @@ ReplayRecorder::ReplayRecorder(std::filesystem::path folder, std::string content
 
 ReplayRecorder::~ReplayRecorder() = default;
 
-void ReplayRecorder::SceneStarts(const std::string& scene, const Prefs& prefs) {
+uint64_t ReplayRecorder::SceneStarts(const std::string& scene, const Prefs& prefs, std::optional<uint64_t> seed) {
   Finish();
   Replay take;
   take.contentVersion = contentVersion_;
   take.scene = scene;
-  take.seed = static_cast<uint64_t>(Random::Range(0, 1 << 30)) << 16 | static_cast<uint64_t>(Random::Range(0, 1 << 16));
-  Random::Seed(take.seed);
+  take.seed = seed ? *seed : FreshSeed();
   take.saved = prefs.Values();
   take_ = std::move(take);
   keep_ = false;
+  return take_->seed;
 }
 
 void ReplayRecorder::Heard(const InputEvent& event) {

@@ -23,9 +23,9 @@ class ReplayRecorder {
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
-  /// A scene was built and is about to wake: the last take ends, a new one begins. Seeds the
-  /// random generator with the take's seed.
-  void SceneStarts(const std::string& scene, const Prefs& prefs);
+  /// A scene was built and is about to wake: the last take ends, a new one begins, with the
+  /// seed given or a fresh one drawn. Returns the take's seed, for the random generator.
+  uint64_t SceneStarts(const std::string& scene, const Prefs& prefs, std::optional<uint64_t> seed);
   void Heard(const InputEvent& event);
   /// A frame began with this many unscaled seconds; the events heard since belong to it.
   void FrameRan(float seconds);

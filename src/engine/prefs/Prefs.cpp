@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -68,7 +69,9 @@ std::filesystem::path Prefs::DefaultDataDir() {
 }
 
 Prefs::Prefs() = default;
-Prefs::~Prefs() = default;
+Prefs::~Prefs() {
+  if (writer_) Close();
+}
 Prefs::Prefs(Prefs&&) noexcept = default;
 Prefs& Prefs::operator=(Prefs&&) noexcept = default;
 
@@ -76,6 +79,7 @@ PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
   // Past a file-size limit a write then fails as on a full disk, instead of killing the game.
   std::signal(SIGXFSZ, SIG_IGN);
   writer_.reset();
+  lock_.Release();
   unreadableKeys_.clear();
   filePath_.clear();
   values_.clear();
@@ -87,6 +91,7 @@ PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
   if (error) return RunInMemory("cannot create the data folder " + dataDir.string() + ": " + error.message());
 
   const std::filesystem::path file = dataDir / FILE_NAME;
+  if (!lock_.Take(dataDir)) return PlayBesideAnotherCopy(file);
   PrefsDatabase::Opening opening = PrefsDatabase::Open(file);
   std::string notice;
   if (opening.outcome == PrefsDatabase::Outcome::damaged) {
@@ -113,6 +118,13 @@ PrefsStatus Prefs::Open(const std::filesystem::path& dataDir) {
   for (const std::string& key : opening.unreadableKeys) NoteUnreadable(key);
   filePath_ = file;
   return PrefsStatus{true, notice};
+}
+
+// The other copy keeps saving; this one shows the progress saved so far and writes none.
+PrefsStatus Prefs::PlayBesideAnotherCopy(const std::filesystem::path& file) {
+  PrefsDatabase::Opening reading = PrefsDatabase::Open(file);
+  if (reading.outcome == PrefsDatabase::Outcome::opened) values_ = std::move(reading.values);
+  return RunInMemory("another copy of the game is running with the save folder " + file.parent_path().string());
 }
 
 PrefsStatus Prefs::RunInMemory(const std::string& reason) {
@@ -183,9 +195,9 @@ void Prefs::DeleteAll() {
 
 PrefsStatus Prefs::Flush() {
   PrefsWriter::Batch batch;
+  if (writer_ && !unreadableKeys_.empty()) batch.backupTo = BackupBeforeOverwriting();
   batch.deleteAll = std::exchange(deleteAllPending_, false);
   batch.changedKeys = std::exchange(changedKeys_, {});
-  if (writer_ && !unreadableKeys_.empty()) batch.backupTo = BackupBeforeOverwriting();
   if (!writer_) {
     if (memoryByChoice_) return PrefsStatus{};
     const std::string message = "Preferences not saved: " + inMemoryReason_;
@@ -203,9 +215,16 @@ PrefsStatus Prefs::Flush() {
 std::filesystem::path Prefs::BackupBeforeOverwriting() {
   const std::filesystem::path copy = AsideName(filePath_, "unreadable");
   std::string keys;
-  for (const std::string& key : std::exchange(unreadableKeys_, {})) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+  for (const std::string& key : std::exchange(unreadableKeys_, {})) {
+    keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    // Once the copy holds it, the value goes, so it reads as its default and the next start
+    // neither copies the store again nor tells the player again. A value set since stays.
+    if (changedKeys_.contains(key)) continue;
+    values_.erase(key);
+    changedKeys_.insert(key);
+  }
   Problem("Some saved values could not be read (" + keys + "); a copy of the whole store was kept at " + copy.string() +
-          " before saving");
+          " and they start again from their defaults");
   return copy;
 }
 
@@ -213,6 +232,22 @@ PrefsStatus Prefs::WaitUntilWritten() {
   if (!writer_)
     return memoryByChoice_ ? PrefsStatus{} : PrefsStatus{false, "Preferences not saved: " + inMemoryReason_};
   return writer_->WaitUntilWritten();
+}
+
+PrefsStatus Prefs::Close(std::chrono::milliseconds patience) {
+  if (!writer_) return PrefsStatus{};
+  constexpr std::chrono::milliseconds PAUSE{100};
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  PrefsStatus status = writer_->WaitUntilWritten();
+  for (bool again = !status; again; again = !status && status.busy && std::chrono::steady_clock::now() < deadline) {
+    writer_->Submit({});  // the failed write is kept; this sends it again
+    status = writer_->WaitUntilWritten();
+    if (!status) std::this_thread::sleep_for(PAUSE);
+  }
+  writer_.reset();
+  inMemoryReason_ = "the store was closed";
+  if (!status) LogError("The last changes were not saved before closing: " + status.message);
+  return status;
 }
 
 void Prefs::ReportProblems() {

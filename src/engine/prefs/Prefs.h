@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "engine/prefs/FolderLock.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/PrefsStatus.h"
 #include "engine/prefs/PrefsWriter.h"
@@ -16,11 +18,13 @@ namespace eng {
 /// prefs.sqlite3 in the data folder by Flush, on a worker thread. A value is typed as stored;
 /// read as another type it counts when it says exactly the same ("5000" as the int 5000).
 /// A stored value that cannot be read as asked gives the default, and before the next flush
-/// writes over it the whole store is copied aside and the player told. Only Flush writes; closing the store finishes
-/// the writes already flushed and starts none of its own. Main thread only.
+/// the whole store is copied aside, the player told, and the value removed for its default. Only Flush writes; closing
+/// the store finishes the writes already flushed and starts none of its own. Main thread only.
 class Prefs {
  public:
   static constexpr const char* FILE_NAME = "prefs.sqlite3";
+  /// How long closing waits for a file another program holds locked.
+  static constexpr std::chrono::milliseconds CLOSE_PATIENCE{5000};
 
   /// $XDG_DATA_HOME/tiltblade/, or ~/.local/share/tiltblade/. Open creates it when missing.
   static std::filesystem::path DefaultDataDir();
@@ -34,6 +38,8 @@ class Prefs {
   /// Loads the store in the folder, creating both when missing, and drops any unsaved values.
   /// A damaged file is moved aside and a fresh store started: ok, with a notice naming both files.
   /// When the folder or file cannot be used the store runs in memory: not ok, with the reason.
+  /// So does a store whose folder another copy of the game holds (same machine only): it reads
+  /// the saved progress and writes nothing.
   PrefsStatus Open(const std::filesystem::path& dataDir);
   /// For tests and tools that want no file: flushes then succeed and write nothing.
   void KeepInMemory() { memoryByChoice_ = true; }
@@ -60,6 +66,10 @@ class Prefs {
   PrefsStatus Flush();
   /// Blocks until every flushed change was written or failed: the outcome of the last write.
   PrefsStatus WaitUntilWritten();
+  /// Ends writing: waits for the last write, tries a failed one again, and keeps trying while
+  /// another program holds the file, for at most the patience. A final failure is logged and
+  /// returned. Later flushes write nothing. The destructor closes a store left open.
+  PrefsStatus Close(std::chrono::milliseconds patience = CLOSE_PATIENCE);
 
   /// Sends problemFound for each problem the player should hear of since the last call: a
   /// damaged file moved aside, a store kept in memory, a failed write. Called once a frame.
@@ -73,6 +83,7 @@ class Prefs {
 
  private:
   PrefsStatus RunInMemory(const std::string& reason);
+  PrefsStatus PlayBesideAnotherCopy(const std::filesystem::path& file);
   void Store(const std::string& key, PrefsValue value);
   PrefsStatus Problem(const std::string& message);
   /// Remembers that a stored value could not be used, so the next flush first keeps a copy.
@@ -84,6 +95,7 @@ class Prefs {
   PrefsValues values_;
   std::set<std::string, std::less<>> changedKeys_;
   bool deleteAllPending_ = false;
+  FolderLock lock_;  // before the writer: held until its last write is done
   std::unique_ptr<PrefsWriter> writer_;
   std::filesystem::path filePath_;
   std::vector<std::string> problems_;                          // not yet reported

@@ -273,7 +273,9 @@ PrefsStatus PrefsDatabase::WriteInTransaction(const PrefsValues& values,
   }
   written = written && Execute("COMMIT");
   if (written) return PrefsStatus{};
-  return PrefsStatus{false, "Saving the preferences to " + file_.string() + " failed: " + LastError()};
+  const int primary = sqlite3_errcode(connection_) & 0xff;
+  return PrefsStatus{false, "Saving the preferences to " + file_.string() + " failed: " + LastError(),
+                     primary == SQLITE_BUSY || primary == SQLITE_LOCKED};
 }
 
 bool PrefsDatabase::WriteValue(const std::string& key, const PrefsValue& value) {

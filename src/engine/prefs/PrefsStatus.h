@@ -8,6 +8,7 @@ namespace eng {
 struct PrefsStatus {
   bool ok = true;
   std::string message;
+  bool busy = false;  ///< failed only because another program held the file's lock
 
   explicit operator bool() const { return ok; }
 };

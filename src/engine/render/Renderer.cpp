@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/EngineOptions.h"
 #include "engine/core/internal/SortByOrder.h"
@@ -13,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/internal/Painter.h"
 #include "engine/render/internal/SpriteMetrics.h"
+#include "engine/render/internal/SpriteRasteriser.h"
 
 namespace eng {
 
@@ -58,11 +61,28 @@ Renderer::Renderer(const EngineOptions& options, const Content& content)
       window_(std::make_unique<SdlWindow>(options)),
       painter_(std::make_unique<Painter>(*window_, content)) {
   ReturnFreedRastersToTheSystem();
+  if (!options.offscreen) SetWindowIcon();
+}
+
+// Through the sprite checks (a regular file of at most 1 MB inside the content, with a size),
+// and drawn at a small size whatever size the file claims.
+void Renderer::SetWindowIcon() {
+  constexpr float ICON_PIXELS = 64;
+  const SpriteMetrics::Info* icon = SpriteMetrics::Find(content_, "ui/icon");
+  if (!icon) return;
+  const float scale = ICON_PIXELS / std::max(icon->pixels.x, icon->pixels.y);
+  const int width = std::max(1, static_cast<int>(std::lround(icon->pixels.x * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(icon->pixels.y * scale)));
+  if (SDL_Surface* surface = SpriteRasteriser::Rasterise(icon->file, width, height)) {
+    window_->SetIcon(surface);
+    SDL_FreeSurface(surface);
+  }
 }
 
 Renderer::~Renderer() = default;
 
 bool Renderer::PumpEvents(Input& input) { return window_->PumpEvents(input); }
+bool Renderer::WindowFailed() const { return window_->OpenFailed(); }
 
 bool Renderer::SaveScreenshot(const std::string& file, std::string* error) {
   return window_->SaveScreenshot(file, error);

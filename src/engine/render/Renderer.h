@@ -31,6 +31,8 @@ class Renderer {
 
   /// Window events into input; false once the window was closed.
   bool PumpEvents(Input& input);
+  /// A window was wanted and could not be opened: the run ends at once.
+  bool WindowFailed() const;
   /// Starts a frame with the world. alpha: how far the physics is between its last step and
   /// the next (0..1).
   void DrawWorld(Scene& scene, PhysicsWorld& physics, float alpha);
@@ -47,6 +49,7 @@ class Renderer {
   SdlWindow& Window() { return *window_; }
 
  private:
+  void SetWindowIcon();
   void DrawSprites(const Scene& scene, const PhysicsWorld& physics, float alpha, const Affine2& worldToPixels);
   void DrawParticles(const Scene& scene, const PhysicsWorld& physics, float alpha, const Affine2& worldToPixels);
 

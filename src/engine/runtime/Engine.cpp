@@ -129,7 +129,7 @@ void Engine::Boot() {
   for (auto* root : scene_->Roots()) scene_->MarkPersistent(root);
 }
 
-void Engine::LoadSceneNow(const std::string& name) {
+void Engine::LoadSceneNow(const std::string& name, std::optional<uint64_t> seed) {
   auto file = content_.ScenePath(name);
   if (!Content::SafeName(name) || !content_.Holds(file)) throw DataError(name, "", "bad scene name \"" + name + "\"");
   std::string shown = content_.Describe(file);
@@ -148,13 +148,22 @@ void Engine::LoadSceneNow(const std::string& name) {
   for (auto* root : previous)
     if (!root->Persistent()) scene_->Destroy(root);
   scene_->FlushDestroyed();
+  physics_->StartAfresh();
   input_->Reset();
   physicsAccumulator_ = 0;  // time left from the old scene must not step the new one before it starts
   activeScene_ = name;
   time_.levelLoadGameTime = time_.gameTime;
+  // The boot scene's objects start here, not at the new scene's first frame: what they draw
+  // from the random generator must come before the scene's seed, as it does in a replay.
+  scene_->RunStarts();
   sceneLoaded.Emit();
-  if (recorder_) recorder_->SceneStarts(name, *prefs_);
+  SeedScene(name, seed);
   builder.Awaken();
+}
+
+void Engine::SeedScene(const std::string& name, std::optional<uint64_t> seed) {
+  if (recorder_) seed = recorder_->SceneStarts(name, *prefs_, seed);
+  if (seed) Random::Seed(*seed);
 }
 
 float Engine::InterpolationAlpha() const {
@@ -200,6 +209,7 @@ void Engine::Frame() {
   AdvanceClocks();
   if (renderer_ && !renderer_->PumpEvents(windowInput_ ? *windowInput_ : *input_)) quitRequested_ = true;
   if (renderer_) FollowWindow();
+  if (input_->FocusLostThisFrame()) focusLost.Emit();
   if (windowInput_ && windowInput_->Pressed("Escape")) quitRequested_ = true;
   if (recorder_) recorder_->FrameRan(time_.unscaledDeltaTime);
   prefs_->ReportProblems();
@@ -224,13 +234,10 @@ void Engine::DrawFrame() {
   renderer_->Present();
 }
 
-// A minimised game keeps quiet; a fight pauses when the player looks elsewhere (the match
-// listens to focusLost); the window's shape is remembered for the next start.
+// A minimised game keeps quiet; the window's shape is remembered for the next start.
 void Engine::FollowWindow() {
   SdlWindow& window = renderer_->Window();
   audio_->SetMuted(window.Minimised());
-  if (windowFocused_ && !window.Focused()) focusLost.Emit();
-  windowFocused_ = window.Focused();
   if (auto shape = window.TakeShapeChange(); shape && options_.rememberWindow)
     WindowSettings::Remember(*prefs_, *shape);
 }

@@ -61,13 +61,17 @@ class Engine {
   /// also for a bad file read when the engine started (the physics layers).
   void Boot();
   /// Replaces the scene at once. Raises DataError (and keeps the old scene) on bad data.
-  void LoadSceneNow(const std::string& name);
+  /// Every scene begins alike, however it was reached: the objects that outlive it have run
+  /// Start, the physics world is new, and the random generator is seeded with `seed` (a
+  /// replay's or a simulated match's) or, when replays are recorded, with the take's own.
+  void LoadSceneNow(const std::string& name, std::optional<uint64_t> seed = std::nullopt);
   /// Loads a scene at the end of the current frame.
   void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
   const std::string& ActiveSceneName() const { return activeScene_; }
   /// A scene replaced the last one: sent after the old objects are gone, before the new ones wake.
   Signal<> sceneLoaded;
-  /// The window lost the keyboard focus (the player switched to another program).
+  /// The window lost the keyboard focus (the player switched to another program); sent from
+  /// the input, so that a replay pauses where its recording did.
   Signal<> focusLost;
 
   /// One frame, in the fixed order described in Frame's definition.
@@ -100,6 +104,7 @@ class Engine {
   void FollowWindow();
   void AdvanceClocks();
   void LoadPendingScene();
+  void SeedScene(const std::string& name, std::optional<uint64_t> seed);
 
   EngineOptions options_;
   Content content_;
@@ -124,7 +129,6 @@ class Engine {
   double physicsAccumulator_ = 0;
   double lastRealClock_ = 0;
   bool quitRequested_ = false;
-  bool windowFocused_ = true;
 };
 
 // ---- scene helpers for game code ---------------------------------------------------------

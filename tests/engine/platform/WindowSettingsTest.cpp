@@ -21,6 +21,8 @@ TEST(WindowSettingsTest, TheWindowOpensAsItWasLeft) {
       {"nothing stored", std::nullopt, fallback},
       {"resized and in full screen", WindowShape{1500, 600, true}, {1500, 600, true}},
       {"a broken size", WindowShape{10, 4000, false}, {1280, 720, false}},
+      {"past the largest SDL opens", WindowShape{16385, 720, false}, {1280, 720, false}},
+      {"far past it", WindowShape{100000, 100000, true}, {1280, 720, true}},
   };
   for (const Case& c : cases) {
     eng::Prefs prefs;
@@ -44,6 +46,26 @@ TEST(WindowSettingsTest, TheRendererChosenIsKeptUntilAnotherIsChosen) {
   EXPECT_EQ(WindowSettings::Renderer(prefs, ""), "gl");
   prefs.SetString(WindowSettings::RENDERER_KEY, "glide");
   EXPECT_EQ(WindowSettings::Renderer(prefs, ""), "") << "an unknown setting";
+}
+
+// A window larger than the display is made to fit; a display that tells no size changes nothing.
+TEST(WindowSettingsTest, TheWindowFitsTheLargestDisplay) {
+  const struct {
+    WindowShape wanted;
+    int displayWidth, displayHeight;
+    WindowShape fitted;
+  } cases[] = {
+      {{2560, 1440, false}, 1920, 1080, {1920, 1080, false}},
+      {{1500, 600, true}, 1920, 1080, {1500, 600, true}},
+      {{2560, 720, false}, 1920, 1080, {1920, 720, false}},
+      {{2560, 1440, false}, 0, 0, {2560, 1440, false}},
+  };
+  for (const auto& c : cases) {
+    const WindowShape fitted = WindowSettings::FitInto(c.wanted, c.displayWidth, c.displayHeight);
+    EXPECT_EQ(fitted.width, c.fitted.width) << c.wanted.width << " on " << c.displayWidth;
+    EXPECT_EQ(fitted.height, c.fitted.height) << c.wanted.height << " on " << c.displayHeight;
+    EXPECT_EQ(fitted.fullscreen, c.fitted.fullscreen);
+  }
 }
 
 }  // namespace

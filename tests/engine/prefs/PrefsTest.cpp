@@ -250,6 +250,33 @@ TEST_F(PrefsTest, AValueStoredOtherwiseIsReadWhenItFitsAndKeptAsideWhenItDoesNot
   }
 }
 
+// A setting that no save writes (the volume, say) is copied aside once, not at every start.
+TEST_F(PrefsTest, AnUnreadableValueIsKeptAsideOnceAndThenReadsAsItsDefault) {
+  {
+    Prefs prefs = OpenStore();
+    prefs.SetInt("g", 1);
+    ASSERT_TRUE(FlushAndWait(prefs));
+  }
+  RawDatabase(File()).Execute("INSERT INTO prefs VALUES ('v', 'float', 'loud'), ('m', 'int', 'on')");
+  int told = 0;
+  for (int start = 2; start <= 4; ++start) {
+    Prefs prefs = OpenStore();
+    Object listener;
+    prefs.problemFound.Connect(listener, [&](const std::string&) { ++told; });
+    EXPECT_EQ(prefs.GetFloat("v", 1), 1.0f);
+    EXPECT_EQ(prefs.GetInt("m", 1), 1);
+    prefs.SetInt("g", start);  // every start saves something else
+    ASSERT_TRUE(FlushAndWait(prefs));
+    prefs.ReportProblems();
+  }
+  int copies = 0;
+  for (const auto& entry : fs::directory_iterator(folder_))
+    copies += entry.path().filename().string().starts_with("prefs.sqlite3.unreadable-");
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(RawDatabase(File()).Rows("SELECT key, value FROM prefs ORDER BY key"), std::vector<std::string>{"g|4"});
+}
+
 TEST_F(PrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
   const auto corruptPages = [](const fs::path& file) {
     {
@@ -305,8 +332,32 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
 
     prefs.SetInt("g", 5);
     ASSERT_TRUE(FlushAndWait(prefs));
+    prefs = Prefs();
     EXPECT_EQ(OpenStore().GetInt("g"), 5);
   }
+}
+
+// Two copies on one save folder each saved their own balance: buying for 100 in one and 400 in
+// the other from 1000 left 900 or 600, and both items.
+TEST_F(PrefsTest, ASecondCopyOnTheSameFolderPlaysWithoutSaving) {
+  Prefs first = OpenStore();
+  first.SetInt("g", 1000);
+  ASSERT_TRUE(FlushAndWait(first));
+  {
+    Prefs second;
+    const PrefsStatus status = second.Open(folder_);
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.message.find("another copy of the game is running"), std::string::npos) << status.message;
+    EXPECT_FALSE(second.IsPersistent());
+    EXPECT_EQ(second.GetInt("g"), 1000) << "the progress saved so far shows";
+    second.SetInt("g", 600);
+    EXPECT_FALSE(second.Flush());
+  }
+  first.SetInt("g", 900);
+  ASSERT_TRUE(FlushAndWait(first));
+  first.Close();
+  first = Prefs();
+  EXPECT_EQ(OpenStore().GetInt("g"), 900) << "the folder is free again once the first copy closed";
 }
 
 TEST_F(PrefsTest, UnusableFolderRunsInMemoryAndSaysSo) {
@@ -363,6 +414,37 @@ TEST_F(PrefsTest, FlushReturnsWhileTheFileIsBusyAndTheWriteLandsAfterwards) {
   raw.Execute("COMMIT");
   EXPECT_TRUE(prefs.WaitUntilWritten());
   EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'g'"), std::vector<std::string>{"2"});
+}
+
+TEST_F(PrefsTest, ClosingWaitsWhileAnotherProgramHoldsTheFileAndSaysWhenItGivesUp) {
+  {
+    Prefs prefs = OpenStore();
+    prefs.SetInt("g", 1);
+    ASSERT_TRUE(FlushAndWait(prefs));
+    RawDatabase raw(File());
+    raw.Execute("BEGIN EXCLUSIVE");
+    prefs.SetInt("g", 2);
+    prefs.Flush();
+    std::thread release([&raw] {
+      std::this_thread::sleep_for(std::chrono::seconds(3));  // past one write's own wait for the lock
+      raw.Execute("COMMIT");
+    });
+    const PrefsStatus closed = prefs.Close();
+    release.join();
+    EXPECT_TRUE(closed) << closed.message;
+  }
+  EXPECT_EQ(OpenStore().GetInt("g"), 2);
+
+  Prefs prefs = OpenStore();
+  RawDatabase raw(File());
+  raw.Execute("BEGIN EXCLUSIVE");
+  prefs.SetInt("g", 3);
+  prefs.Flush();
+  const PrefsStatus closed = prefs.Close(std::chrono::milliseconds(0));
+  raw.Execute("COMMIT");
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(closed.busy);
+  EXPECT_NE(closed.message.find(File().string()), std::string::npos) << closed.message;
 }
 
 TEST_F(PrefsTest, AFailedWriteIsReportedOnceThroughTheSignal) {

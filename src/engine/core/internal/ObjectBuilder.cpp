@@ -359,6 +359,7 @@ void ObjectBuilder::Rollback() {
 }
 
 void ObjectBuilder::Awaken() {
+  scene_.NoteStartsMayBeDue();  // a pass of starts may have looked at these before they woke
   for (GameObject* object : built_) object->RefreshActivation(false);
   built_.clear();
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -36,6 +37,18 @@ KeyName KeyNameOf(SDL_Keycode key) {
     case SDLK_KP_ENTER: return "Return";
     default: return {};
   }
+}
+
+/// The usable area of the largest display, or zeros when no display tells its size.
+SDL_Rect LargestDisplay() {
+  SDL_Rect largest{0, 0, 0, 0};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) continue;
+    largest.w = std::max(largest.w, bounds.w);
+    largest.h = std::max(largest.h, bounds.h);
+  }
+  return largest;
 }
 
 /// The PNG writer does not look at what its writes return; closing the file does, so a full disk
@@ -80,9 +93,9 @@ struct SdlWindow::Impl {
   Vec2 frameSize;
   bool videoStarted = false;
   bool closeAtOnce = false;  // a window was wanted and could not be opened
+  bool openFailed = false;
   std::map<SDL_FingerID, int> fingers;
   std::unique_ptr<Gamepads> pads;
-  bool focused = true;
   bool minimised = false;
   WindowShape shape;
   bool shapeChanged = false;
@@ -94,7 +107,6 @@ struct SdlWindow::Impl {
   FramePacer pacer;
 
   bool OpenWindow(const EngineOptions& options);
-  void SetIcon(const EngineOptions& options);
   void ToggleFullscreen();
   void FollowWindowEvent(const SDL_WindowEvent& event, Input& input);
   void CoverOutsideLayout();
@@ -114,23 +126,23 @@ bool SdlWindow::Impl::OpenWindow(const EngineOptions& options) {
   videoStarted = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (shape.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  shape = WindowSettings::FitInto(shape, LargestDisplay().w, LargestDisplay().h);
   window =
       SDL_CreateWindow("Tiltblade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape.width, shape.height, flags);
+  if (!window) {
+    // The remembered shape may be what fails; the default one is tried before giving up.
+    LogWarning("cannot open a window of " + std::to_string(shape.width) + "x" + std::to_string(shape.height) + ": " +
+               SDL_GetError() + "; trying the default size");
+    shape = {WindowShape{}.width, WindowShape{}.height, false};
+    window = SDL_CreateWindow("Tiltblade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape.width, shape.height,
+                              flags & ~SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   if (!window) return false;
   SDL_SetWindowMinimumSize(window, WindowSettings::MIN_WIDTH, WindowSettings::MIN_HEIGHT);
-  SetIcon(options);
   renderer = CreateRenderer(window, options.renderer);
   SDL_RendererInfo info;
   vsync = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   return renderer != nullptr;
-}
-
-void SdlWindow::Impl::SetIcon(const EngineOptions& options) {
-  auto file = options.contentRoot / "assets/sprites/ui/icon.svg";
-  if (SDL_Surface* icon = IMG_Load(file.string().c_str())) {
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
-  }
 }
 
 void SdlWindow::Impl::ToggleFullscreen() {
@@ -147,11 +159,9 @@ void SdlWindow::Impl::FollowWindowEvent(const SDL_WindowEvent& event, Input& inp
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // Keys and fingers lifted while away would otherwise stay held.
-      input.Reset();
+      input.FocusLost();
       fingers.clear();
-      focused = false;
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
     case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -292,6 +302,7 @@ SdlWindow::SdlWindow(const EngineOptions& options) : impl_(std::make_unique<Impl
     impl_->renderer = nullptr;
     impl_->window = nullptr;
     impl_->closeAtOnce = true;
+    impl_->openFailed = true;
   }
   if (!impl_->renderer) impl_->OpenOffscreen(options.windowWidth, options.windowHeight);
   impl_->keepFrame = options.keepFrame || !impl_->window;
@@ -312,7 +323,11 @@ bool SdlWindow::PumpEvents(Input& input) {
   return open;
 }
 
-bool SdlWindow::Focused() const { return impl_->focused; }
+bool SdlWindow::OpenFailed() const { return impl_->openFailed; }
+
+void SdlWindow::SetIcon(SDL_Surface* icon) {
+  if (impl_->window) SDL_SetWindowIcon(impl_->window, icon);
+}
 bool SdlWindow::Minimised() const { return impl_->minimised; }
 
 std::optional<WindowShape> SdlWindow::TakeShapeChange() {

@@ -8,6 +8,7 @@
 #include "engine/platform/internal/WindowShape.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -29,7 +30,10 @@ class SdlWindow {
 
   /// Turns pending window and game pad events into input; false once the window was closed.
   bool PumpEvents(Input& input);
-  bool Focused() const;
+  /// A window was wanted and could not be opened (the run ends at once).
+  bool OpenFailed() const;
+  /// The picture the desktop shows for the window; the caller keeps the surface.
+  void SetIcon(SDL_Surface* icon);
   bool Minimised() const;
   /// The shape once after it changed (a resize, a switch of full screen), else nothing.
   std::optional<WindowShape> TakeShapeChange();

@@ -1,6 +1,8 @@
 #include "engine/platform/internal/WindowSettings.h"
 
+#include <algorithm>
 #include "engine/core/EngineOptions.h"
+
 #include "engine/prefs/Prefs.h"
 
 namespace eng {
@@ -8,7 +10,7 @@ namespace eng {
 WindowShape WindowSettings::Recall(const Prefs& prefs, const WindowShape& fallback) {
   WindowShape shape = fallback;
   int width = prefs.GetInt(WIDTH_KEY, fallback.width), height = prefs.GetInt(HEIGHT_KEY, fallback.height);
-  if (width >= MIN_WIDTH && height >= MIN_HEIGHT) {
+  if (width >= MIN_WIDTH && height >= MIN_HEIGHT && width <= MAX_SIDE && height <= MAX_SIDE) {
     shape.width = width;
     shape.height = height;
   }
@@ -24,6 +26,13 @@ std::string WindowSettings::Renderer(Prefs& prefs, const std::string& chosen) {
   prefs.SetString(RENDERER_KEY, chosen);
   prefs.Flush();
   return chosen;
+}
+
+WindowShape WindowSettings::FitInto(const WindowShape& shape, int displayWidth, int displayHeight) {
+  WindowShape fitted = shape;
+  if (displayWidth >= MIN_WIDTH) fitted.width = std::min(shape.width, displayWidth);
+  if (displayHeight >= MIN_HEIGHT) fitted.height = std::min(shape.height, displayHeight);
+  return fitted;
 }
 
 void WindowSettings::Remember(Prefs& prefs, const WindowShape& shape) {

@@ -11,6 +11,7 @@ namespace eng {
 
 namespace {
 constexpr int64_t FRAMES_KEPT_UNUSED = 300;
+constexpr int64_t FRAMES_BEFORE_REOPENING = 300;
 
 int TtfAlignment(HorizontalAlignment a) {
   switch (a) {
@@ -28,24 +29,39 @@ TextCache::TextCache(SDL_Renderer* renderer, const Content& content) : renderer_
 
 TextCache::~TextCache() {
   for (auto& [key, raster] : rasters_) SDL_DestroyTexture(raster.texture);
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [file, open] : fonts_) TTF_CloseFont(open.font);
   if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* TextCache::Font(const std::string& file, int pixelSize) {
-  if (!ttfStarted_ || failedFonts_.count(file)) return nullptr;
-  TTF_Font*& font = fonts_[{file, pixelSize}];
-  if (!font) {
-    if (Content::SafeName(file) && content_.Holds(content_.FontPath(file)))
-      font = TTF_OpenFont(content_.FontPath(file).string().c_str(), pixelSize);
-    if (!font) {
-      LogWarning("cannot load font \"" + file + "\": " + TTF_GetError());
-      fonts_.erase({file, pixelSize});  // `font` refers into the entry: it is not read after this
-      failedFonts_.insert(file);
-      return nullptr;
-    }
+  if (!ttfStarted_) return nullptr;
+  auto found = fonts_.find(file);
+  if (found == fonts_.end()) {
+    TTF_Font* opened = Open(file, pixelSize);
+    if (!opened) return nullptr;
+    found = fonts_.emplace(file, OpenFont{opened, pixelSize}).first;
   }
-  return font;
+  OpenFont& open = found->second;
+  if (open.pixelSize != pixelSize) {
+    if (TTF_SetFontSize(open.font, pixelSize) != 0) return nullptr;
+    open.pixelSize = pixelSize;
+  }
+  return open.font;
+}
+
+TTF_Font* TextCache::Open(const std::string& file, int pixelSize) {
+  const auto failed = failedFonts_.find(file);
+  if (failed != failedFonts_.end() && frame_ - failed->second < FRAMES_BEFORE_REOPENING) return nullptr;
+  TTF_Font* font = nullptr;
+  if (Content::SafeName(file) && content_.Holds(content_.FontPath(file)))
+    font = TTF_OpenFont(content_.FontPath(file).string().c_str(), pixelSize);
+  if (font) {
+    failedFonts_.erase(file);
+    return font;
+  }
+  if (failed == failedFonts_.end()) LogWarning("cannot load font \"" + file + "\": " + TTF_GetError());
+  failedFonts_.insert_or_assign(file, frame_);
+  return nullptr;
 }
 
 TextCache::Raster TextCache::Render(const Request& r) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -69,14 +68,21 @@ class TextCache {
     }
   };
 
+  /// One open font per file, set to the size asked for; a file that would not open is tried
+  /// again a while later (the process may have run out of file handles for a moment).
   TTF_Font* Font(const std::string& file, int pixelSize);
+  TTF_Font* Open(const std::string& file, int pixelSize);
   Raster Render(const Request& request);
 
   SDL_Renderer* renderer_;
   const Content& content_;
   bool ttfStarted_ = false;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  std::set<std::string> failedFonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;  // the size it is set to now
+  };
+  std::map<std::string, OpenFont, std::less<>> fonts_;
+  std::map<std::string, int64_t, std::less<>> failedFonts_;  // the frame each last failed to open
   std::map<Key, Raster, KeyOrder> rasters_;
   int64_t frame_ = 0;
   int renderCount_ = 0;
