@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
+#include "match/GameControl.h"
 #include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
 
@@ -24,15 +25,17 @@ void P1GoButton::LoadLevel() {
   }
   setup->Commit();
   GameOverPackage& package = state->gameOverPackage;
-  package.gold = setup->GetGold();
-  package.silver = 10 * setup->GetGold();
+  // Two people at one keyboard play for the score alone.
+  const int gold = GameControl::IsVersus(state->sides[0].controller, state->sides[1].controller) ? 0 : setup->GetGold();
+  package.gold = gold;
+  package.silver = 10 * gold;
   package.weapon = -1;
   package.winObjectToSpawn = winObject;
   package.lossObjectToSpawn = loseObject;
   package.isQuickMatch = true;
   state->activeLevel = 0;
-  state->p1AttackPercentage = 1;
-  state->p2AttackPercentage = 1;
+  state->sides[0].damageFactor = 1;
+  state->sides[1].damageFactor = 1;
   eng::LoadScene(arenas[eng::Random::Range(0, static_cast<int>(arenas.size()))]);
 }
 

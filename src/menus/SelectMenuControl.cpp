@@ -1,14 +1,17 @@
 #include "menus/SelectMenuControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/GameControl.h"
 #include "match/GameState.h"
 #include "progression/SuitManager.h"
 #include "progression/WeaponManager.h"
@@ -43,6 +46,7 @@ void SelectMenuControl::Awake() {
 
 void SelectMenuControl::Start() {
   FillUnset();
+  ShowVersus();
   if (difficultyBar) difficultyBar->Bind(*this);
 }
 
@@ -57,26 +61,39 @@ void SelectMenuControl::Update() {
     if (auto* image = difficultyBar->GetComponent<eng::Image>()) image->color = colour;
 }
 
+void SelectMenuControl::ShowVersus() {
+  const GameState& state = eng::Service<GameState>::Get();
+  if (!GameControl::IsVersus(state.sides[0].controller, state.sides[1].controller)) return;
+  if (title) title->text = versusTitle;
+  for (const eng::Ref<eng::GameObject>& part : rewardParts)
+    if (part) part->SetActive(false);
+}
+
 void SelectMenuControl::FillUnset() {
   const GameState* state = &eng::Service<GameState>::Get();
-  if (p1Health < 0) p1Health = state->p1Health;
-  if (p2Health < 0) p2Health = state->p2Health;
-  if (p1DefaultWeapon < RANDOM_NOT_LEGENDARY) p1DefaultWeapon = state->p1WeaponId;
-  if (p2DefaultWeapon < RANDOM_NOT_LEGENDARY) p2DefaultWeapon = state->p2WeaponId;
-  if (p1DefaultSuit < RANDOM_NOT_LEGENDARY) p1DefaultSuit = state->p1SuitId;
-  if (p2DefaultSuit < RANDOM_NOT_LEGENDARY) p2DefaultSuit = state->p2SuitId;
+  if (p1Health < 0) p1Health = state->sides[0].health;
+  if (p2Health < 0) p2Health = state->sides[1].health;
+  if (p1DefaultWeapon < RANDOM_NOT_LEGENDARY) p1DefaultWeapon = state->sides[0].weaponId;
+  if (p2DefaultWeapon < RANDOM_NOT_LEGENDARY) p2DefaultWeapon = state->sides[1].weaponId;
+  if (p1DefaultSuit < RANDOM_NOT_LEGENDARY) p1DefaultSuit = state->sides[0].suitId;
+  if (p2DefaultSuit < RANDOM_NOT_LEGENDARY) p2DefaultSuit = state->sides[1].suitId;
   KeepSuitsApart();
 }
 
-// The last fight may have dressed both alike (a fresh game starts both in suit 0); player 2
-// then takes the first owned suit that player 1 does not wear.
+// The last fight may have dressed both alike (a fresh game starts both in suit 0), or player 2
+// in a suit no menu lists (a campaign enemy's, such as the training dummy's); player 2 then takes
+// the first owned suit that player 1 does not wear.
 void SelectMenuControl::KeepSuitsApart() {
-  if (p2DefaultSuit < 0 || p2DefaultSuit != p1DefaultSuit) return;
-  for (const SuitManager::SuitInfo& suit : SuitManager::Sort(eng::Service<SuitManager>::Get().GetOwnedSuits()))
+  const SuitManager& suits = eng::Service<SuitManager>::Get();
+  const std::vector<int> listed = suits.AllIDs();
+  const bool hidden = std::ranges::find(listed, p2DefaultSuit) == listed.end();
+  if (p2DefaultSuit < 0 || (p2DefaultSuit != p1DefaultSuit && !hidden)) return;
+  for (const SuitManager::SuitInfo& suit : SuitManager::Sort(suits.GetOwnedSuits()))
     if (suit.identifier != p1DefaultSuit) {
       p2DefaultSuit = suit.identifier;
       return;
     }
+  if (hidden) p2DefaultSuit = p1DefaultSuit;  // one owned suit: both wear it
 }
 
 bool SelectMenuControl::GetController(ControllerType type, ControllerKind& kind) {
@@ -99,7 +116,7 @@ int SelectMenuControl::GetGold() const {
 }
 
 float SelectMenuControl::DifficultyRatio() const {
-  const float p1 = eng::Service<GameState>::Get().p1Health;
+  const float p1 = eng::Service<GameState>::Get().sides[0].health;
   if (p1 <= 0) return 0;
   return p2Health / p1;
 }
@@ -109,19 +126,19 @@ float SelectMenuControl::Percentage() const { return rating.BarFill(DifficultyRa
 void SelectMenuControl::Commit() {
   GameState* state = &eng::Service<GameState>::Get();
   FillUnset();
-  state->p1Health = p1Health - HEALTH_STEP;
-  state->p2Health = p2Health - HEALTH_STEP;
+  state->sides[0].health = p1Health - HEALTH_STEP;
+  state->sides[1].health = p2Health - HEALTH_STEP;
   SettleWeapons();
-  state->p1WeaponId = p1DefaultWeapon;
-  state->p2WeaponId = p2DefaultWeapon;
+  state->sides[0].weaponId = p1DefaultWeapon;
+  state->sides[1].weaponId = p2DefaultWeapon;
   SettleSuits();
-  state->p1SuitId = p1DefaultSuit;
-  state->p2SuitId = p2DefaultSuit;
+  state->sides[0].suitId = p1DefaultSuit;
+  state->sides[1].suitId = p2DefaultSuit;
   ControllerKind kind;
-  if (GetController(p1Controller, kind)) state->p1Controller = kind;
-  if (GetController(p2Controller, kind)) state->p2Controller = kind;
-  if (p1AIReactionTime > 0) state->p1AIReactionTime = p1AIReactionTime;
-  if (p2AIReactionTime > 0) state->p2AIReactionTime = p2AIReactionTime;
+  if (GetController(p1Controller, kind)) state->sides[0].controller = kind;
+  if (GetController(p2Controller, kind)) state->sides[1].controller = kind;
+  if (p1AIReactionTime > 0) state->sides[0].aiReactionTime = p1AIReactionTime;
+  if (p2AIReactionTime > 0) state->sides[1].aiReactionTime = p2AIReactionTime;
 }
 
 // An empty pool (a catalogue without such weapons) keeps the last fight's weapon.
@@ -132,8 +149,8 @@ void SelectMenuControl::SettleWeapons() {
     if (pick == RANDOM_NOT_LEGENDARY) pick = DrawId(weapons.NoLegendary(), fallback);
     else if (pick == RANDOM_OWNED) pick = DrawId(weapons.GetOwnedWeapons(), fallback);
   };
-  settle(p1DefaultWeapon, state.p1WeaponId);
-  settle(p2DefaultWeapon, state.p2WeaponId);
+  settle(p1DefaultWeapon, state.sides[0].weaponId);
+  settle(p2DefaultWeapon, state.sides[1].weaponId);
 }
 
 // Player 2's random suit leaves out player 1's, so the two look different whenever the pool
@@ -141,7 +158,7 @@ void SelectMenuControl::SettleWeapons() {
 void SelectMenuControl::SettleSuits() {
   const SuitManager& suits = eng::Service<SuitManager>::Get();
   const GameState* state = &eng::Service<GameState>::Get();
-  if (IsRandom(p1DefaultSuit)) p1DefaultSuit = DrawId(SuitPool(suits, p1DefaultSuit), state->p1SuitId);
+  if (IsRandom(p1DefaultSuit)) p1DefaultSuit = DrawId(SuitPool(suits, p1DefaultSuit), state->sides[0].suitId);
   if (!IsRandom(p2DefaultSuit)) return;
   std::vector<SuitManager::SuitInfo> pool = SuitPool(suits, p2DefaultSuit);
   for (auto it = pool.rbegin(); it != pool.rend(); ++it)
@@ -149,7 +166,7 @@ void SelectMenuControl::SettleSuits() {
       pool.erase(std::next(it).base());
       break;
     }
-  p2DefaultSuit = DrawId(pool, state->p2SuitId);
+  p2DefaultSuit = DrawId(pool, state->sides[1].suitId);
 }
 
 void SelectMenuControl::Reflect(eng::Fields& f) {
@@ -165,6 +182,9 @@ void SelectMenuControl::Reflect(eng::Fields& f) {
   f("p2DefaultSuit", p2DefaultSuit);
   f("minGold", minGold);
   f("maxGold", maxGold);
+  f("title", title);
+  f("versusTitle", versusTitle);
+  f("rewardParts", rewardParts);
   f("difficultyText", difficultyText);
   f("difficultyBar", difficultyBar);
   rating.Reflect(f);

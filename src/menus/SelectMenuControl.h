@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ProgressBar.h"
@@ -6,8 +9,9 @@
 #include "menus/DifficultyRating.h"
 
 namespace eng {
+class GameObject;
 class Text;
-}
+}  // namespace eng
 
 /// The set-up record of a quick match: the picks made on the set-up screen so far. Unset
 /// picks take the last fight's values from the game state; Commit settles random picks and
@@ -32,8 +36,11 @@ class SelectMenuControl : public eng::Component, public eng::ProgressBar::IProgr
   float p2AIReactionTime = -1;
   int p1DefaultSuit = UNSET;
   int p2DefaultSuit = UNSET;
-  int minGold = 10;   ///< reward for an opponent of 100 health or less
-  int maxGold = 500;  ///< reward for an opponent of 250 health
+  int minGold = 10;           ///< reward for an opponent of 100 health or less
+  int maxGold = 500;          ///< reward for an opponent of 250 health
+  eng::Ref<eng::Text> title;  ///< reads versusTitle when two people play
+  std::string versusTitle = "Versus";
+  std::vector<eng::Ref<eng::GameObject>> rewardParts;  ///< hidden when two people play: a win pays nothing
   eng::Ref<eng::Text> difficultyText;
   eng::Ref<eng::ProgressBar> difficultyBar;  ///< may be absent
   DifficultyRating rating;
@@ -55,6 +62,7 @@ class SelectMenuControl : public eng::Component, public eng::ProgressBar::IProgr
   void Reflect(eng::Fields& f) override;
 
  private:
+  void ShowVersus();
   void FillUnset();
   void KeepSuitsApart();
   void SettleWeapons();

@@ -79,13 +79,17 @@ TEST_F(CommandLineTest, DumpEveryWritesATimeSeriesAndSetChangesAField) {
 }
 
 /// A short windowed run on SDL's window-less video driver, which opens windows of any size.
+/// Starting SDL's video leaves a block of the system's D-Bus library behind, which the leak
+/// checker of a sanitizer build is told to pass over.
 class WindowedRunTest : public CommandLineTest {
  protected:
   RunResult Windowed(const std::string& how, const std::string& video = "dummy") {
-    return RunBinary("/usr/bin/env", "DISPLAY=:0 SDL_VIDEODRIVER=" + video + " SDL_AUDIODRIVER=dummy timeout 30 '" +
-                                         std::string(TILTBLADE_BINARY) + "' --content " + content.Root().string() +
-                                         " --data-dir " + (content.Root() / "save").string() + " --scene Tiny " + how +
-                                         " --frames 3");
+    content.Write("leaks.supp", "leak:libdbus-1.so\n");
+    return RunBinary("/usr/bin/env", "LSAN_OPTIONS=suppressions=" + (content.Root() / "leaks.supp").string() +
+                                         " DISPLAY=:0 SDL_VIDEODRIVER=" + video +
+                                         " SDL_AUDIODRIVER=dummy timeout 30 '" + std::string(TILTBLADE_BINARY) +
+                                         "' --content " + content.Root().string() + " --data-dir " +
+                                         (content.Root() / "save").string() + " --scene Tiny " + how + " --frames 3");
   }
   static bool OpenedAWindow(const RunResult& run) {
     return run.exitCode == 0 && run.output.find("cannot open a window") == std::string::npos;
@@ -362,8 +366,10 @@ TEST(InputScriptTest, BadLinesAreNamed) {
     EXPECT_EQ(error.rfind("script.txt:1: ", 0), 0u) << error;
   }
   std::string error;
-  EXPECT_FALSE(eng::InputScript::Load(std::filesystem::temp_directory_path(), error));
+  bool refused = false;
+  EXPECT_FALSE(eng::InputScript::Load(std::filesystem::temp_directory_path(), error, refused));
   EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+  EXPECT_TRUE(refused) << "a folder is no regular file";
 }
 
 /// The shipped game bought from through its own screens, as a player would.

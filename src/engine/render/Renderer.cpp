@@ -90,6 +90,8 @@ bool Renderer::SaveScreenshot(const std::string& file, std::string* error) {
 
 int64_t Renderer::FramesShown() const { return painter_->FramesShown(); }
 
+double Renderer::SecondsInPresent() const { return window_->SecondsInPresent(); }
+
 void Renderer::DrawWorld(Scene& scene, PhysicsWorld& physics, float alpha) {
   Camera* camera = Camera::MainIn(scene);
   painter_->BeginFrame(camera ? camera->backgroundColor : NO_CAMERA_BACKGROUND);

@@ -45,6 +45,8 @@ class Renderer {
 
   /// Frames sent to the window so far: one that would look the same as the shown one is not.
   int64_t FramesShown() const;
+  /// Seconds spent so far waiting inside the window's present (see SdlWindow).
+  double SecondsInPresent() const;
 
   SdlWindow& Window() { return *window_; }
 

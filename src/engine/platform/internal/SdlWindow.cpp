@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -105,6 +106,7 @@ struct SdlWindow::Impl {
   bool presented = false;       // the last frame was presented, not kept
   bool shownFrameLost = false;  // the window no longer shows the last presented frame
   FramePacer pacer;
+  double secondsInPresent = 0;
 
   bool OpenWindow(const EngineOptions& options);
   void ToggleFullscreen();
@@ -371,11 +373,15 @@ void SdlWindow::Present() {
     SDL_SetRenderTarget(impl_->renderer, nullptr);
     SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
   }
+  const auto start = std::chrono::steady_clock::now();
   SDL_RenderPresent(impl_->renderer);
+  impl_->secondsInPresent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   impl_->presented = true;
 }
 
 void SdlWindow::KeepShownFrame() { impl_->presented = false; }
+
+double SdlWindow::SecondsInPresent() const { return impl_->secondsInPresent; }
 
 bool SdlWindow::TakeShownFrameLost() { return std::exchange(impl_->shownFrameLost, false); }
 

@@ -48,6 +48,8 @@ class SdlWindow {
   void BeginFrame();
   /// Shows the finished frame.
   void Present();
+  /// Seconds spent so far inside SDL's present, which may wait for the display or the GL driver.
+  double SecondsInPresent() const;
   /// Leaves the shown frame on screen in place of one that would look the same. With no
   /// present to wait for vsync, the next frame's turn is then the pacer's.
   void KeepShownFrame();
