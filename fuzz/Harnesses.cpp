@@ -15,6 +15,7 @@
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputScript.h"
+#include "engine/platform/Replay.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "progression/TimedReward.h"
@@ -87,6 +88,14 @@ eng::Engine& ContentEngine() {
 void WriteContent(const std::string& relative, const std::uint8_t* data, std::size_t size) {
   std::ofstream(ContentEngine().content().Root() / relative, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+/// Writes a replay and reads it back: whatever it holds must come back as a replay.
+void RoundTrip(const eng::Replay& replay) {
+  const fs::path file = Folder().Root() / "written.json";
+  std::string error;
+  if (!replay.Save(file, error)) return;
+  if (!eng::Replay::Load(file, error)) std::abort();
 }
 
 /// Loads a scene and plays a frame of it; bad data must end as a data error.
@@ -200,6 +209,24 @@ void PrefsValues(const std::uint8_t* data, std::size_t size) {
   prefs.Flush();
   prefs.WaitUntilWritten();
   prefs.ReportProblems();
+  eng::Replay replay;
+  replay.saved = prefs.Values();
+  RoundTrip(replay);
+}
+
+void ReplayFile(const std::uint8_t* data, std::size_t size) {
+  const fs::path file = Folder().Root() / "replay.json";
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::string error;
+  auto replay = eng::Replay::Load(file, error);
+  if (!replay) return;
+  RoundTrip(*replay);
+  eng::Input input;
+  for (const auto& timed : replay->events) {
+    input.Apply(timed.event);
+    input.EndFrame();
+  }
 }
 
 namespace {
@@ -207,7 +234,7 @@ const std::map<std::string, Harness>& Table() {
   static const std::map<std::string, Harness> HARNESSES = {
       {"scene", SceneJson},          {"template", TemplateJson},    {"catalogue", CatalogueJson},
       {"input-script", InputScript}, {"command-line", CommandLine}, {"ntp-reply", NtpReply},
-      {"prefs-values", PrefsValues},
+      {"prefs-values", PrefsValues}, {"replay", ReplayFile},
   };
   return HARNESSES;
 }

@@ -23,8 +23,12 @@ void InputScript(const std::uint8_t* data, std::size_t size);
 void CommandLine(const std::uint8_t* data, std::size_t size);
 /// A datagram read as the time server's reply.
 void NtpReply(const std::uint8_t* data, std::size_t size);
-/// Rows of a preferences store (key, type, value) read back by the game's getters and saved.
+/// Rows of a preferences store (key, type, value) read back by the game's getters and saved,
+/// then written into a replay as its saved game and read back.
 void PrefsValues(const std::uint8_t* data, std::size_t size);
+/// A replay file read as the game reads one, written again and read back, its events played
+/// into the input state.
+void ReplayFile(const std::uint8_t* data, std::size_t size);
 
 /// Ends the shared engine and removes the scratch folder (for a test that replays inputs).
 void Finish();

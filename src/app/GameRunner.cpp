@@ -108,57 +108,22 @@ void PlayReplay(eng::Engine& engine, const eng::Replay& replay) {
   }
 }
 
-}  // namespace
-
-ExitCode RunGame(const CommandLine& cl) {
-  std::optional<eng::InputScript> script;
-  if (!cl.inputScript.empty()) {
-    std::string error;
-    script = eng::InputScript::Load(cl.inputScript, error);
-    if (!script) return Usage(error);
+/// A recorded fight played back; its last frame dumped when asked.
+ExitCode RunReplay(eng::Engine& engine, const eng::Replay& replay, const CommandLine& cl, DumpWriter& dump) {
+  try {
+    StartReplay(engine, replay, cl.replayFile);
+    PlayReplay(engine, replay);
+  } catch (const eng::DataError& e) {
+    eng::LogError(e.Message());
+    return ExitCode::data;
   }
-  DumpWriter dump(cl.dumpFile);
-  if (!dump.Ok()) return Usage("cannot write the dump file \"" + cl.dumpFile + "\"");
+  if (engine.FatalDataError()) return ExitCode::data;
+  if (!cl.dumpFile.empty() && !dump.Write(engine)) return ExitCode::failed;
+  return ExitCode::ok;
+}
 
-  eng::EngineOptions options;
-  bool screenshot = !cl.screenshotFile.empty();
-  options.headless = cl.headless;
-  options.offscreen = screenshot && !std::getenv("DISPLAY");
-  options.fixedFrameTime = screenshot;  // the same frame number shows the same moment
-  options.keepFrame = screenshot;
-  options.fullscreen = cl.fullscreen;
-  options.renderer = cl.renderer;
-  options.rememberWindow = !cl.headless && !screenshot;
-  std::string contentError;
-  auto contentRoot = eng::Content::Find(cl.contentDir, contentError);
-  if (!contentRoot) return Usage(contentError);
-  options.contentRoot = *contentRoot;
-  options.dataDir = cl.dataDir;
-  options.seed = cl.seed;
-  options.gameVersion = TILTBLADE_VERSION;
-  std::optional<eng::Replay> replay;
-  if (!cl.replayFile.empty()) {
-    replay = LoadReplay(cl.replayFile, *contentRoot);
-    if (!replay) return ExitCode::data;
-    // A replay plays on a copy of the saved game, which it never writes.
-    options.memoryPrefs = true;
-    options.playingReplay = true;
-  }
-  options.recordReplays = !replay;
-
-  eng::Engine engine(options);
-  if (replay) {
-    try {
-      StartReplay(engine, *replay, cl.replayFile);
-      PlayReplay(engine, *replay);
-    } catch (const eng::DataError& e) {
-      eng::LogError(e.Message());
-      return ExitCode::data;
-    }
-    if (engine.FatalDataError()) return ExitCode::data;
-    if (!cl.dumpFile.empty()) dump.Write(engine);
-    return ExitCode::ok;
-  }
+/// The boot scene, the --set values and the first scene; an exit code when they failed.
+std::optional<ExitCode> StartScene(eng::Engine& engine, const CommandLine& cl) {
   std::vector<std::string> assignments = cl.assignments;
   try {
     BootGame(engine);
@@ -170,16 +135,23 @@ ExitCode RunGame(const CommandLine& cl) {
     eng::LogError(e.Message());
     return ExitCode::data;
   }
+  return std::nullopt;
+}
 
+/// The frames asked for (or, in a window, until it closes) with the script's input and the
+/// dumps, then the screenshot.
+ExitCode RunFrames(eng::Engine& engine, const CommandLine& cl, std::optional<eng::InputScript>& script,
+                   DumpWriter& dump) {
+  const bool screenshot = !cl.screenshotFile.empty();
   if (!cl.headless && !screenshot && !cl.frames) {
     engine.RunUntilQuit();
   } else {
     int64_t frames = cl.frames.value_or(screenshot ? DEFAULT_SCREENSHOT_FRAMES : DEFAULT_HEADLESS_FRAMES);
+    auto locate = [&engine](const std::string& label) {
+      return engine.ui().LabelledButtonCentre(engine.scene(), label);
+    };
     for (int64_t f = 0; f < frames && !engine.QuitRequested(); ++f) {
       std::string clickError;
-      auto locate = [&engine](const std::string& label) {
-        return engine.ui().LabelledButtonCentre(engine.scene(), label);
-      };
       if (script && !script->Feed(eng::Time::FrameCount(), engine.input(), locate, clickError)) {
         eng::LogError(clickError);
         return ExitCode::usage;
@@ -201,4 +173,57 @@ ExitCode RunGame(const CommandLine& cl) {
   }
   // A save that cannot be written at the end is lost progress: not a clean exit.
   return engine.prefs().Close() ? ExitCode::ok : ExitCode::failed;
+}
+
+eng::EngineOptions OptionsFor(const CommandLine& cl, const std::filesystem::path& contentRoot) {
+  eng::EngineOptions options;
+  const bool screenshot = !cl.screenshotFile.empty();
+  options.headless = cl.headless;
+  options.offscreen = screenshot && !std::getenv("DISPLAY");
+  options.fixedFrameTime = screenshot;  // the same frame number shows the same moment
+  options.keepFrame = screenshot;
+  options.fullscreen = cl.fullscreen;
+  options.renderer = cl.renderer;
+  options.rememberWindow = !cl.headless && !screenshot;
+  options.contentRoot = contentRoot;
+  options.dataDir = cl.dataDir;
+  options.seed = cl.seed;
+  options.gameVersion = TILTBLADE_VERSION;
+  return options;
+}
+
+}  // namespace
+
+ExitCode RunGame(const CommandLine& cl) {
+  std::optional<eng::InputScript> script;
+  if (!cl.inputScript.empty()) {
+    std::string error;
+    bool refused = false;
+    script = eng::InputScript::Load(cl.inputScript, error, refused);
+    if (!script && refused) {
+      eng::LogError(error);
+      return ExitCode::data;
+    }
+    if (!script) return Usage(error);
+  }
+  DumpWriter dump(cl.dumpFile);
+  if (!dump.Ok()) return Usage("cannot write the dump file \"" + cl.dumpFile + "\"");
+  std::string contentError;
+  auto contentRoot = eng::Content::Find(cl.contentDir, contentError);
+  if (!contentRoot) return Usage(contentError);
+  eng::EngineOptions options = OptionsFor(cl, *contentRoot);
+  std::optional<eng::Replay> replay;
+  if (!cl.replayFile.empty()) {
+    replay = LoadReplay(cl.replayFile, *contentRoot);
+    if (!replay) return ExitCode::data;
+    // A replay plays on a copy of the saved game, which it never writes.
+    options.memoryPrefs = true;
+    options.playingReplay = true;
+  }
+  options.recordReplays = !replay;
+
+  eng::Engine engine(options);
+  if (replay) return RunReplay(engine, *replay, cl, dump);
+  if (auto failed = StartScene(engine, cl)) return *failed;
+  return RunFrames(engine, cl, script, dump);
 }

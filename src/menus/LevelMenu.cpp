@@ -43,9 +43,9 @@ void LevelMenu::Start() {
 void LevelMenu::ComputeDifficulty() {
   GameState* state = &eng::Service<GameState>::Get();
   const LevelManager::Level level = LevelOf(state->activeLevel);
-  state->p1AttackPercentage = PlayerAttack(state->equippedWeaponID);
+  state->sides[0].damageFactor = PlayerAttack(state->equippedWeaponID);
   const float health = metadata.trueHealth >= 1 ? metadata.trueHealth : level.enemyHealth;
-  const float player = state->p1AttackPercentage * state->p1Health;
+  const float player = state->sides[0].damageFactor * state->sides[0].health;
   // A weapon the player does not own has attack 0: the fight cannot be won, the rating says so.
   difficultyPercentage = player > 0 ? health * level.upgradeHealthMultiplier * level.enemyAttackPercentage / player
                                     : rating.extremePercentage * 2;
@@ -108,9 +108,9 @@ void LevelMenu::Go() {
   GameState* state = &eng::Service<GameState>::Get();
   const LevelManager::Level level = LevelOf(state->activeLevel);
   LevelFight::SetUpEnemy(*state, level);
-  state->p1SuitId = state->equippedSuitID;
-  state->p1WeaponId = state->equippedWeaponID;
-  state->p1AttackPercentage = PlayerAttack(state->p1WeaponId);
+  state->sides[0].suitId = state->equippedSuitID;
+  state->sides[0].weaponId = state->equippedWeaponID;
+  state->sides[0].damageFactor = PlayerAttack(state->sides[0].weaponId);
   GameOverPackage& package = state->gameOverPackage;
   package.winObjectToSpawn = gameOverEarningsDisplay;
   package.lossObjectToSpawn = lossDialogueCard;

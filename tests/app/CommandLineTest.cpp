@@ -366,8 +366,10 @@ TEST(InputScriptTest, BadLinesAreNamed) {
     EXPECT_EQ(error.rfind("script.txt:1: ", 0), 0u) << error;
   }
   std::string error;
-  EXPECT_FALSE(eng::InputScript::Load(std::filesystem::temp_directory_path(), error));
+  bool refused = false;
+  EXPECT_FALSE(eng::InputScript::Load(std::filesystem::temp_directory_path(), error, refused));
   EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+  EXPECT_TRUE(refused) << "a folder is no regular file";
 }
 
 /// The shipped game bought from through its own screens, as a player would.

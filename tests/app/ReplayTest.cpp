@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -157,6 +158,36 @@ TEST_F(ReplayTest, AFightReachedAnyWayReplaysToItsLastFrame) {
     ASSERT_EQ(outcome["fighters"].size(), 2u) << outcome.dump(2);
     EXPECT_EQ(FightOutcome(Replayed()), outcome);
   }
+}
+
+// A replay or an input script that is not a regular file (it could block for ever or never end)
+// or above its stated size is refused unread, with the reason.
+TEST_F(ReplayTest, AReplayOrScriptThatIsNoRegularFileOrTooLargeIsRefused) {
+  const std::string fifo = (folder / "fifo").string(), huge = (folder / "huge").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream{huge}.close();
+  std::filesystem::resize_file(huge, (std::uintmax_t{64} << 20) + 1);  // sparse: no room taken
+  for (const auto& [option, file, reason] : {std::tuple{"--replay", fifo, "not a regular file"},
+                                             {"--replay", std::string("/dev/zero"), "not a regular file"},
+                                             {"--replay", huge, "larger than 67108864 bytes"},
+                                             {"--input-script", fifo, "not a regular file"},
+                                             {"--input-script", std::string("/dev/zero"), "not a regular file"},
+                                             {"--input-script", huge, "larger than 16777216 bytes"}}) {
+    SCOPED_TRACE(std::string(option) + " " + file);
+    // Bounded, so that a game that does read them ends: it blocks on the FIFO, or reads without end.
+    auto r = test::RunBinary("/bin/sh", "-c \"ulimit -v 4000000; exec timeout 20 '" TILTBLADE_BINARY "' --headless " +
+                                            std::string(option) + " '" + file + "'\"");
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_NE(r.output.find(reason), std::string::npos) << r.output;
+  }
+}
+
+// A replay whose dump cannot be written fails like every other run that cannot write its dump.
+TEST_F(ReplayTest, AReplayThatCannotWriteItsDumpFails) {
+  Record(FightKeys(0), 120, "--scene Hills");
+  auto r = test::RunGame("--replay '" + Replays().back().string() + "' --headless --dump /dev/full");
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("cannot write the dump"), std::string::npos) << r.output;
 }
 
 TEST_F(ReplayTest, AReplayOfOtherContentSaysSoAndABadFileIsNamed) {

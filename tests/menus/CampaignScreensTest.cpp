@@ -189,7 +189,7 @@ TEST_F(CampaignScreensTest, TheBriefingRatesTheLevelAgainstThePlayer) {
   const LevelManager::Level level = eng::Service<LevelManager>::Get().GetLevelFromID(20);
   Open("LevelMenu", 20);
   const auto& briefing = Only<LevelMenu>();
-  const float expected = level.FightHealth() * level.enemyAttackPercentage / (1 * State().p1Health);
+  const float expected = level.FightHealth() * level.enemyAttackPercentage / (1 * State().sides[0].health);
   EXPECT_NEAR(briefing.DifficultyRatio(), expected, 1e-4);
   EXPECT_EQ(TextOf("Canvas/Side/Difficulty"), briefing.rating.Word(briefing.CurrentBand()));
   const float fill = std::max(0.0f, expected - 0.95f) / (2.25f - 0.95f) * 0.8f + 0.2f;
@@ -236,9 +236,9 @@ TEST_F(CampaignScreensTest, SkipShowsEveryLineThenGoStartsTheFight) {
   briefing.ButtonPress();
   EXPECT_EQ(TextOf("Canvas/Go/Label"), "Loading");
   const LevelManager::Level level = eng::Service<LevelManager>::Get().GetLevelFromID(1);
-  EXPECT_FLOAT_EQ(State().p2Health, level.FightHealth());
-  EXPECT_EQ(State().p2SuitId, level.enemySuitID);
-  EXPECT_EQ(State().p2Controller, ControllerKind::basicAIController);
+  EXPECT_FLOAT_EQ(State().sides[1].health, level.FightHealth());
+  EXPECT_EQ(State().sides[1].suitId, level.enemySuitID);
+  EXPECT_EQ(State().sides[1].controller, ControllerKind::basicAIController);
   EXPECT_FALSE(State().gameOverPackage.winObjectToSpawn.Empty());
   Frames(1);
   EXPECT_EQ(eng::ActiveSceneName(), "Hills");

@@ -1,11 +1,11 @@
 #include "engine/platform/InputScript.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "engine/input/Input.h"
+#include "engine/platform/BoundedFile.h"
 
 namespace eng {
 
@@ -23,16 +23,13 @@ std::string Trimmed(const std::string& text) {
 }
 }  // namespace
 
-std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  // A folder opens as a stream on Linux and reads as nothing.
-  if (!in || std::filesystem::is_directory(file)) {
-    error = file.string() + ": cannot read the input script";
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error, bool& refused) {
+  auto text = BoundedFile::Read(file, MAX_FILE_BYTES, error, refused);
+  if (!text) {
+    error = file.string() + ": cannot read the input script (" + error + ")";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), error);
+  return Parse(*text, file.string(), error);
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& shownName,

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,8 +23,12 @@ class Input;
 /// Blank lines and lines starting with '#' are skipped.
 class InputScript {
  public:
+  /// Far more than any scripted run needs; a file above it is refused unread.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{16} << 20;
+
   /// Reads a script; on a bad line returns nothing and sets error to "FILE:LINE: reason".
-  static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+  /// `refused` tells a file that is there but is not a regular file within the size.
+  static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error, bool& refused);
   static std::optional<InputScript> Parse(const std::string& text, const std::string& shownName, std::string& error);
 
   /// Where the visible, usable button with this label sits now (layout units), if one does.

@@ -1,11 +1,14 @@
 #include "engine/platform/Replay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Content.h"
+#include "engine/platform/BoundedFile.h"
 
 namespace eng {
 
@@ -49,14 +52,75 @@ Json SavedToJson(const PrefsValues& saved) {
   return out;
 }
 
+// The library converts numbers with plain casts, which for a value outside the type is
+// undefined: every number is checked against its type before it is taken.
+
+/// An integer that T holds; anything else is refused, naming `what`.
+template <class T>
+T IntegerOf(const Json& value, const std::string& what) {
+  using Limits = std::numeric_limits<T>;
+  if (value.is_number_unsigned() && value.template get<uint64_t>() <= static_cast<uint64_t>(Limits::max()))
+    return static_cast<T>(value.template get<uint64_t>());
+  if constexpr (Limits::is_signed)
+    if (value.is_number_integer() && !value.is_number_unsigned() &&  // below 0 here
+        value.template get<int64_t>() >= static_cast<int64_t>(Limits::min()))
+      return static_cast<T>(value.template get<int64_t>());
+  throw std::invalid_argument(what + " is not an integer from " + std::to_string(Limits::min()) + " to " +
+                              std::to_string(Limits::max()) + " (" + value.dump() + ")");
+}
+
+/// A finite number within a float; anything else is refused, naming `what`.
+float FloatOf(const Json& value, const std::string& what) {
+  if (value.is_number() && std::isfinite(value.get<double>()) &&
+      std::fabs(value.get<double>()) <= std::numeric_limits<float>::max())
+    return static_cast<float>(value.get<double>());
+  throw std::invalid_argument(what + " is not a number within a float (" + value.dump() + ")");
+}
+
 PrefsValues SavedFromJson(const Json& json) {
   PrefsValues saved;
   for (const auto& [key, typed] : json.items()) {
-    if (typed.contains("int")) saved[key] = typed.at("int").get<int>();
-    else if (typed.contains("float")) saved[key] = typed.at("float").get<float>();
+    if (typed.contains("int")) saved[key] = IntegerOf<int>(typed.at("int"), "saved \"" + key + "\"");
+    else if (typed.contains("float")) saved[key] = FloatOf(typed.at("float"), "saved \"" + key + "\"");
     else saved[key] = typed.at("string").get<std::string>();
   }
   return saved;
+}
+
+const Json& ListOf(const Json& json, const std::string& key) {
+  const Json& list = json.at(key);
+  if (!list.is_array()) throw std::invalid_argument("\"" + key + "\" is not a list");
+  return list;
+}
+
+std::vector<float> FrameTimesFromJson(const Json& json) {
+  std::vector<float> frameTimes;
+  for (const Json& value : json) {
+    const float seconds = FloatOf(value, "a frame time");
+    if (!(seconds >= 0 && seconds <= 1)) throw std::invalid_argument("a frame time outside 0 to 1 s");
+    frameTimes.push_back(seconds);
+  }
+  return frameTimes;
+}
+
+/// The events in the order they came; an event may not come before the one listed ahead of it.
+std::vector<Replay::TimedEvent> EventsFromJson(const Json& json, size_t frames) {
+  std::vector<Replay::TimedEvent> events;
+  for (const Json& e : json) {
+    Replay::TimedEvent timed{IntegerOf<int64_t>(e.at("frame"), "an event's frame"),
+                             {KindOf(e.at("kind").get<std::string>()),
+                              e.at("key").get<std::string>(),
+                              IntegerOf<int>(e.at("pointer"), "an event's pointer"),
+                              e.at("down").get<bool>(),
+                              {FloatOf(e.at("x"), "an event's x"), FloatOf(e.at("y"), "an event's y")}}};
+    if (timed.frame < 0 || timed.frame >= static_cast<int64_t>(frames))
+      throw std::invalid_argument("an event at frame " + std::to_string(timed.frame) + " outside the replay");
+    if (!events.empty() && timed.frame < events.back().frame)
+      throw std::invalid_argument("an event at frame " + std::to_string(timed.frame) + " after one at frame " +
+                                  std::to_string(events.back().frame));
+    events.push_back(std::move(timed));
+  }
+  return events;
 }
 
 }  // namespace
@@ -100,52 +164,45 @@ bool Replay::Save(const std::filesystem::path& file, std::string& error) const {
                {"frameTimes", frameTimes},
                {"events", eventList}};
   auto partial = std::filesystem::path(file).concat(".tmp");
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << json.dump();
-    if (!out.flush()) {
-      error = "cannot write \"" + partial.string() + "\"";
-      return false;
-    }
-  }
   std::error_code ec;
-  std::filesystem::rename(partial, file, ec);
-  if (ec) error = "cannot write \"" + file.string() + "\": " + ec.message();
-  return !ec;
+  try {
+    {
+      std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+      // A saved text that is not UTF-8 (the store keeps any bytes) is written made valid.
+      out << json.dump(-1, ' ', false, Json::error_handler_t::replace);
+      if (!out.flush()) throw std::runtime_error("cannot write \"" + partial.string() + "\"");
+    }
+    std::filesystem::rename(partial, file, ec);
+    if (ec) throw std::runtime_error("cannot write \"" + file.string() + "\": " + ec.message());
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    std::filesystem::remove(partial, ec);
+    return false;
+  }
 }
 
 std::optional<Replay> Replay::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot read the replay";
+  bool refused = false;
+  auto text = BoundedFile::Read(file, MAX_FILE_BYTES, error, refused);
+  if (!text) {
+    error = file.string() + ": cannot read the replay (" + error + ")";
     return std::nullopt;
   }
   try {
-    Json json = Json::parse(in);
-    if (json.at("format").get<int>() != FORMAT) {
+    Json json = Json::parse(*text);
+    if (IntegerOf<int64_t>(json.at("format"), "the format") != FORMAT) {
       error = file.string() + ": a replay of another format (" + json.at("format").dump() + ")";
       return std::nullopt;
     }
     Replay replay;
     replay.contentVersion = json.at("contentVersion").get<std::string>();
     replay.scene = json.at("scene").get<std::string>();
-    replay.seed = json.at("seed").get<uint64_t>();
+    replay.seed = IntegerOf<uint64_t>(json.at("seed"), "the seed");
     replay.saved = SavedFromJson(json.at("saved"));
     replay.setup = json.at("setup").get<std::vector<std::string>>();
-    replay.frameTimes = json.at("frameTimes").get<std::vector<float>>();
-    for (const Json& e : json.at("events")) {
-      TimedEvent timed{e.at("frame").get<int64_t>(),
-                       {KindOf(e.at("kind").get<std::string>()),
-                        e.at("key").get<std::string>(),
-                        e.at("pointer").get<int>(),
-                        e.at("down").get<bool>(),
-                        {e.at("x").get<float>(), e.at("y").get<float>()}}};
-      if (timed.frame < 0 || timed.frame >= static_cast<int64_t>(replay.frameTimes.size()))
-        throw std::invalid_argument("an event at frame " + std::to_string(timed.frame) + " outside the replay");
-      replay.events.push_back(std::move(timed));
-    }
-    for (float seconds : replay.frameTimes)
-      if (!(seconds >= 0 && seconds <= 1)) throw std::invalid_argument("a frame time outside 0 to 1 s");
+    replay.frameTimes = FrameTimesFromJson(ListOf(json, "frameTimes"));
+    replay.events = EventsFromJson(ListOf(json, "events"), replay.frameTimes.size());
     return replay;
   } catch (const std::exception& e) {
     error = file.string() + ": not a replay (" + e.what() + ")";

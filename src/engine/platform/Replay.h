@@ -17,6 +17,8 @@ class Content;
 /// on the same content it ends the same way, frame for frame.
 struct Replay {
   static constexpr int FORMAT = 1;
+  /// Hours of play; a file above it is refused unread.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{64} << 20;
 
   struct TimedEvent {
     int64_t frame = 0;  // counted from the scene's first frame
@@ -34,9 +36,11 @@ struct Replay {
   /// The game's version and a digest of every data file, so a replay knows what it needs.
   static std::string ContentVersion(const Content& content, const std::string& gameVersion);
 
-  /// Writes the file whole or not at all; false with a message.
+  /// Writes the file whole or not at all (texts that are not UTF-8 are written with replacement
+  /// characters); false with a message.
   bool Save(const std::filesystem::path& file, std::string& error) const;
-  /// Reads a replay; nothing with a message naming the file on a bad one.
+  /// Reads a replay; nothing with a message naming the file on a bad one: not a regular file,
+  /// too large, not JSON, a number outside its range or events out of order.
   static std::optional<Replay> Load(const std::filesystem::path& file, std::string& error);
 };
 
