@@ -46,6 +46,9 @@ void MatchSpawner::SpawnNinjas() {
   AddController(*p1, kind, reaction);
   kind = state.GetP2Controller(reaction);
   AddController(*p2, kind, reaction);
+  // Alone at the keyboard, a player may steer with the arrow keys too.
+  if (auto* human = p1->GetComponent<P1NinjaController>(); human && !p2->GetComponent<P2NinjaController>())
+    human->arrowsToo = true;
   p1->otherNinja = &p2->gameObject();
   p2->otherNinja = &p1->gameObject();
   p1->startingHealth = state.GetP1Health();

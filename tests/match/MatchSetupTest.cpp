@@ -64,6 +64,21 @@ TEST_F(MatchSetupTest, ButtonSetsFollowWhichPlayersAreHuman) {
   }
 }
 
+TEST_F(MatchSetupTest, ArrowKeysSteerPlayerOneOnlyWhenNobodyElsePlays) {
+  const struct {
+    ControllerKind p2;
+    Ninja::MoveState p1Moves;
+  } cases[] = {{ControllerKind::basicAIController, Ninja::MoveState::turnRight},
+               {ControllerKind::p2NinjaController, Ninja::MoveState::none}};
+  for (const auto& c : cases) {
+    StartFight(ControllerKind::p1NinjaController, c.p2);
+    engine->input().KeyEvent("Right", true);
+    Frames(1);
+    EXPECT_EQ(P1().moveState, c.p1Moves) << ControllerClassName(c.p2);
+    engine->input().KeyEvent("Right", false);
+  }
+}
+
 TEST_F(MatchSetupTest, ControllersAreMadeByClassNameWithTheirReactionTimes) {
   State().sides[0].aiReactionTime = 0.2f;
   State().sides[1].aiReactionTime = 0.4f;
