@@ -28,8 +28,8 @@ std::unique_ptr<eng::Engine> BootedEngine(int width, int height) {
 
 void StartComputerFight(eng::Engine& engine, int frames) {
   GameState* state = &eng::Service<GameState>::Get();
-  state->p1Controller = ControllerKind::advancedAIController;
-  state->p2Controller = ControllerKind::basicAIController;
+  state->sides[0].controller = ControllerKind::advancedAIController;
+  state->sides[1].controller = ControllerKind::basicAIController;
   engine.LoadSceneNow("Hills");
   // The countdown waits in real time, and a window redraws nothing while it stands still, so
   // windowed frames count it down only as the clock allows.

@@ -219,7 +219,8 @@ def lean_ok(figures):
 
 def simulate(exe, content, p1, p2, matches, weapon, seed, level=None):
     """Figures of one simulator run; with a level, player 2 is that level's enemy."""
-    command = [exe, "--simulate", str(matches), "--p1", p1, "--seed", str(seed)]
+    # One worker per run: the pool runs --jobs of them side by side.
+    command = [exe, "--simulate", str(matches), "--jobs", "1", "--p1", p1, "--seed", str(seed)]
     if level is None:
         command += ["--p2", p2, "--p1-weapon", str(weapon), "--p2-weapon", str(weapon)]
     else:

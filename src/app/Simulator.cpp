@@ -166,17 +166,17 @@ std::optional<std::string> Simulator::CheckIds() const {
 
 void Simulator::SetUpGameState() const {
   GameState* state = &eng::Service<GameState>::Get();
-  state->p1Controller = p1_.controller;
-  state->p2Controller = p2_.controller;
-  if (p1_.weapon) state->p1WeaponId = *p1_.weapon;
-  if (p2_.weapon) state->p2WeaponId = *p2_.weapon;
-  if (p1_.health) state->p1Health = *p1_.health;
-  if (p2_.health) state->p2Health = *p2_.health;
+  state->sides[0].controller = p1_.controller;
+  state->sides[1].controller = p2_.controller;
+  if (p1_.weapon) state->sides[0].weaponId = *p1_.weapon;
+  if (p2_.weapon) state->sides[1].weaponId = *p2_.weapon;
+  if (p1_.health) state->sides[0].health = *p1_.health;
+  if (p2_.health) state->sides[1].health = *p2_.health;
   if (!level_) return;
   // Player 1 fights with a weapon of level 1, as a new player's equipped weapon.
-  state->p1Health = p1_.health.value_or(LEVEL_P1_HEALTH);
-  state->p1WeaponId = p1_.weapon.value_or(0);
-  state->p1AttackPercentage = WeaponManager::AttackBoost(1);
+  state->sides[0].health = p1_.health.value_or(LEVEL_P1_HEALTH);
+  state->sides[0].weaponId = p1_.weapon.value_or(0);
+  state->sides[0].damageFactor = WeaponManager::AttackBoost(1);
   state->activeLevel = *level_;
   LevelFight::SetUpEnemy(*state, eng::Service<LevelManager>::Get().GetLevelFromID(*level_));
 }
@@ -302,7 +302,8 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
     eng::LogError(e.Message());
     return ExitCode::data;
   }
-  const std::string p2Kind = cl.level ? Simulator::WordOf(eng::Service<GameState>::Get().p2Controller) : cl.p2Kind;
+  const std::string p2Kind =
+      cl.level ? Simulator::WordOf(eng::Service<GameState>::Get().sides[1].controller) : cl.p2Kind;
   out << tally.Summary(cl, p2Kind, seed).dump() << "\n" << std::flush;
   if (!out) {
     err << "tiltblade: cannot write the match results (disk full?)\n";

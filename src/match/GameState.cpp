@@ -55,38 +55,38 @@ eng::TemplateRef RigTemplate(int weaponId) {
 
 }  // namespace
 
-eng::TemplateRef GameState::GetP1Ninja() const { return SuitFighter(p1SuitId); }
-eng::TemplateRef GameState::GetP2Ninja() const { return SuitFighter(p2SuitId); }
-eng::TemplateRef GameState::GetP1Weapon() const { return RigTemplate(p1WeaponId); }
-eng::TemplateRef GameState::GetP2Weapon() const { return RigTemplate(p2WeaponId); }
+eng::TemplateRef GameState::GetP1Ninja() const { return SuitFighter(sides[0].suitId); }
+eng::TemplateRef GameState::GetP2Ninja() const { return SuitFighter(sides[1].suitId); }
+eng::TemplateRef GameState::GetP1Weapon() const { return RigTemplate(sides[0].weaponId); }
+eng::TemplateRef GameState::GetP2Weapon() const { return RigTemplate(sides[1].weaponId); }
 
 ControllerKind GameState::GetP1Controller(float& reactionTime) const {
-  reactionTime = p1AIReactionTime;
-  return p1Controller;
+  reactionTime = sides[0].aiReactionTime;
+  return sides[0].controller;
 }
 
 ControllerKind GameState::GetP2Controller(float& reactionTime) const {
-  reactionTime = p2AIReactionTime;
-  return p2Controller;
+  reactionTime = sides[1].aiReactionTime;
+  return sides[1].controller;
 }
 
 void GameState::Reflect(eng::Fields& f) {
   f.State("gold", gold);
   f.State("silver", silver);
-  f("p1SuitId", p1SuitId);
-  f("p2SuitId", p2SuitId);
-  f("p1WeaponId", p1WeaponId);
-  f("p2WeaponId", p2WeaponId);
-  f("p1Health", p1Health);
-  f("p2Health", p2Health);
-  f.Enum("p1Controller", p1Controller, TB_CONTROLLER_KIND_NAMES);
-  f.Enum("p2Controller", p2Controller, TB_CONTROLLER_KIND_NAMES);
-  f("p1AIReactionTime", p1AIReactionTime);
-  f("p2AIReactionTime", p2AIReactionTime);
+  f("p1SuitId", sides[0].suitId);
+  f("p2SuitId", sides[1].suitId);
+  f("p1WeaponId", sides[0].weaponId);
+  f("p2WeaponId", sides[1].weaponId);
+  f("p1Health", sides[0].health);
+  f("p2Health", sides[1].health);
+  f.Enum("p1Controller", sides[0].controller, TB_CONTROLLER_KIND_NAMES);
+  f.Enum("p2Controller", sides[1].controller, TB_CONTROLLER_KIND_NAMES);
+  f("p1AIReactionTime", sides[0].aiReactionTime);
+  f("p2AIReactionTime", sides[1].aiReactionTime);
   f("equippedSuitID", equippedSuitID);
   f("equippedWeaponID", equippedWeaponID);
-  f("p1AttackPercentage", p1AttackPercentage);
-  f("p2AttackPercentage", p2AttackPercentage);
+  f("p1DamageFactor", sides[0].damageFactor).Alias("p1AttackPercentage");
+  f("p2DamageFactor", sides[1].damageFactor).Alias("p2AttackPercentage");
   f("targetFrameRate", targetFrameRate);
   f("comboColours", comboColours);
   f.State("gameOverPackage", gameOverPackage);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Signal.h"
 #include "match/ControllerKind.h"
 #include "match/GameOverPackage.h"
+#include "match/SideSetup.h"
 #include "progression/Wallet.h"
 
 class TimeController;
@@ -22,19 +24,9 @@ class GameState : public eng::Component, public Wallet {
   TB_COMPONENT(GameState)
  public:
   // gold, silver, equippedSuitID and equippedWeaponID come with the wallet.
-  int p1SuitId = 0;  ///< suit catalogue ids of the next fight's fighters
-  int p2SuitId = 0;
-  int p1WeaponId = 0;  ///< weapon catalogue ids of their rigs
-  int p2WeaponId = 0;
-  float p1Health = 99.9f;  ///< starting health of each side's fighter in the next fight, health points
-  float p2Health = 99.9f;
-  ControllerKind p1Controller = ControllerKind::p1NinjaController;
-  ControllerKind p2Controller = ControllerKind::advancedAIController;
-  float p1AIReactionTime = 0.05f;  ///< seconds between a computer opponent's decisions
-  float p2AIReactionTime = 0.05f;
-  /// Damage factor of each side, a factor despite the name (1: as the weapon deals it).
-  float p1AttackPercentage = 1;
-  float p2AttackPercentage = 1;
+  /// The next fight's set-up of player 1 and player 2; data, saves and dumps name their fields
+  /// p1SuitId, p2Health, p1Controller and so on.
+  std::array<SideSetup, 2> sides{SideSetup{}, SideSetup{.controller = ControllerKind::advancedAIController}};
   int targetFrameRate = 60;  ///< frames per second
   std::vector<eng::Color> comboColours;
   GameOverPackage gameOverPackage;
@@ -54,8 +46,8 @@ class GameState : public eng::Component, public Wallet {
   eng::TemplateRef GetP2Weapon() const;
   ControllerKind GetP1Controller(float& reactionTime) const;
   ControllerKind GetP2Controller(float& reactionTime) const;
-  float GetP1Health() const { return p1Health; }
-  float GetP2Health() const { return p2Health; }
+  float GetP1Health() const { return sides[0].health; }
+  float GetP2Health() const { return sides[1].health; }
 
   void Awake() override;
   void Update() override;

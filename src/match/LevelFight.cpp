@@ -6,13 +6,13 @@
 #include "match/GameState.h"
 
 void LevelFight::SetUpEnemy(GameState& state, const LevelManager::Level& level) {
-  state.p2Health = level.FightHealth();
-  state.p2SuitId = eng::Service<LevelManager>::Get().GetSuitID(level.enemySuitID);
-  state.p2WeaponId = level.enemyWeaponID;
-  state.p2Controller = ControllerKindNamed(LevelManager::Level::GetController(level.controllerType))
-                           .value_or(ControllerKind::emptyController);
-  state.p2AIReactionTime = level.reactionTime;
-  state.p2AttackPercentage = level.enemyAttackPercentage;
+  state.sides[1].health = level.FightHealth();
+  state.sides[1].suitId = eng::Service<LevelManager>::Get().GetSuitID(level.enemySuitID);
+  state.sides[1].weaponId = level.enemyWeaponID;
+  state.sides[1].controller = ControllerKindNamed(LevelManager::Level::GetController(level.controllerType))
+                                  .value_or(ControllerKind::emptyController);
+  state.sides[1].aiReactionTime = level.reactionTime;
+  state.sides[1].damageFactor = level.enemyAttackPercentage;
 }
 
 std::string LevelFight::Arena(const LevelManager::Level& level) {

@@ -59,7 +59,8 @@ void MatchEnd::DisplayGameOverText() {
 
 void MatchEnd::LoadGameOverScene(const std::string& text) {
   GameState& state = eng::Service<GameState>::Get();
-  bool won = GameControl::FightWon(state.p1Controller, state.p2Controller, match_.sides[P1].won, match_.sides[P2].won);
+  bool won = GameControl::FightWon(state.sides[0].controller, state.sides[1].controller, match_.sides[P1].won,
+                                   match_.sides[P2].won);
   if (won) GrantRewards();
   CountSessionWin(state);
   GameOverPackage& package = state.gameOverPackage;
@@ -73,7 +74,8 @@ void MatchEnd::LoadGameOverScene(const std::string& text) {
 
 // A draw counts for nobody.
 void MatchEnd::CountSessionWin(GameState& state) const {
-  if (!GameControl::IsVersus(state.p1Controller, state.p2Controller) || match_.sides[P1].won == match_.sides[P2].won)
+  if (!GameControl::IsVersus(state.sides[0].controller, state.sides[1].controller) ||
+      match_.sides[P1].won == match_.sides[P2].won)
     return;
   ++(match_.sides[P1].won ? state.p1SessionWins : state.p2SessionWins);
 }

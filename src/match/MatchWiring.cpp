@@ -39,8 +39,8 @@ void MatchWiring::LinkObjects() {
   ShowSide(P2);
   if (match_.crateSpawner) match_.crateSpawner->ninjas = {match_.sides[P1].fighter, match_.sides[P2].fighter};
   const GameState& state = eng::Service<GameState>::Get();
-  match_.Fighter(P1)->AddDamageMultiplier(DamageMultiplier(state.p1AttackPercentage, match_.DAMAGE_MULTIPLIER_ID));
-  match_.Fighter(P2)->AddDamageMultiplier(DamageMultiplier(state.p2AttackPercentage, match_.DAMAGE_MULTIPLIER_ID));
+  match_.Fighter(P1)->AddDamageMultiplier(DamageMultiplier(state.sides[0].damageFactor, match_.DAMAGE_MULTIPLIER_ID));
+  match_.Fighter(P2)->AddDamageMultiplier(DamageMultiplier(state.sides[1].damageFactor, match_.DAMAGE_MULTIPLIER_ID));
 }
 
 void MatchWiring::Link(MatchSide& side) {
@@ -73,7 +73,7 @@ void MatchWiring::ShowSide(int side) {
 eng::Color MatchWiring::SuitColour(int side) const {
   const GameState& state = eng::Service<GameState>::Get();
   const SuitManager::SuitInfo* suit =
-      eng::Service<SuitManager>::Get().GetSuit(side == P1 ? state.p1SuitId : state.p2SuitId);
+      eng::Service<SuitManager>::Get().GetSuit(side == P1 ? state.sides[0].suitId : state.sides[1].suitId);
   return suit ? suit->colour : eng::Color{1, 1, 1, 1};
 }
 

@@ -142,11 +142,11 @@ std::vector<std::string> DailyBattleMenu::AvailableScenes() const {
 void DailyBattleMenu::LoadLevel() {
   GameState* state = &eng::Service<GameState>::Get();
   const DailyBattleSave* daily = &Daily();
-  state->p2Health = state->p1Health * enemyHealth;
-  state->p1WeaponId = daily->p1NextWeapon;
-  state->p2WeaponId = daily->p2NextWeapon;
-  state->p1SuitId = state->equippedSuitID;
-  state->p2SuitId = eng::Service<LevelManager>::Get().GetSuitID(daily->p2NextSuit);
+  state->sides[1].health = state->sides[0].health * enemyHealth;
+  state->sides[0].weaponId = daily->p1NextWeapon;
+  state->sides[1].weaponId = daily->p2NextWeapon;
+  state->sides[0].suitId = state->equippedSuitID;
+  state->sides[1].suitId = eng::Service<LevelManager>::Get().GetSuitID(daily->p2NextSuit);
   GameOverPackage package;
   package.gold = gold;
   package.silver = silver;
@@ -156,11 +156,11 @@ void DailyBattleMenu::LoadLevel() {
   package.isDailyBattle = true;
   state->gameOverPackage = package;
   state->activeLevel = 0;
-  state->p1Controller = ControllerKind::p1NinjaController;
-  state->p2Controller = ControllerKind::advancedAIController;
-  state->p2AIReactionTime = AI_REACTION_TIME;
-  state->p1AttackPercentage = 1;
-  state->p2AttackPercentage = 1;
+  state->sides[0].controller = ControllerKind::p1NinjaController;
+  state->sides[1].controller = ControllerKind::advancedAIController;
+  state->sides[1].aiReactionTime = AI_REACTION_TIME;
+  state->sides[0].damageFactor = 1;
+  state->sides[1].damageFactor = 1;
   const std::vector<std::string> scenes = AvailableScenes();
   eng::LoadScene(scenes[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(scenes.size())))]);
 }

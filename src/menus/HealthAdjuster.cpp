@@ -27,7 +27,7 @@ void HealthAdjuster::Start() {
   if (maxText) maxText->text = Number(slider->maxValue) + healthText;
   if (minText) minText->text = Number(slider->minValue) + healthText;
   // The last fight's health sits just below the chosen value.
-  slider->SetValue(std::round(eng::Service<GameState>::Get().p2Health), false);
+  slider->SetValue(std::round(eng::Service<GameState>::Get().sides[1].health), false);
 }
 
 void HealthAdjuster::Update() {

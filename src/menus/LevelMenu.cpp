@@ -43,9 +43,9 @@ void LevelMenu::Start() {
 void LevelMenu::ComputeDifficulty() {
   GameState* state = &eng::Service<GameState>::Get();
   const LevelManager::Level level = LevelOf(state->activeLevel);
-  state->p1AttackPercentage = PlayerAttack(state->equippedWeaponID);
+  state->sides[0].damageFactor = PlayerAttack(state->equippedWeaponID);
   const float health = metadata.trueHealth >= 1 ? metadata.trueHealth : level.enemyHealth;
-  const float player = state->p1AttackPercentage * state->p1Health;
+  const float player = state->sides[0].damageFactor * state->sides[0].health;
   // A weapon the player does not own has attack 0: the fight cannot be won, the rating says so.
   difficultyPercentage = player > 0 ? health * level.upgradeHealthMultiplier * level.enemyAttackPercentage / player
                                     : rating.extremePercentage * 2;
@@ -61,7 +61,9 @@ void LevelMenu::ShowNextDialogue(bool playSound) {
   if (static_cast<std::size_t>(dialogueIndex) < DialogueLength()) {
     const DialogueStruct& line = (*metadata.dialogueList)[static_cast<std::size_t>(dialogueIndex)];
     eng::GameObject* card = eng::Instantiate(line.right ? cardR : cardL, dialogueWindow.Get());
-    if (auto* dialogue = card ? card->GetComponent<DialogueCard>() : nullptr) dialogue->SetDialogue(line);
+    const int listed = LevelOf(eng::Service<GameState>::Get().activeLevel).enemySuitID;
+    if (auto* dialogue = card ? card->GetComponent<DialogueCard>() : nullptr)
+      dialogue->SetDialogue(line.Dressed(listed, eng::Service<LevelManager>::Get().GetSuitID(listed)));
     ++dialogueIndex;
     if (playSound && dialogueAudio) dialogueAudio->Play();
     SetEnabled(true);
@@ -108,9 +110,9 @@ void LevelMenu::Go() {
   GameState* state = &eng::Service<GameState>::Get();
   const LevelManager::Level level = LevelOf(state->activeLevel);
   LevelFight::SetUpEnemy(*state, level);
-  state->p1SuitId = state->equippedSuitID;
-  state->p1WeaponId = state->equippedWeaponID;
-  state->p1AttackPercentage = PlayerAttack(state->p1WeaponId);
+  state->sides[0].suitId = state->equippedSuitID;
+  state->sides[0].weaponId = state->equippedWeaponID;
+  state->sides[0].damageFactor = PlayerAttack(state->sides[0].weaponId);
   GameOverPackage& package = state->gameOverPackage;
   package.winObjectToSpawn = gameOverEarningsDisplay;
   package.lossObjectToSpawn = lossDialogueCard;

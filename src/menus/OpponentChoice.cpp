@@ -9,9 +9,9 @@ TB_REGISTER_COMPONENT(OpponentChoice);
 
 void OpponentChoice::Choose() {
   GameState* state = &eng::Service<GameState>::Get();
-  state->p1Controller = ControllerKind::p1NinjaController;
-  state->p2Controller = p2Controller;
-  if (p2AIReactionTime > 0) state->p2AIReactionTime = p2AIReactionTime;
+  state->sides[0].controller = ControllerKind::p1NinjaController;
+  state->sides[1].controller = p2Controller;
+  if (p2AIReactionTime > 0) state->sides[1].aiReactionTime = p2AIReactionTime;
 }
 
 void OpponentChoice::Reflect(eng::Fields& f) {

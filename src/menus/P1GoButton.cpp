@@ -26,7 +26,7 @@ void P1GoButton::LoadLevel() {
   setup->Commit();
   GameOverPackage& package = state->gameOverPackage;
   // Two people at one keyboard play for the score alone.
-  const int gold = GameControl::IsVersus(state->p1Controller, state->p2Controller) ? 0 : setup->GetGold();
+  const int gold = GameControl::IsVersus(state->sides[0].controller, state->sides[1].controller) ? 0 : setup->GetGold();
   package.gold = gold;
   package.silver = 10 * gold;
   package.weapon = -1;
@@ -34,8 +34,8 @@ void P1GoButton::LoadLevel() {
   package.lossObjectToSpawn = loseObject;
   package.isQuickMatch = true;
   state->activeLevel = 0;
-  state->p1AttackPercentage = 1;
-  state->p2AttackPercentage = 1;
+  state->sides[0].damageFactor = 1;
+  state->sides[1].damageFactor = 1;
   eng::LoadScene(arenas[eng::Random::Range(0, static_cast<int>(arenas.size()))]);
 }
 

@@ -23,7 +23,7 @@ void Retry::LoadScene() {
   const int level = state->activeLevel;
   if (level < 0) {
     if (auto owned = RandomRow(eng::Service<WeaponManager>::Get().GetOwnedWeapons()))
-      state->p1WeaponId = owned->identifier;
+      state->sides[0].weaponId = owned->identifier;
   } else if (level > 0) {
     // A fight just won for the first time is a repeated clear now.
     const auto metadata = eng::Service<LevelMetadataManager>::Get().GetMetadata(level);
@@ -34,7 +34,7 @@ void Retry::LoadScene() {
     // The menu decides whether the battle is open again: played straight again, a won daily
     // battle paid and counted its streak at every retry.
     package.sceneName = dailyBattleName;
-  } else if (package.isQuickMatch && !GameControl::IsVersus(state->p1Controller, state->p2Controller)) {
+  } else if (package.isQuickMatch && !GameControl::IsVersus(state->sides[0].controller, state->sides[1].controller)) {
     // Two people play the next fight of their session; against the computer the player may
     // want other picks.
     package.sceneName = quickMatchName;

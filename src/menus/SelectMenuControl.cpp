@@ -63,7 +63,7 @@ void SelectMenuControl::Update() {
 
 void SelectMenuControl::ShowVersus() {
   const GameState& state = eng::Service<GameState>::Get();
-  if (!GameControl::IsVersus(state.p1Controller, state.p2Controller)) return;
+  if (!GameControl::IsVersus(state.sides[0].controller, state.sides[1].controller)) return;
   if (title) title->text = versusTitle;
   for (const eng::Ref<eng::GameObject>& part : rewardParts)
     if (part) part->SetActive(false);
@@ -71,12 +71,12 @@ void SelectMenuControl::ShowVersus() {
 
 void SelectMenuControl::FillUnset() {
   const GameState* state = &eng::Service<GameState>::Get();
-  if (p1Health < 0) p1Health = state->p1Health;
-  if (p2Health < 0) p2Health = state->p2Health;
-  if (p1DefaultWeapon < RANDOM_NOT_LEGENDARY) p1DefaultWeapon = state->p1WeaponId;
-  if (p2DefaultWeapon < RANDOM_NOT_LEGENDARY) p2DefaultWeapon = state->p2WeaponId;
-  if (p1DefaultSuit < RANDOM_NOT_LEGENDARY) p1DefaultSuit = state->p1SuitId;
-  if (p2DefaultSuit < RANDOM_NOT_LEGENDARY) p2DefaultSuit = state->p2SuitId;
+  if (p1Health < 0) p1Health = state->sides[0].health;
+  if (p2Health < 0) p2Health = state->sides[1].health;
+  if (p1DefaultWeapon < RANDOM_NOT_LEGENDARY) p1DefaultWeapon = state->sides[0].weaponId;
+  if (p2DefaultWeapon < RANDOM_NOT_LEGENDARY) p2DefaultWeapon = state->sides[1].weaponId;
+  if (p1DefaultSuit < RANDOM_NOT_LEGENDARY) p1DefaultSuit = state->sides[0].suitId;
+  if (p2DefaultSuit < RANDOM_NOT_LEGENDARY) p2DefaultSuit = state->sides[1].suitId;
   KeepSuitsApart();
 }
 
@@ -116,7 +116,7 @@ int SelectMenuControl::GetGold() const {
 }
 
 float SelectMenuControl::DifficultyRatio() const {
-  const float p1 = eng::Service<GameState>::Get().p1Health;
+  const float p1 = eng::Service<GameState>::Get().sides[0].health;
   if (p1 <= 0) return 0;
   return p2Health / p1;
 }
@@ -126,19 +126,19 @@ float SelectMenuControl::Percentage() const { return rating.BarFill(DifficultyRa
 void SelectMenuControl::Commit() {
   GameState* state = &eng::Service<GameState>::Get();
   FillUnset();
-  state->p1Health = p1Health - HEALTH_STEP;
-  state->p2Health = p2Health - HEALTH_STEP;
+  state->sides[0].health = p1Health - HEALTH_STEP;
+  state->sides[1].health = p2Health - HEALTH_STEP;
   SettleWeapons();
-  state->p1WeaponId = p1DefaultWeapon;
-  state->p2WeaponId = p2DefaultWeapon;
+  state->sides[0].weaponId = p1DefaultWeapon;
+  state->sides[1].weaponId = p2DefaultWeapon;
   SettleSuits();
-  state->p1SuitId = p1DefaultSuit;
-  state->p2SuitId = p2DefaultSuit;
+  state->sides[0].suitId = p1DefaultSuit;
+  state->sides[1].suitId = p2DefaultSuit;
   ControllerKind kind;
-  if (GetController(p1Controller, kind)) state->p1Controller = kind;
-  if (GetController(p2Controller, kind)) state->p2Controller = kind;
-  if (p1AIReactionTime > 0) state->p1AIReactionTime = p1AIReactionTime;
-  if (p2AIReactionTime > 0) state->p2AIReactionTime = p2AIReactionTime;
+  if (GetController(p1Controller, kind)) state->sides[0].controller = kind;
+  if (GetController(p2Controller, kind)) state->sides[1].controller = kind;
+  if (p1AIReactionTime > 0) state->sides[0].aiReactionTime = p1AIReactionTime;
+  if (p2AIReactionTime > 0) state->sides[1].aiReactionTime = p2AIReactionTime;
 }
 
 // An empty pool (a catalogue without such weapons) keeps the last fight's weapon.
@@ -149,8 +149,8 @@ void SelectMenuControl::SettleWeapons() {
     if (pick == RANDOM_NOT_LEGENDARY) pick = DrawId(weapons.NoLegendary(), fallback);
     else if (pick == RANDOM_OWNED) pick = DrawId(weapons.GetOwnedWeapons(), fallback);
   };
-  settle(p1DefaultWeapon, state.p1WeaponId);
-  settle(p2DefaultWeapon, state.p2WeaponId);
+  settle(p1DefaultWeapon, state.sides[0].weaponId);
+  settle(p2DefaultWeapon, state.sides[1].weaponId);
 }
 
 // Player 2's random suit leaves out player 1's, so the two look different whenever the pool
@@ -158,7 +158,7 @@ void SelectMenuControl::SettleWeapons() {
 void SelectMenuControl::SettleSuits() {
   const SuitManager& suits = eng::Service<SuitManager>::Get();
   const GameState* state = &eng::Service<GameState>::Get();
-  if (IsRandom(p1DefaultSuit)) p1DefaultSuit = DrawId(SuitPool(suits, p1DefaultSuit), state->p1SuitId);
+  if (IsRandom(p1DefaultSuit)) p1DefaultSuit = DrawId(SuitPool(suits, p1DefaultSuit), state->sides[0].suitId);
   if (!IsRandom(p2DefaultSuit)) return;
   std::vector<SuitManager::SuitInfo> pool = SuitPool(suits, p2DefaultSuit);
   for (auto it = pool.rbegin(); it != pool.rend(); ++it)
@@ -166,7 +166,7 @@ void SelectMenuControl::SettleSuits() {
       pool.erase(std::next(it).base());
       break;
     }
-  p2DefaultSuit = DrawId(pool, state->p2SuitId);
+  p2DefaultSuit = DrawId(pool, state->sides[1].suitId);
 }
 
 void SelectMenuControl::Reflect(eng::Fields& f) {

@@ -9,7 +9,7 @@
 TB_REGISTER_COMPONENT(SessionScore);
 
 std::string SessionScore::Line(const GameState& state) {
-  if (!GameControl::IsVersus(state.p1Controller, state.p2Controller)) return {};
+  if (!GameControl::IsVersus(state.sides[0].controller, state.sides[1].controller)) return {};
   return "Player 1   " + std::to_string(state.p1SessionWins) + " : " + std::to_string(state.p2SessionWins) +
          "   Player 2";
 }

@@ -12,6 +12,10 @@ struct DialogueStruct {
   std::string text;
   bool right = false;  ///< the card stands on the right
 
+  /// The line with a portrait in suit |listed| shown in suit |worn| instead (an enemy dressed
+  /// apart from the player); unchanged where the scene holds no suit pictures.
+  DialogueStruct Dressed(int listed, int worn) const;
+
   void Reflect(eng::Fields& f);
 };
 

@@ -35,8 +35,8 @@ class DuelFixture : public EngineFixture {
 
   void StartFight(ControllerKind p1 = ControllerKind::emptyController,
                   ControllerKind p2 = ControllerKind::emptyController) {
-    State().p1Controller = p1;
-    State().p2Controller = p2;
+    State().sides[0].controller = p1;
+    State().sides[1].controller = p2;
     engine->LoadSceneNow("Hills");
   }
   /// Runs until "FIGHT!" has gone and time flows.

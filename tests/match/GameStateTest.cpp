@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/FieldAssignment.h"
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "match/DuelFixture.h"
@@ -11,21 +14,41 @@ namespace {
 class GameStateTest : public test::DuelFixture {};
 
 TEST_F(GameStateTest, ASecondGameStateRemovesItselfAndTheFirstKeepsItsValues) {
-  State().p2Health = 42;
+  State().sides[1].health = 42;
   GameState* first = &State();
   Create("Another")->AddComponent<GameState>();
   Frames(1);
   EXPECT_EQ(eng::Service<GameState>::Find(), first);
   EXPECT_EQ(eng::FindObjectsOfType<GameState>().size(), 1u);
-  EXPECT_EQ(State().p2Health, 42);
+  EXPECT_EQ(State().sides[1].health, 42);
+}
+
+// Each side's set-up keeps the names data and recorded fights give it; the damage factor is
+// also read by the name it had before.
+TEST_F(GameStateTest, EachSideIsSetByItsPlayersNames) {
+  const struct {
+    const char* assignment;
+    std::function<bool()> holds;
+  } cases[] = {
+      {"GameState.p2Health=42", [this] { return State().sides[1].health == 42; }},
+      {"GameState.p1SuitId=3", [this] { return State().sides[0].suitId == 3; }},
+      {"GameState.p2Controller=EmptyController",
+       [this] { return State().sides[1].controller == ControllerKind::emptyController; }},
+      {"GameState.p1DamageFactor=0.5", [this] { return State().sides[0].damageFactor == 0.5f; }},
+      {"GameState.p2AttackPercentage=0.6", [this] { return State().sides[1].damageFactor == 0.6f; }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(eng::AssignField(scene(), c.assignment), std::nullopt) << c.assignment;
+    EXPECT_TRUE(c.holds()) << c.assignment;
+  }
 }
 
 TEST_F(GameStateTest, TheRecordSurvivesSceneLoads) {
-  State().p1SuitId = 3;
+  State().sides[0].suitId = 3;
   engine->LoadSceneNow("Home");
   engine->LoadSceneNow("GameOver");
   ASSERT_NE(eng::Service<GameState>::Find(), nullptr);
-  EXPECT_EQ(State().p1SuitId, 3);
+  EXPECT_EQ(State().sides[0].suitId, 3);
   EXPECT_NE(State().tc, nullptr);
 }
 
@@ -71,15 +94,15 @@ TEST_F(GameStateTest, TheBackKeyDuringTheCountdownLeavesWithTimeRunning) {
 }
 
 TEST_F(GameStateTest, AnUnknownSuitFallsBackToTheFirstSuitsFighter) {
-  State().p1SuitId = 999;
-  State().p2WeaponId = 999;
+  State().sides[0].suitId = 999;
+  State().sides[1].weaponId = 999;
   EXPECT_EQ(State().GetP1Ninja().name, eng::Service<SuitManager>::Get().allSuits.front().ninja.name);
   EXPECT_FALSE(State().GetP2Weapon().Empty());
 }
 
 TEST_F(GameStateTest, ControllerGettersHandBackTheReactionTime) {
-  State().p2Controller = ControllerKind::basicAIController;
-  State().p2AIReactionTime = 0.3f;
+  State().sides[1].controller = ControllerKind::basicAIController;
+  State().sides[1].aiReactionTime = 0.3f;
   float reaction = 0;
   EXPECT_EQ(State().GetP2Controller(reaction), ControllerKind::basicAIController);
   EXPECT_FLOAT_EQ(reaction, 0.3f);

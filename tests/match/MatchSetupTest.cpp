@@ -65,8 +65,8 @@ TEST_F(MatchSetupTest, ButtonSetsFollowWhichPlayersAreHuman) {
 }
 
 TEST_F(MatchSetupTest, ControllersAreMadeByClassNameWithTheirReactionTimes) {
-  State().p1AIReactionTime = 0.2f;
-  State().p2AIReactionTime = 0.4f;
+  State().sides[0].aiReactionTime = 0.2f;
+  State().sides[1].aiReactionTime = 0.4f;
   StartFight(ControllerKind::basicAIController, ControllerKind::advancedAIController);
   auto* first = dynamic_cast<BasicAIController*>(ControllerOf(P1()));
   auto* second = dynamic_cast<AdvancedAIController*>(ControllerOf(P2()));
@@ -78,8 +78,8 @@ TEST_F(MatchSetupTest, ControllersAreMadeByClassNameWithTheirReactionTimes) {
 }
 
 TEST_F(MatchSetupTest, EachFighterIsHingedToItsRigAndKnowsItsOpponent) {
-  State().p1Health = 50;
-  State().p1WeaponId = 1;
+  State().sides[0].health = 50;
+  State().sides[0].weaponId = 1;
   StartFight();
   Frames(1);
   for (Ninja* fighter : {&P1(), &P2()}) {

@@ -6,6 +6,7 @@
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/DuelFixture.h"
@@ -189,7 +190,7 @@ TEST_F(CampaignScreensTest, TheBriefingRatesTheLevelAgainstThePlayer) {
   const LevelManager::Level level = eng::Service<LevelManager>::Get().GetLevelFromID(20);
   Open("LevelMenu", 20);
   const auto& briefing = Only<LevelMenu>();
-  const float expected = level.FightHealth() * level.enemyAttackPercentage / (1 * State().p1Health);
+  const float expected = level.FightHealth() * level.enemyAttackPercentage / (1 * State().sides[0].health);
   EXPECT_NEAR(briefing.DifficultyRatio(), expected, 1e-4);
   EXPECT_EQ(TextOf("Canvas/Side/Difficulty"), briefing.rating.Word(briefing.CurrentBand()));
   const float fill = std::max(0.0f, expected - 0.95f) / (2.25f - 0.95f) * 0.8f + 0.2f;
@@ -236,12 +237,35 @@ TEST_F(CampaignScreensTest, SkipShowsEveryLineThenGoStartsTheFight) {
   briefing.ButtonPress();
   EXPECT_EQ(TextOf("Canvas/Go/Label"), "Loading");
   const LevelManager::Level level = eng::Service<LevelManager>::Get().GetLevelFromID(1);
-  EXPECT_FLOAT_EQ(State().p2Health, level.FightHealth());
-  EXPECT_EQ(State().p2SuitId, level.enemySuitID);
-  EXPECT_EQ(State().p2Controller, ControllerKind::basicAIController);
+  EXPECT_FLOAT_EQ(State().sides[1].health, level.FightHealth());
+  EXPECT_EQ(State().sides[1].suitId, level.enemySuitID);
+  EXPECT_EQ(State().sides[1].controller, ControllerKind::basicAIController);
   EXPECT_FALSE(State().gameOverPackage.winObjectToSpawn.Empty());
   Frames(1);
   EXPECT_EQ(eng::ActiveSceneName(), "Hills");
+}
+
+// Level 2's Tobi is listed in Azure; a player in Azure meets him in Classic, and his portraits
+// say so before and after the fight.
+TEST_F(CampaignScreensTest, TheEnemysPortraitsShowTheSuitHeFightsIn) {
+  const eng::SpriteRef classic{"fighters/suit_00/menu"}, azure{"fighters/suit_01/menu"};
+  ASSERT_EQ(eng::Service<LevelManager>::Get().GetLevelFromID(2).enemySuitID, 1);
+  auto tobisPortrait = [] {
+    for (const DialogueCard* card : eng::FindObjectsOfType<DialogueCard>())
+      if (card->nameText->text == "Tobi") return card->image->sprite;
+    return eng::SpriteRef{};
+  };
+  for (const auto& [worn, shown] : {std::pair{0, azure}, std::pair{1, classic}}) {
+    State().equippedSuitID = worn;
+    Open("LevelMenu", 2);
+    Only<LevelMenu>().ButtonPress();
+    Frames(1);
+    EXPECT_EQ(tobisPortrait(), shown) << "player in suit " << worn;
+    Only<LevelMenu>().ButtonPress();
+    Frames(1);  // the fight's arena loads
+    OpenGameOver(2, false);
+    EXPECT_EQ(Only<LossDialogueCard>().image->sprite, shown) << "player in suit " << worn;
+  }
 }
 
 TEST_F(CampaignScreensTest, AfterAWinTheNextLevelTakesTheRetrysPlace) {

@@ -129,19 +129,19 @@ TEST_F(DailyBattleMenuTest, AMinuteBeforeOpeningTheButtonCountsDownToGo) {
 
 TEST_F(DailyBattleMenuTest, AStartFillsTheFightAgainstTheTacticalAI) {
   State().equippedSuitID = 3;  // the drawn enemy suit: the enemy must wear another
-  State().p1Health = 80;
+  State().sides[0].health = 80;
   DailyBattleMenu* menu = OpenMenu(LAST_WIN);
   menu->ButtonPress();
   Frames(1);
   EXPECT_EQ(eng::ActiveSceneName(), "Sandbox") << "the only arena of the list that exists";
-  EXPECT_EQ(State().p1WeaponId, 2);
-  EXPECT_EQ(State().p2WeaponId, 1);
-  EXPECT_EQ(State().p1SuitId, 3);
-  EXPECT_NE(State().p2SuitId, 3);
-  EXPECT_FLOAT_EQ(State().p2Health, 80);
-  EXPECT_EQ(State().p2Controller, ControllerKind::advancedAIController);
-  EXPECT_EQ(State().p1Controller, ControllerKind::p1NinjaController);
-  EXPECT_FLOAT_EQ(State().p2AIReactionTime, 0.2f);
+  EXPECT_EQ(State().sides[0].weaponId, 2);
+  EXPECT_EQ(State().sides[1].weaponId, 1);
+  EXPECT_EQ(State().sides[0].suitId, 3);
+  EXPECT_NE(State().sides[1].suitId, 3);
+  EXPECT_FLOAT_EQ(State().sides[1].health, 80);
+  EXPECT_EQ(State().sides[1].controller, ControllerKind::advancedAIController);
+  EXPECT_EQ(State().sides[0].controller, ControllerKind::p1NinjaController);
+  EXPECT_FLOAT_EQ(State().sides[1].aiReactionTime, 0.2f);
   EXPECT_EQ(State().activeLevel, 0);
   EXPECT_TRUE(State().gameOverPackage.isDailyBattle);
   EXPECT_EQ(State().gameOverPackage.gold, 100);

@@ -41,7 +41,7 @@ TEST_F(QuickMatchTest, GoPaysTenTimesTheGoldInSilverAndFightsInAnArenaThatExists
   Frames(1);
   setup->p2Health = 100;
   State().activeLevel = 7;
-  State().p1AttackPercentage = 3;
+  State().sides[0].damageFactor = 3;
   go->LoadLevel();
   const GameOverPackage& package = State().gameOverPackage;
   EXPECT_EQ(package.gold, 10);
@@ -49,7 +49,7 @@ TEST_F(QuickMatchTest, GoPaysTenTimesTheGoldInSilverAndFightsInAnArenaThatExists
   EXPECT_EQ(package.weapon, -1);
   EXPECT_TRUE(package.isQuickMatch);
   EXPECT_EQ(State().activeLevel, 0);
-  EXPECT_FLOAT_EQ(State().p1AttackPercentage, 1);
+  EXPECT_FLOAT_EQ(State().sides[0].damageFactor, 1);
   Frames(1);
   EXPECT_EQ(eng::ActiveSceneName(), "Hills") << "a missing arena is never drawn";
 }
@@ -58,18 +58,18 @@ TEST_F(QuickMatchTest, CommittedHealthSitsJustBelowTheChoiceAndUnsetHealthSinksE
   MakeSetup();
   setup->p1Health = setup->p2Health = 100;
   setup->Commit();
-  EXPECT_FLOAT_EQ(State().p1Health, 99.99f);
-  EXPECT_FLOAT_EQ(State().p2Health, 99.99f);
+  EXPECT_FLOAT_EQ(State().sides[0].health, 99.99f);
+  EXPECT_FLOAT_EQ(State().sides[1].health, 99.99f);
 
   eng::Destroy(&setup->gameObject());
   Frames(1);
-  State().p1Health = State().p2Health = 80;
+  State().sides[0].health = State().sides[1].health = 80;
   MakeSetup()->Commit();
-  EXPECT_FLOAT_EQ(State().p1Health, 79.99f);
+  EXPECT_FLOAT_EQ(State().sides[0].health, 79.99f);
   setup->p1Health = setup->p2Health = -1;
   setup->Commit();
-  EXPECT_FLOAT_EQ(State().p1Health, 79.98f) << "unset health takes the last value, 0.01 lower again";
-  EXPECT_FLOAT_EQ(State().p2Health, 79.98f);
+  EXPECT_FLOAT_EQ(State().sides[0].health, 79.98f) << "unset health takes the last value, 0.01 lower again";
+  EXPECT_FLOAT_EQ(State().sides[1].health, 79.98f);
 }
 
 TEST_F(QuickMatchTest, TwoRandomOwnedSuitsAreNeverTheSame) {
@@ -78,9 +78,9 @@ TEST_F(QuickMatchTest, TwoRandomOwnedSuitsAreNeverTheSame) {
     MakeSetup();
     setup->p1DefaultSuit = setup->p2DefaultSuit = SelectMenuControl::RANDOM_OWNED;
     setup->Commit();
-    ASSERT_NE(State().p1SuitId, State().p2SuitId) << round;
-    EXPECT_LE(State().p1SuitId, 1);
-    EXPECT_LE(State().p2SuitId, 1);
+    ASSERT_NE(State().sides[0].suitId, State().sides[1].suitId) << round;
+    EXPECT_LE(State().sides[0].suitId, 1);
+    EXPECT_LE(State().sides[1].suitId, 1);
     eng::Destroy(&setup->gameObject());
     Frames(1);
   }
@@ -90,14 +90,14 @@ TEST_F(QuickMatchTest, TwoRandomOwnedSuitsAreNeverTheSame) {
 TEST_F(QuickMatchTest, PlayerTwoStartsInAnotherListedSuitWhenTheLastFightLeftNone) {
   const struct { int p2Last, p2Start; } cases[] = {{0, 1}, {100, 1}, {3, 3}};
   for (const auto& c : cases) {
-    State().p1SuitId = 0;
-    State().p2SuitId = c.p2Last;
+    State().sides[0].suitId = 0;
+    State().sides[1].suitId = c.p2Last;
     MakeSetup();
     Frames(1);
     EXPECT_EQ(setup->p1DefaultSuit, 0) << c.p2Last;
     EXPECT_EQ(setup->p2DefaultSuit, c.p2Start) << c.p2Last;
     setup->Commit();
-    EXPECT_EQ(State().p2SuitId, c.p2Start) << c.p2Last;
+    EXPECT_EQ(State().sides[1].suitId, c.p2Start) << c.p2Last;
     eng::Destroy(&setup->gameObject());
     Frames(1);
   }
@@ -107,8 +107,8 @@ TEST_F(QuickMatchTest, VersusIsTitledSoShowsNoRewardAndPaysNothing) {
   eng::Text* title = Create("Title")->AddComponent<eng::Text>();
   title->text = "Quick Match";
   eng::GameObject* reward = Create("Reward");
-  State().p1Controller = ControllerKind::p1NinjaController;
-  State().p2Controller = ControllerKind::p2NinjaController;
+  State().sides[0].controller = ControllerKind::p1NinjaController;
+  State().sides[1].controller = ControllerKind::p2NinjaController;
   MakeSetup()->title = title;
   setup->rewardParts = {reward};
   auto* go = AddConfigured<P1GoButton>(Create("Go"), [](P1GoButton& b) { b.sceneNames = {"Hills"}; });
@@ -122,25 +122,25 @@ TEST_F(QuickMatchTest, VersusIsTitledSoShowsNoRewardAndPaysNothing) {
 }
 
 TEST_F(QuickMatchTest, NoPreferenceKeepsTheControllersAndRandomWeaponsAreSettled) {
-  State().p1Controller = ControllerKind::basicAIController;
-  State().p2Controller = ControllerKind::p2NinjaController;
+  State().sides[0].controller = ControllerKind::basicAIController;
+  State().sides[1].controller = ControllerKind::p2NinjaController;
   MakeSetup()->p2Controller = SelectMenuControl::ControllerType::aiAdvanced;
   setup->p2AIReactionTime = 0.3f;
   setup->p1DefaultWeapon = SelectMenuControl::RANDOM_OWNED;
   setup->p2DefaultWeapon = SelectMenuControl::RANDOM_NOT_LEGENDARY;
   setup->Commit();
-  EXPECT_EQ(State().p1Controller, ControllerKind::basicAIController);
-  EXPECT_EQ(State().p2Controller, ControllerKind::advancedAIController);
-  EXPECT_FLOAT_EQ(State().p2AIReactionTime, 0.3f);
-  EXPECT_EQ(State().p1WeaponId, 0) << "the only owned weapon";
+  EXPECT_EQ(State().sides[0].controller, ControllerKind::basicAIController);
+  EXPECT_EQ(State().sides[1].controller, ControllerKind::advancedAIController);
+  EXPECT_FLOAT_EQ(State().sides[1].aiReactionTime, 0.3f);
+  EXPECT_EQ(State().sides[0].weaponId, 0) << "the only owned weapon";
   EXPECT_EQ(setup->p1DefaultWeapon, 0) << "the draw is kept in the record";
-  EXPECT_LE(State().p2WeaponId, 2) << "up to epic: never the boss weapon";
+  EXPECT_LE(State().sides[1].weaponId, 2) << "up to epic: never the boss weapon";
 }
 
 TEST_F(QuickMatchTest, TheDifficultyBandFollowsTheHealthRatio) {
   eng::Text* word = Create("Word")->AddComponent<eng::Text>();
   MakeSetup()->difficultyText = word;
-  State().p1Health = 100;
+  State().sides[0].health = 100;
   const struct {
     float health;
     const char* word;

@@ -36,8 +36,8 @@ constexpr int SHADOW_TWINS = 20;  // shadow ninjas
 class PerkTest : public test::DuelFixture {
  protected:
   void Fight(int p1Weapon, int p2Weapon = KATANA) {
-    State().p1WeaponId = p1Weapon;
-    State().p2WeaponId = p2Weapon;
+    State().sides[0].weaponId = p1Weapon;
+    State().sides[1].weaponId = p2Weapon;
     StartFight();
     SkipCountdown();
   }

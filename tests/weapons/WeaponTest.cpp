@@ -112,8 +112,8 @@ TEST_F(WeaponTest, AShadowsBladeHitsOnlyItsTargetAndPassesThroughEveryoneElse) {
 }
 
 TEST_F(WeaponTest, AttackPercentagesScaleTheDamage) {
-  State().p1AttackPercentage = 1;
-  State().p2AttackPercentage = 0.6f;
+  State().sides[0].damageFactor = 1;
+  State().sides[1].damageFactor = 0.6f;
   StartFight();
   SkipCountdown();
   float byP1 = Strike(P1(), P2());
