@@ -174,9 +174,9 @@ TEST_F(ReplayTest, AReplayOrScriptThatIsNoRegularFileOrTooLargeIsRefused) {
                                              {"--input-script", std::string("/dev/zero"), "not a regular file"},
                                              {"--input-script", huge, "larger than 16777216 bytes"}}) {
     SCOPED_TRACE(std::string(option) + " " + file);
-    // Bounded, so that a game that does read them ends: it blocks on the FIFO, or reads without end.
-    auto r = test::RunBinary("/bin/sh", "-c \"ulimit -v 4000000; exec timeout 20 '" TILTBLADE_BINARY "' --headless " +
-                                            std::string(option) + " '" + file + "'\"");
+    // Timed, so that a game that does wait on the FIFO ends.
+    auto r = test::RunBinary("/usr/bin/timeout",
+                             "20 '" TILTBLADE_BINARY "' --headless " + std::string(option) + " '" + file + "'");
     EXPECT_EQ(r.exitCode, 3) << r.output;
     EXPECT_NE(r.output.find(reason), std::string::npos) << r.output;
   }
