@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 
-struct GameState;
+class GameState;
 
 /// The game-over line of two people playing together: each one's wins since they sat down
 /// (the count starts again at Home). Empty for a fight against the computer.

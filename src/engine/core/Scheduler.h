@@ -29,7 +29,6 @@ class Scheduler {
     bool cancelled = false;
   };
   std::vector<Task> tasks_;
-  double now_[2] = {0, 0};
 };
 
 }  // namespace eng
