@@ -16,6 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/internal/SpriteMetrics.h"
+#include "engine/runtime/FrameGate.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -204,13 +205,32 @@ void Engine::StepPhysics() {
   if (steps == MAX_PHYSICS_STEPS_PER_FRAME) physicsAccumulator_ = 0;
 }
 
+void Engine::SeparateWindowInput(bool separate) {
+  if (options_.playingReplay) return;  // a replay's window input is separate already
+  if (separate && !windowInput_) windowInput_ = std::make_unique<Input>();
+  if (!separate) windowInput_.reset();
+}
+
+void Engine::PumpWindow() {
+  if (renderer_ && !renderer_->PumpEvents(WindowInput())) quitRequested_ = true;
+  if (renderer_) FollowWindow();
+}
+
 // The one place that fixes the order of a frame.
 void Engine::Frame() {
+  // A gate hears the window first, so a held frame still serves it.
+  const bool gated = gate_ != nullptr;
+  if (gated) {
+    PumpWindow();
+    if (!gate_->Admit()) {
+      if (windowInput_) windowInput_->EndFrame();
+      return;
+    }
+  }
   AdvanceClocks();
-  if (renderer_ && !renderer_->PumpEvents(windowInput_ ? *windowInput_ : *input_)) quitRequested_ = true;
-  if (renderer_) FollowWindow();
+  if (!gated) PumpWindow();
   if (input_->FocusLostThisFrame()) focusLost.Emit();
-  if (windowInput_ && windowInput_->Pressed("Escape")) quitRequested_ = true;
+  if (options_.playingReplay && windowInput_->Pressed("Escape")) quitRequested_ = true;
   if (recorder_) recorder_->FrameRan(time_.unscaledDeltaTime);
   prefs_->ReportProblems();
   scene_->RunStarts();
@@ -245,9 +265,11 @@ void Engine::FollowWindow() {
 void Engine::LoadPendingScene() {
   if (!pendingScene_) return;
   std::string name = *pendingScene_;
+  std::optional<uint64_t> seed = pendingSeed_;
   pendingScene_.reset();
+  pendingSeed_.reset();
   try {
-    LoadSceneNow(name);
+    LoadSceneNow(name, seed);
   } catch (const DataError& e) {
     fatalDataError_ = e.Message();
     LogError(e.Message());

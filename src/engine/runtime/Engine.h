@@ -27,6 +27,7 @@ class Renderer;
 class ReplayRecorder;
 class UiSystem;
 class AdService;
+class FrameGate;
 
 /// The running engine: owns the scene, the services and the frame loop.
 /// One at a time; game code reaches it through Engine::Current() and the static facades.
@@ -65,8 +66,11 @@ class Engine {
   /// Start, the physics world is new, and the random generator is seeded with `seed` (a
   /// replay's or a simulated match's) or, when replays are recorded, with the take's own.
   void LoadSceneNow(const std::string& name, std::optional<uint64_t> seed = std::nullopt);
-  /// Loads a scene at the end of the current frame.
-  void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
+  /// Loads a scene at the end of the current frame, seeded as LoadSceneNow says.
+  void RequestSceneLoad(const std::string& name, std::optional<uint64_t> seed = std::nullopt) {
+    pendingScene_ = name;
+    pendingSeed_ = seed;
+  }
   const std::string& ActiveSceneName() const { return activeScene_; }
   /// A scene replaced the last one: sent after the old objects are gone, before the new ones wake.
   Signal<> sceneLoaded;
@@ -78,6 +82,13 @@ class Engine {
   void Frame();
   /// The next frame lasts this many unscaled seconds, whatever the clock says (replays).
   void SetNextFrameTime(float seconds) { nextFrameTime_ = seconds; }
+  /// Asked before every frame whether it runs; null for none. The gate outlives its setting.
+  void SetFrameGate(FrameGate* gate) { gate_ = gate; }
+  /// While on, the window's input goes to WindowInput() and the scene hears only what is fed
+  /// into input() (online fights, where both peers must hear the same).
+  void SeparateWindowInput(bool separate);
+  /// What the window says: input() unless the two are separate.
+  Input& WindowInput() { return windowInput_ ? *windowInput_ : *input_; }
   /// Frames until the count is reached or a quit is asked for.
   void RunFrames(int64_t count);
   /// The windowed loop: frames until the window closes or Quit.
@@ -100,6 +111,7 @@ class Engine {
   /// Makes the services reachable from the layers below through Service<T>.
   void ProvideServices();
   void StepPhysics();
+  void PumpWindow();
   void DrawFrame();
   void FollowWindow();
   void AdvanceClocks();
@@ -124,6 +136,8 @@ class Engine {
   std::optional<float> nextFrameTime_;
   std::string activeScene_;
   std::optional<std::string> pendingScene_;
+  std::optional<uint64_t> pendingSeed_;
+  FrameGate* gate_ = nullptr;
   std::optional<std::string> fatalDataError_;
   std::optional<DataError> startupError_;
   double physicsAccumulator_ = 0;
