@@ -13,10 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 #include "match/Shaker.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitManager.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(BoxOpener);
 
@@ -29,7 +30,7 @@ constexpr float PI = 3.14159265f;
 constexpr float BURST_TURN_SPEED = 40;  // degrees per second
 
 BoxRarity ChosenBox() {
-  const int kind = eng::Service<GameState>::Get().boxRarity;
+  const int kind = eng::Service<FightSetup>::Get().boxRarity;
   return kind >= 0 && kind < BoxOpener::BOX_KINDS ? static_cast<BoxRarity>(kind) : BoxRarity::none;
 }
 
@@ -273,6 +274,6 @@ void BoxOpener::Update() {
 }
 
 void BoxOpener::Back() {
-  eng::Service<GameState>::Get().boxRarity = static_cast<int>(BoxRarity::none);
+  eng::Service<FightSetup>::Get().boxRarity = static_cast<int>(BoxRarity::none);
   eng::LoadScene(lastSceneName);
 }

@@ -5,7 +5,8 @@
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(BoxTile);
 
@@ -26,8 +27,7 @@ void BoxTile::Start() {
 }
 
 void BoxTile::ButtonPress() {
-  GameState& state = eng::Service<GameState>::Get();
-  if (rarity == BoxOpener::BoxRarity::none || cost > static_cast<float>(state.gold)) return;
-  state.boxRarity = static_cast<int>(rarity);
+  if (rarity == BoxOpener::BoxRarity::none || cost > static_cast<float>(eng::Service<Wallet>::Get().gold)) return;
+  eng::Service<FightSetup>::Get().boxRarity = static_cast<int>(rarity);
   eng::LoadScene(BoxOpenerName);
 }
