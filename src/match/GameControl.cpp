@@ -23,9 +23,9 @@
 #include "engine/ui/RectTransform.h"
 #include "fighter/ButtonsData.h"
 #include "fighter/Ninja.h"
+#include "match/BackKey.h"
 #include "match/CameraTracker.h"
 #include "match/ComboText.h"
-#include "match/BackKey.h"
 #include "match/Countdown.h"
 #include "match/FightSetup.h"
 #include "match/HealthBar.h"
@@ -82,8 +82,7 @@ void GameControl::Start() {
   if (crateSpawner) wiring.ListenTo(*crateSpawner);
   SilenceMusicIfOff();
   // Every fight is recorded, with the set-up it was given, to be watched again.
-  if (auto* recorder = eng::Engine::Current().recorder())
-    recorder->Keep(RecordedSetup());
+  if (auto* recorder = eng::Engine::Current().recorder()) recorder->Keep(RecordedSetup());
   // A player who switches to another program finds the fight paused on return.
   eng::Engine::Current().focusLost.Connect(*this, [this] {
     if (!end.Over() && !(timeController && timeController->GamePaused())) PauseGame();
