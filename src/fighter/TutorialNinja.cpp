@@ -59,7 +59,7 @@ void TutorialNinja::PlaceFinger() {
 void TutorialNinja::StartAir() {
   ShowFinger(fingerLInst, fingerL, true);
   ShowFinger(fingerRInst, fingerR, false);
-  if (rb2d) rb2d->SetKinematic(true);
+  if (rb2d) rb2d->Freeze();  // kinematic and still: a body that keeps its speed would drift down
   eng::Transform& transform = gameObject().transform();
   transform.SetPosition({airPosition.x, airPosition.y, 0});
   // z stays 1: a flat scale would leave the object without a depth axis to invert.
@@ -100,6 +100,12 @@ void TutorialNinja::EndHurt() {
   BeginInvincible();
   eng::Collider2D::SetAllEnabled(gameObject(), true);
   if (weaponDataScript) weaponDataScript->EnableWeapons();
+}
+
+// Hanging in the air the dummy is in reach of falling crates but not of a player who has not
+// learnt to jump yet: a heal there would undo the blows that brought it up.
+void TutorialNinja::AddHealth(float addedHealth) {
+  if (!inAir) Ninja::AddHealth(addedHealth);
 }
 
 void TutorialNinja::Die() {

@@ -33,6 +33,7 @@ class TutorialNinja : public Ninja {
   void Start() override;
   void Update() override;
   void Flip() override;
+  void AddHealth(float addedHealth) override;
   void Reflect(eng::Fields& f) override;
 
  protected:

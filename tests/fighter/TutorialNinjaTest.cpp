@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Objects.h"
 #include "engine/core/Services.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
@@ -67,7 +68,6 @@ TEST_F(TutorialNinjaTest, TheFingerPointsAtTheButtonThatTurnsTowardsTheDummy) {
 }
 
 TEST_F(TutorialNinjaTest, BelowItsAirHealthItHangsHighAndLargeOverThePlayersWeapon) {
-  dummy->airHealth = 25;  // the shipped dummy takes to the air later; the rule is the same
   dummy->SetHealth(30);
   Hit(10);
   EXPECT_TRUE(dummy->InAir());
@@ -87,7 +87,6 @@ TEST_F(TutorialNinjaTest, BelowItsAirHealthItHangsHighAndLargeOverThePlayersWeap
 }
 
 TEST_F(TutorialNinjaTest, AHitInTheAirEndsInInvincibilityWithoutAHurtJump) {
-  dummy->airHealth = 25;  // room in the air for a blow that leaves it alive
   dummy->SetHealth(dummy->airHealth - 1);
   Frames(1);
   ASSERT_TRUE(dummy->InAir());
@@ -98,6 +97,19 @@ TEST_F(TutorialNinjaTest, AHitInTheAirEndsInInvincibilityWithoutAHurtJump) {
   EXPECT_NEAR(dummy->gameObject().transform().Position().y, 12, 0.05f) << "still hanging";
   EXPECT_TRUE(dummy->rb2d->IsKinematic());
   EXPECT_TRUE(dummy->InAir());
+}
+
+TEST_F(TutorialNinjaTest, TheHangingDummyStaysPutAndAFallingHealthCrateHealsItNot) {
+  dummy->SetHealth(20);
+  Frames(2);  // up, then over the player's weapon
+  ASSERT_TRUE(dummy->InAir());
+  const eng::Vec3 at = dummy->gameObject().transform().Position();
+  eng::GameObject* crate = eng::Instantiate(eng::LoadTemplate("crates/health"), {at.x, at.y + 6, 0});
+  eng::Ref<eng::GameObject> watched = crate;
+  for (int frame = 0; frame < 60 * 4 && watched; ++frame) Frames(1);
+  EXPECT_FALSE(watched) << "the crate met the dummy";
+  EXPECT_EQ(dummy->Health(), 20);
+  EXPECT_NEAR(dummy->gameObject().transform().Position().y, 12, 0.05f) << "still hanging where it rose to";
 }
 
 TEST_F(TutorialNinjaTest, TheKillingBlowLetsItFall) {
