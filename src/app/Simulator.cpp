@@ -286,14 +286,11 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
     simulator.SetUpGameState();
     booted = std::chrono::steady_clock::now();
     processorAtBoot = ProcessorSeconds();
-    // A process's first match plays a little differently from its later ones (something the
-    // first fight leaves set up), so the workers fork after it, as processes past their first.
-    report(0, play(0));
     if (jobs <= 1) {
-      for (int64_t i = 1; i < cl.simulate; ++i) report(i, play(i));
+      for (int64_t i = 0; i < cl.simulate; ++i) report(i, play(i));
     } else {
       out.flush();  // a worker's copy of the buffer must not come out a second time
-      if (auto failure = MatchWorkers::Run(jobs, 1, cl.simulate, play, report)) {
+      if (auto failure = MatchWorkers::Run(jobs, cl.simulate, play, report)) {
         eng::LogError(failure->message);
         return failure->badData ? ExitCode::data : ExitCode::failed;
       }

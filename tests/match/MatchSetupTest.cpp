@@ -190,7 +190,7 @@ TEST_F(MatchSetupTest, AReplacementFighterStartsOnceAndIsLinkedLikeTheFirst) {
   StartFight();
   SkipCountdown();
   Ninja& fallen = P2();
-  std::size_t blade1Listeners = Rig(P1()).weaponScripts.front()->hit.ListenerCount();
+  std::size_t p1HitListeners = P1().landedHit.ListenerCount();
   eng::GameObject* body = eng::Instantiate(State().GetP2Ninja(), eng::Vec3(5, 5, 0), 0);
   ASSERT_NE(body, nullptr);
   Ninja& newcomer = *body->GetComponent<Ninja>();
@@ -202,7 +202,7 @@ TEST_F(MatchSetupTest, AReplacementFighterStartsOnceAndIsLinkedLikeTheFirst) {
   Frames(2);  // a second Start would give the newcomer its full health back
   EXPECT_NEAR(newcomer.Health(), newcomer.startingHealth - 40, 1e-4);
   EXPECT_LT(Match().sides[1].health->Percentage(), 1) << "the player 2 bar follows the newcomer";
-  EXPECT_EQ(Rig(P1()).weaponScripts.front()->hit.ListenerCount(), blade1Listeners);
+  EXPECT_EQ(P1().landedHit.ListenerCount(), p1HitListeners);
 }
 
 }  // namespace
