@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "match/FightSetup.h"
 #include "match/Shaker.h"
+#include "menus/TopBar.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitManager.h"
 #include "progression/Wallet.h"
@@ -53,6 +54,7 @@ void BoxOpener::Reflect(eng::Fields& f) {
   f("boxImage", boxImage);
   f("cardImage", cardImage);
   f("cardText", cardText);
+  f("topBar", topBar);
   f("boxShaker", boxShaker);
   f("nameText", nameText);
   f("rarityText", rarityText);
@@ -180,8 +182,11 @@ void BoxOpener::Save(BoxRarity kind) {
       newLevel = weaponSave.level;
     }
   }
-  eng::Service<Wallet>::Get().gold -= costs[Index(kind)];
+  Wallet& wallet = eng::Service<Wallet>::Get();
+  const int goldBefore = wallet.gold;
+  wallet.gold -= costs[Index(kind)];
   save->Save();
+  if (topBar) topBar->Animate(goldBefore, wallet.silver);
 }
 
 void BoxOpener::ChangeGraphics(BoxRarity kind) {

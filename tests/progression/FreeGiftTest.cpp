@@ -99,8 +99,11 @@ TEST_F(FreeGiftTest, TheLabelCountsDownToOpen) {
 }
 
 TEST_F(FreeGiftTest, AFreshInstallOpensAGiftOf50GoldAnd50Silver) {
-  AddGift();
+  eng::GameObject* badge = Create("Badge");
+  badge->AddComponent<FreeGiftNotification>();
+  AddGift()->badge = badge;
   ASSERT_TRUE(LabelReads("Open")) << label->text;
+  EXPECT_NE(eng::Find("Badge"), nullptr) << "the gift is ready";
   eng::FindObjectOfType<TimedReward>()->Open();
   EXPECT_EQ(label->text, "...");
   ASSERT_TRUE(FramesUntil([&] { return Dialogue() != nullptr; }));
@@ -114,6 +117,7 @@ TEST_F(FreeGiftTest, AFreshInstallOpensAGiftOf50GoldAnd50Silver) {
   EXPECT_EQ(SaveGame::ReadTicks(SaveGame::REWARD_TIME_KEY), NETWORK_NOW);
   Frames(1);
   EXPECT_EQ(label->text.substr(0, 5), "5:59:") << "the next gift counts down from this one";
+  EXPECT_EQ(eng::Find("Badge"), nullptr) << "the badge goes with the opened gift";
 }
 
 TEST_F(FreeGiftTest, TheDeviceClockAheadShowsTheBadgeButTheNetworkTimeRefusesTheGift) {
@@ -176,8 +180,7 @@ TEST_F(FreeGiftTest, WithoutANetworkTheGiftSaysSo) {
   auto* settings = eng::FindObjectOfType<TimeServerSettings>();
   settings->host = "no-such-time-server.invalid";
   auto* gift = AddGift();
-  Frames(3);
-  EXPECT_EQ(label->text, "-") << "no start time: no countdown";
+  EXPECT_TRUE(LabelReads("Offline")) << "no start time: no countdown, but " << label->text;
   gift->Open();
   ASSERT_TRUE(FramesUntil([&] { return FailureMessage().has_value(); }));
   EXPECT_EQ(*FailureMessage(), gift->noNetworkStr);
