@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "fighter/ButtonsData.h"
 #include "fighter/MovementButton.h"
+#include "fighter/P1NinjaController.h"
 #include "fighter/WeaponRig.h"
 
 TB_REGISTER_COMPONENT(TutorialNinja);
@@ -35,8 +36,20 @@ void TutorialNinja::Update() {
     else PlaceFinger();
   } else if (Health() > 0) {
     TrackOtherWeapon();
+    Say(PlayersLesson().jump);
   }
   Ninja::Update();
+}
+
+// Someone who has not pressed anything yet is taken to be at the keyboard.
+TutorialNinja::Lesson TutorialNinja::PlayersLesson() const {
+  auto* player = otherNinja ? otherNinja->GetComponent<P1NinjaController>() : nullptr;
+  switch (player ? player->LastDevice() : InputDevice::touch) {
+    case InputDevice::keyboard: return {keysLeftText, keysRightText, keysJumpText};
+    case InputDevice::pad: return {padLeftText, padRightText, padJumpText};
+    case InputDevice::touch: break;
+  }
+  return {leftText, rightText, jumpText};
 }
 
 // The player standing to the dummy's right must turn left to face it.
@@ -47,12 +60,12 @@ void TutorialNinja::PlaceFinger() {
     ShowFinger(fingerLInst, fingerL, true);
     if (fingerRInst) eng::Destroy(fingerRInst.Get());
     fingerRInst = nullptr;
-    Say(leftText);
+    Say(PlayersLesson().left);
   } else {
     ShowFinger(fingerRInst, fingerR, false);
     if (fingerLInst) eng::Destroy(fingerLInst.Get());
     fingerLInst = nullptr;
-    Say(rightText);
+    Say(PlayersLesson().right);
   }
 }
 
@@ -64,7 +77,7 @@ void TutorialNinja::StartAir() {
   transform.SetPosition({airPosition.x, airPosition.y, 0});
   // z stays 1: a flat scale would leave the object without a depth axis to invert.
   transform.SetLocalScale({airScale, airScale, 1});
-  Say(jumpText);
+  Say(PlayersLesson().jump);
   inAir = true;
 }
 
@@ -125,6 +138,12 @@ void TutorialNinja::Reflect(eng::Fields& f) {
   f("leftText", leftText);
   f("rightText", rightText);
   f("jumpText", jumpText);
+  f("keysLeftText", keysLeftText);
+  f("keysRightText", keysRightText);
+  f("keysJumpText", keysJumpText);
+  f("padLeftText", padLeftText);
+  f("padRightText", padRightText);
+  f("padJumpText", padJumpText);
   f.State("fingerLInst", fingerLInst);
   f.State("fingerRInst", fingerRInst);
   f.State("tutorialTextInst", tutorialTextInst);
