@@ -123,7 +123,8 @@ class Ninja : public eng::Component {
 
   void TakeDamage(float damage);
   void Stun(float time);
-  void AddHealth(float addedHealth);
+  /// Heals up to startingHealth.
+  virtual void AddHealth(float addedHealth);
   bool AddDamageMultiplier(const DamageMultiplier& dm);
   void RemoveDamageMultiplier(char16_t id);
   bool AddDefenceMultiplier(const DefenceMultiplier& dm);
