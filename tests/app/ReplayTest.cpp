@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "BinaryRun.h"
+#include "engine/prefs/Prefs.h"
 
 namespace {
 
@@ -44,6 +45,24 @@ Json FightOutcome(const Json& dump) {
   };
   for (const Json& object : dump["objects"]) visit(object, "");
   return out;
+}
+
+/// What the game-over screen shows of a fight: the rewards it names and the balances after them.
+Json GameOverRecord(const Json& dump) {
+  Json out = {{"scene", dump["scene"]}};
+  for (const Json& object : dump["objects"])
+    for (const Json& component : object["components"]) {
+      const Json& fields = component["fields"];
+      if (component["type"] == "FightResult")
+        for (const char* key : {"won", "gold", "silver", "weapon"}) out["reward"][key] = fields["gameOverPackage"][key];
+      if (component["type"] == "Wallet") out["balance"] = {fields["gold"], fields["silver"]};
+    }
+  return out;
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 /// Player 1's keys in a fight that starts at frame `from`: walks, jumps and swings.
@@ -89,8 +108,8 @@ class ReplayTest : public ::testing::Test {
   /// is decided within the frames (and the game-over screen not yet shown).
   void RecordFight() {
     Record(FightKeys(240), 900,
-           "--scene Hills --set GameState.p2Controller=AdvancedAIController --set GameState.p1Health=10"
-           " --set GameState.p2Health=10");
+           "--scene Hills --set FightSetup.p2Controller=AdvancedAIController --set FightSetup.p1Health=10"
+           " --set FightSetup.p2Health=10");
   }
   std::vector<std::filesystem::path> Replays() const {
     std::vector<std::filesystem::path> files;
@@ -98,10 +117,10 @@ class ReplayTest : public ::testing::Test {
     std::sort(files.begin(), files.end());
     return files;
   }
-  /// The newest replay, played headless: its last frame.
+  /// The newest replay, played headless on the test's saves folder: its last frame.
   Json Replayed() {
-    auto r = test::RunGame("--replay '" + Replays().back().string() + "' --headless --dump '" +
-                           (folder / "replayed.json").string() + "'");
+    auto r = test::RunGame("--replay '" + Replays().back().string() + "' --headless --data-dir '" + folder.string() +
+                           "' --dump '" + (folder / "replayed.json").string() + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return ReadJson(folder / "replayed.json");
   }
@@ -124,16 +143,35 @@ TEST_F(ReplayTest, AReplayedFightEndsAsTheRecordedOne) {
   EXPECT_EQ(replayed["scene"], "Hills");
 }
 
+// A won campaign fight (level 1 against a dummy that two jumps finish) pays 15 gold and 70
+// silver; its replay ends on the game-over screen with the same rewards and balances, and the
+// save the replay ran on is left as the fight left it.
+TEST_F(ReplayTest, AWonFightsReplayShowsItsRewardsAndPaysNothingIntoTheSave) {
+  std::string script = "20 click Campaign\n50 click 1\n90 click Skip\n120 click Go!\n";
+  for (int frame = 400; frame <= 1400; frame += 100)
+    script += std::to_string(frame) + " A down\n" + std::to_string(frame) + " D down\n" + std::to_string(frame + 40) +
+              " A up\n" + std::to_string(frame + 40) + " D up\n";
+  Record(script, 1850,
+         R"(--set 'LevelManager.levels=[{"id": 1, "enemyHealth": 1, "enemySuitID": 100, "controllerType": "none"}]')");
+  const Json shown = GameOverRecord(ReadJson(folder / "original.json"));
+  ASSERT_EQ(shown["scene"], "GameOver");
+  ASSERT_EQ(shown["reward"], Json({{"won", true}, {"gold", 15}, {"silver", 70}, {"weapon", -1}}));
+  const std::string save = FileText(folder / eng::Prefs::FILE_NAME);
+  ASSERT_FALSE(save.empty());
+  EXPECT_EQ(GameOverRecord(Replayed()), shown);
+  EXPECT_EQ(FileText(folder / eng::Prefs::FILE_NAME), save) << "the replay paid into the save";
+}
+
 // However the fight was reached and whatever happened in it, its replay ends on the same frame:
 // through the menus from Home (the boot scene's objects start there, drawing random numbers),
 // after a Restart from the pause menu (the physics world lived through the first fight), and
 // with the window's focus lost and the pause it brings ended with Escape.
 TEST_F(ReplayTest, AFightReachedAnyWayReplaysToItsLastFrame) {
   // Much health: every fight is still on when the frames run out.
-  const std::string hills = "--scene Hills --set GameState.p1Health=1000 --set GameState.p2Health=1000 ";
+  const std::string hills = "--scene Hills --set FightSetup.p1Health=1000 --set FightSetup.p2Health=1000 ";
   const std::string computers =
-      hills + "--set GameState.p1Controller=AdvancedAIController --set GameState.p2Controller=BasicAIController";
-  const std::string againstComputer = hills + "--set GameState.p2Controller=AdvancedAIController";
+      hills + "--set FightSetup.p1Controller=AdvancedAIController --set FightSetup.p2Controller=BasicAIController";
+  const std::string againstComputer = hills + "--set FightSetup.p2Controller=AdvancedAIController";
   struct Route {
     std::string name;
     std::string script;
