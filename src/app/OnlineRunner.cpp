@@ -12,8 +12,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UiSystem.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 #include "online/OnlineSession.h"
+#include "progression/Wallet.h"
 
 namespace {
 
@@ -26,9 +27,11 @@ std::optional<OnlineSession::Settings> SettingsFor(eng::Engine& engine, const Co
   settings.role = cl.hostPort ? OnlineSession::Role::host : OnlineSession::Role::joiner;
   settings.port = cl.hostPort ? *cl.hostPort : *cl.joinPort;
   settings.host = cl.joinHost;
-  const GameState& state = eng::Service<GameState>::Get();
-  settings.pick = {static_cast<std::int16_t>(state.equippedWeaponID), static_cast<std::int16_t>(state.equippedSuitID)};
-  settings.health = {state.sides[0].health, state.sides[1].health};
+  const Wallet& wallet = eng::Service<Wallet>::Get();
+  settings.pick = {static_cast<std::int16_t>(wallet.equippedWeaponID),
+                   static_cast<std::int16_t>(wallet.equippedSuitID)};
+  const FightSetup& setup = eng::Service<FightSetup>::Get();
+  settings.health = {setup.sides[0].health, setup.sides[1].health};
   settings.contentVersion = eng::Replay::ContentVersion(engine.content(), TILTBLADE_VERSION);
   settings.seed = cl.seed;
   settings.nudgeFrame = cl.onlineNudge;

@@ -13,8 +13,9 @@
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
+#include "match/FightResult.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
 #include "online/FightState.h"
 #include "progression/SuitManager.h"
 #include "progression/WeaponManager.h"
@@ -297,7 +298,7 @@ void OnlineSession::Handle(const online::Start& start) {
 void OnlineSession::LoadFight(const online::Start& start) {
   start_ = start;
   rematchAsked_ = peerRematch_ = false;
-  GameState& state = eng::Service<GameState>::Get();
+  FightSetup& state = eng::Service<FightSetup>::Get();
   for (int side = 0; side < 2; ++side) {
     SideSetup setup;
     setup.weaponId = start.picks[side].weapon;
@@ -307,8 +308,9 @@ void OnlineSession::LoadFight(const online::Start& start) {
     state.sides[side] = setup;
   }
   state.activeLevel = 0;
-  state.gameOverPackage = GameOverPackage{};
-  state.gameOverPackage.weapon = -1;  // an online win grants nothing but the session score
+  GameOverPackage& package = eng::Service<FightResult>::Get().gameOverPackage;
+  package = GameOverPackage{};
+  package.weapon = -1;  // an online win grants nothing but the session score
   phase_ = Phase::starting;
   eng::Engine::Current().RequestSceneLoad(FightScenes()[start.arena], start.seed);
 }

@@ -10,7 +10,7 @@ namespace {
 using Json = nlohmann::json;
 
 // Little health, so that the scripted fight is decided within seconds.
-const std::string HOST_SET_UP = "--seed 5 --set GameState.p1Health=10 --set GameState.p2Health=10";
+const std::string HOST_SET_UP = "--seed 5 --set FightSetup.p1Health=10 --set FightSetup.p2Health=10";
 
 Json ReadJson(const std::filesystem::path& file) {
   std::ifstream in(file);
