@@ -14,8 +14,8 @@
 #include "match/ComboCounter.h"
 #include "match/ComboText.h"
 #include "match/Countdown.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
 #include "match/HealthBar.h"
 #include "match/PlayerLabel.h"
 #include "match/Shaker.h"
@@ -37,7 +37,7 @@ void MatchWiring::LinkObjects() {
   ShowSide(P1);
   ShowSide(P2);
   if (match_.crateSpawner) match_.crateSpawner->ninjas = {match_.sides[P1].fighter, match_.sides[P2].fighter};
-  const GameState& state = eng::Service<GameState>::Get();
+  const FightSetup& state = eng::Service<FightSetup>::Get();
   match_.Fighter(P1)->AddDamageMultiplier(DamageMultiplier(state.sides[0].damageFactor, match_.DAMAGE_MULTIPLIER_ID));
   match_.Fighter(P2)->AddDamageMultiplier(DamageMultiplier(state.sides[1].damageFactor, match_.DAMAGE_MULTIPLIER_ID));
 }
@@ -70,7 +70,7 @@ void MatchWiring::ShowSide(int side) {
 }
 
 eng::Color MatchWiring::SuitColour(int side) const {
-  const GameState& state = eng::Service<GameState>::Get();
+  const FightSetup& state = eng::Service<FightSetup>::Get();
   const SuitManager::SuitInfo* suit =
       eng::Service<SuitManager>::Get().GetSuit(side == P1 ? state.sides[0].suitId : state.sides[1].suitId);
   return suit ? suit->colour : eng::Color{1, 1, 1, 1};

@@ -13,11 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 #include "match/Shaker.h"
 #include "menus/TopBar.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitManager.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(BoxOpener);
 
@@ -30,7 +31,7 @@ constexpr float PI = 3.14159265f;
 constexpr float BURST_TURN_SPEED = 40;  // degrees per second
 
 BoxRarity ChosenBox() {
-  const int kind = eng::Service<GameState>::Get().boxRarity;
+  const int kind = eng::Service<FightSetup>::Get().boxRarity;
   return kind >= 0 && kind < BoxOpener::BOX_KINDS ? static_cast<BoxRarity>(kind) : BoxRarity::none;
 }
 
@@ -278,6 +279,6 @@ void BoxOpener::Update() {
 }
 
 void BoxOpener::Back() {
-  eng::Service<GameState>::Get().boxRarity = static_cast<int>(BoxRarity::none);
+  eng::Service<FightSetup>::Get().boxRarity = static_cast<int>(BoxRarity::none);
   eng::LoadScene(lastSceneName);
 }

@@ -6,8 +6,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 #include "menus/Refusal.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(BoxTile);
 
@@ -31,12 +32,11 @@ void BoxTile::Start() {
 }
 
 void BoxTile::ButtonPress() {
-  GameState& state = eng::Service<GameState>::Get();
   if (rarity == BoxOpener::BoxRarity::none) return;
-  if (cost > static_cast<float>(state.gold)) {
+  if (cost > static_cast<float>(eng::Service<Wallet>::Get().gold)) {
     if (refusal) refusal->Refuse(notEnoughString, price.Get());
     return;
   }
-  state.boxRarity = static_cast<int>(rarity);
+  eng::Service<FightSetup>::Get().boxRarity = static_cast<int>(rarity);
   eng::LoadScene(BoxOpenerName);
 }

@@ -8,7 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(LevelSelectButton);
@@ -51,7 +51,7 @@ void LevelSelectButton::Lock() {
 
 void LevelSelectButton::LoadLevel() {
   if (sound) sound->Play();
-  eng::Service<GameState>::Get().activeLevel = levelID;
+  eng::Service<FightSetup>::Get().activeLevel = levelID;
   eng::LoadScene(levelMenu);
 }
 

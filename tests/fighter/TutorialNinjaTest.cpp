@@ -40,7 +40,7 @@ class TutorialNinjaTest : public DuelFixture {
  protected:
   void SetUp() override {
     DuelFixture::SetUp();
-    State().sides[1].suitId = DUMMY_SUIT;
+    NextFight().sides[1].suitId = DUMMY_SUIT;
     StartFight(ControllerKind::p1NinjaController, ControllerKind::emptyController);
     Frames(1);
     dummy = dynamic_cast<TutorialNinja*>(&P2());

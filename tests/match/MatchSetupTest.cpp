@@ -80,8 +80,8 @@ TEST_F(MatchSetupTest, ArrowKeysSteerPlayerOneOnlyWhenNobodyElsePlays) {
 }
 
 TEST_F(MatchSetupTest, ControllersAreMadeByClassNameWithTheirReactionTimes) {
-  State().sides[0].aiReactionTime = 0.2f;
-  State().sides[1].aiReactionTime = 0.4f;
+  NextFight().sides[0].aiReactionTime = 0.2f;
+  NextFight().sides[1].aiReactionTime = 0.4f;
   StartFight(ControllerKind::basicAIController, ControllerKind::advancedAIController);
   auto* first = dynamic_cast<BasicAIController*>(ControllerOf(P1()));
   auto* second = dynamic_cast<AdvancedAIController*>(ControllerOf(P2()));
@@ -93,8 +93,8 @@ TEST_F(MatchSetupTest, ControllersAreMadeByClassNameWithTheirReactionTimes) {
 }
 
 TEST_F(MatchSetupTest, EachFighterIsHingedToItsRigAndKnowsItsOpponent) {
-  State().sides[0].health = 50;
-  State().sides[0].weaponId = 1;
+  NextFight().sides[0].health = 50;
+  NextFight().sides[0].weaponId = 1;
   StartFight();
   Frames(1);
   for (Ninja* fighter : {&P1(), &P2()}) {
@@ -191,7 +191,7 @@ TEST_F(MatchSetupTest, AReplacementFighterStartsOnceAndIsLinkedLikeTheFirst) {
   SkipCountdown();
   Ninja& fallen = P2();
   std::size_t p1HitListeners = P1().landedHit.ListenerCount();
-  eng::GameObject* body = eng::Instantiate(State().GetP2Ninja(), eng::Vec3(5, 5, 0), 0);
+  eng::GameObject* body = eng::Instantiate(NextFight().GetP2Ninja(), eng::Vec3(5, 5, 0), 0);
   ASSERT_NE(body, nullptr);
   Ninja& newcomer = *body->GetComponent<Ninja>();
   Match().ReplaceNinja(fallen, newcomer);

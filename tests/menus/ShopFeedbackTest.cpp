@@ -50,8 +50,8 @@ class ShopFeedbackTest : public ProgressionFixture {
 };
 
 TEST_F(ShopFeedbackTest, TheShopsShowTheBalance) {
-  State().gold = 1234;
-  State().silver = 56;
+  Funds().gold = 1234;
+  Funds().silver = 56;
   for (const char* name : {"BoxMenu", "DailyBattle", "Armory", "Home"}) {
     Open(name);
     EXPECT_EQ(Balance(), "1234 56") << name;
@@ -59,7 +59,7 @@ TEST_F(ShopFeedbackTest, TheShopsShowTheBalance) {
 }
 
 TEST_F(ShopFeedbackTest, ABoxTheGoldDoesNotCoverIsRefusedAloudWithAShakeOfItsPrice) {
-  State().gold = 399;
+  Funds().gold = 399;
   Open("BoxMenu");
   const std::string hint = TextOf("Canvas/Hint");
   eng::RectTransform* price = Rect("Canvas/RareTile/Price");
@@ -68,8 +68,8 @@ TEST_F(ShopFeedbackTest, ABoxTheGoldDoesNotCoverIsRefusedAloudWithAShakeOfItsPri
 
   Click("Rare Box");
   EXPECT_EQ(engine->ActiveSceneName(), "BoxMenu");
-  EXPECT_EQ(State().gold, 399);
-  EXPECT_EQ(State().boxRarity, -1);
+  EXPECT_EQ(Funds().gold, 399);
+  EXPECT_EQ(NextFight().boxRarity, -1);
   EXPECT_EQ(TextOf("Canvas/Hint"), "Not enough gold");
   EXPECT_TRUE(sound->IsPlaying());
   float widest = 0;
@@ -85,12 +85,12 @@ TEST_F(ShopFeedbackTest, ABoxTheGoldDoesNotCoverIsRefusedAloudWithAShakeOfItsPri
 }
 
 TEST_F(ShopFeedbackTest, ABoughtBoxCountsItsPriceOffTheGold) {
-  State().gold = 500;
+  Funds().gold = 500;
   Open("BoxMenu");
   Click("Rare Box");
   Frames(1);
   ASSERT_EQ(engine->ActiveSceneName(), "OpenBox");
-  EXPECT_EQ(State().gold, 100);
+  EXPECT_EQ(Funds().gold, 100);
   Frames(58);  // one second into the count
   const int shown = std::stoi(TextOf("Canvas/TopBar/Gold"));
   EXPECT_GT(shown, 100);
@@ -100,24 +100,24 @@ TEST_F(ShopFeedbackTest, ABoughtBoxCountsItsPriceOffTheGold) {
 }
 
 TEST_F(ShopFeedbackTest, AnUpgradeWithoutEnoughSilverIsRefusedAndABoughtOneCountsDown) {
-  State().silver = 249;
+  Funds().silver = 249;
   Open("Armory");
   ASSERT_NE(eng::Find("Canvas/Side/Upgrade/Coin"), nullptr);
   EXPECT_TRUE(eng::Find("Canvas/Side/Upgrade/Coin")->ActiveSelf()) << "the price shows its currency";
   eng::AudioSource* sound = Listen("Canvas/Side/Refused");
 
   Click("250");
-  EXPECT_EQ(State().silver, 249);
+  EXPECT_EQ(Funds().silver, 249);
   EXPECT_EQ(Save().GetWeaponSave(0).level, 1);
   EXPECT_EQ(TextOf("Canvas/Side/LevelText"), "Not enough silver");
   EXPECT_TRUE(sound->IsPlaying());
   Frames(120);
   EXPECT_EQ(TextOf("Canvas/Side/LevelText"), "Level 1    100% damage");
 
-  State().silver = 1250;
+  Funds().silver = 1250;
   Click("250");
   EXPECT_EQ(Save().GetWeaponSave(0).level, 2);
-  EXPECT_EQ(State().silver, 1000);
+  EXPECT_EQ(Funds().silver, 1000);
   Frames(58);
   const int shown = std::stoi(TextOf("Canvas/TopBar/Silver"));
   EXPECT_GT(shown, 1000);

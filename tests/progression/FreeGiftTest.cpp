@@ -35,8 +35,8 @@ class FreeGiftTest : public ProgressionFixture {
     settings->host = "127.0.0.1";
     settings->port = server.Port();
     server.AnswerTicks(NETWORK_NOW);
-    State().gold = 10;
-    State().silver = 20;
+    Funds().gold = 10;
+    Funds().silver = 20;
     eng::GameObject* canvas = Create("Canvas");
     manager = AddConfigured<RewardManager>(Create("Rewards", canvas), [canvas](RewardManager& m) {
       m.parentTransform = canvas;
@@ -107,8 +107,8 @@ TEST_F(FreeGiftTest, AFreshInstallOpensAGiftOf50GoldAnd50Silver) {
   eng::FindObjectOfType<TimedReward>()->Open();
   EXPECT_EQ(label->text, "...");
   ASSERT_TRUE(FramesUntil([&] { return Dialogue() != nullptr; }));
-  EXPECT_EQ(State().gold, 60);
-  EXPECT_EQ(State().silver, 70);
+  EXPECT_EQ(Funds().gold, 60);
+  EXPECT_EQ(Funds().silver, 70);
   EXPECT_EQ(Dialogue()->goldText->text, "50");
   EXPECT_EQ(Dialogue()->silverText->text, "50");
   EXPECT_EQ(grantedFrom, std::make_pair(10, 20)) << "the top bar counts up from the old balances";
@@ -131,7 +131,7 @@ TEST_F(FreeGiftTest, TheDeviceClockAheadShowsTheBadgeButTheNetworkTimeRefusesThe
   gift->Open();
   ASSERT_TRUE(FramesUntil([&] { return FailureMessage().has_value(); }));
   EXPECT_EQ(*FailureMessage(), gift->notReadyStr);
-  EXPECT_EQ(State().gold, 10);
+  EXPECT_EQ(Funds().gold, 10);
   EXPECT_EQ(Save().lastRewardTime, NETWORK_NOW - HOUR);
   EXPECT_EQ(Dialogue(), nullptr);
 }
@@ -170,7 +170,7 @@ TEST_F(FreeGiftTest, ACheckThatTakesTooLongFailsAndItsLateAnswerWritesNothing) {
   std::this_thread::sleep_for(3s);  // the answer arrives, and nobody listens
   Frames(5);
   EXPECT_EQ(Save().lastRewardTime, 0);
-  EXPECT_EQ(State().gold, 10);
+  EXPECT_EQ(Funds().gold, 10);
   EXPECT_EQ(Dialogue(), nullptr);
   EXPECT_EQ(label->text, "Open");
 }
@@ -184,7 +184,7 @@ TEST_F(FreeGiftTest, WithoutANetworkTheGiftSaysSo) {
   gift->Open();
   ASSERT_TRUE(FramesUntil([&] { return FailureMessage().has_value(); }));
   EXPECT_EQ(*FailureMessage(), gift->noNetworkStr);
-  EXPECT_EQ(State().gold, 10);
+  EXPECT_EQ(Funds().gold, 10);
 }
 
 TEST_F(FreeGiftTest, LeavingTheSceneDuringACheckLeavesTheSaveAlone) {
@@ -197,7 +197,7 @@ TEST_F(FreeGiftTest, LeavingTheSceneDuringACheckLeavesTheSaveAlone) {
   std::this_thread::sleep_for(500ms);
   Frames(5);
   EXPECT_EQ(Save().lastRewardTime, 0);
-  EXPECT_EQ(State().gold, 10);
+  EXPECT_EQ(Funds().gold, 10);
   EXPECT_EQ(Dialogue(), nullptr);
 }
 
@@ -205,8 +205,8 @@ TEST_F(FreeGiftTest, ARefusedGrantShowsThePopupAndChangesNothing) {
   manager->AddMoney(100, 1000, false);
   Frames(1);
   EXPECT_EQ(FailureMessage(), "Nothing was granted.") << "the popup's own text without a reason";
-  EXPECT_EQ(State().gold, 10);
-  EXPECT_EQ(State().silver, 20);
+  EXPECT_EQ(Funds().gold, 10);
+  EXPECT_EQ(Funds().silver, 20);
   EXPECT_FALSE(grantedFrom.has_value());
 }
 

@@ -55,7 +55,7 @@ TEST_F(WeaponTest, AStrikeDealsTheDamageAndShowsItsEffectsAndSlowsTime) {
   EXPECT_NEAR(dealt, Blade(P1()).damage, 1e-4) << "no buffs: the piece's damage";
   EXPECT_EQ(Blade(P1()).lastHitNinja.Get(), &P2());
   EXPECT_TRUE(P2().Frozen());
-  EXPECT_EQ(eng::Time::TimeScale(), State().tc->timeScale);
+  EXPECT_EQ(eng::Time::TimeScale(), NextFight().timeController->timeScale);
   ASSERT_EQ(eng::FindObjectsOfType<CutAnimation>().size(), 1u);
   EXPECT_EQ(eng::FindObjectsOfType<CutAnimation>().front()->transform().Position(), eng::Vec3(1, 2, 0));
   ASSERT_EQ(eng::FindObjectsOfType<Shockwave>().size(), 1u);
@@ -122,8 +122,8 @@ TEST_F(WeaponTest, AShadowsBladeHitsOnlyItsTargetAndPassesThroughEveryoneElse) {
 }
 
 TEST_F(WeaponTest, AttackPercentagesScaleTheDamage) {
-  State().sides[0].damageFactor = 1;
-  State().sides[1].damageFactor = 0.6f;
+  NextFight().sides[0].damageFactor = 1;
+  NextFight().sides[1].damageFactor = 0.6f;
   StartFight();
   SkipCountdown();
   float byP1 = Strike(P1(), P2());
@@ -174,7 +174,7 @@ TEST_F(WeaponTest, EveryKindOfHitGetsTheSameAnswerFromTheMatch) {
     piece->OnCollisionEnter(ContactWith(*piece, P2().gameObject()));
     EXPECT_NEAR(before - P2().Health(), piece->damage, 1e-4) << c.what << ": the first hit's factor is 1";
     eng::Json scene = eng::DumpScene(*engine);
-    EXPECT_FLOAT_EQ(scene["timeScale"].get<float>(), State().tc->timeScale) << c.what;
+    EXPECT_FLOAT_EQ(scene["timeScale"].get<float>(), NextFight().timeController->timeScale) << c.what;
     EXPECT_EQ(FieldsOf(*P1().GetComponent<ComboCounter>())["combo"], 1) << c.what;
     EXPECT_GT(FieldsOf(*Match().cameraShaker)["shakeTimer"].get<float>(), 0) << c.what;
   }
