@@ -104,7 +104,7 @@ TEST_F(LevelManagerTest, EnemyNeverWearsThePlayersSuit) {
     int expected;
   } cases[] = {{0, 0, 1}, {3, 3, 0}, {0, 5, 5}, {1, 1, 0}};
   for (const auto& c : cases) {
-    State().equippedSuitID = c.playerSuit;
+    Funds().equippedSuitID = c.playerSuit;
     EXPECT_EQ(levels->GetSuitID(c.enemySuit), c.expected) << "player " << c.playerSuit << ", enemy " << c.enemySuit;
   }
 }
