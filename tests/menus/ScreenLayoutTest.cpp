@@ -15,8 +15,8 @@
 #include "engine/ui/LayoutAudit.h"
 #include "engine/ui/UiSystem.h"
 #include "fighter/Ninja.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
 
 namespace test {
 namespace {
@@ -57,7 +57,7 @@ class ScreenLayoutTest : public EngineFixture {
     engine->Boot();
     Frames(1);
   }
-  GameState& State() { return eng::Service<GameState>::Get(); }
+  FightSetup& Fight() { return eng::Service<FightSetup>::Get(); }
 
   /// Writes down what is wrong with the frame drawn las
   void Check(const std::string& moment) {
@@ -97,7 +97,7 @@ class ScreenLayoutTest : public EngineFixture {
 
   /// From the briefing of a level: the dialogue skipped, then the figh
   void FightLevel(int level) {
-    State().activeLevel = level;
+    Fight().activeLevel = level;
     engine->LoadSceneNow("LevelMenu");
     Frames(2);
     for (int i = 0; i < 20 && !HasButton("Go!"); ++i) Click("Skip");
@@ -136,7 +136,7 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryWindowShape) {
   for (const WindowShape& shape : SHAPES) {
     Start(shape);
     for (const std::string& name : scenes) {
-      State().activeLevel = 2;  // the briefing and its dialogue need a level
+      Fight().activeLevel = 2;  // the briefing and its dialogue need a level
       engine->LoadSceneNow(name);
       Seconds(0.5f);
       Check(name + ", opened");
