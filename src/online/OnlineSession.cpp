@@ -161,7 +161,6 @@ void OnlineSession::Serve(std::uint32_t waitMs) {
         if (phase_ != Phase::waiting || settings_.role == Role::joiner) Fail("Connection lost");
         break;
     }
-    if (phase_ == Phase::over) return;
   }
   const auto now = Clock::now();
   if (phase_ == Phase::waiting && settings_.role == Role::joiner && now - begun_ > JOIN_TIMEOUT) {

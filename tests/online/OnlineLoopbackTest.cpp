@@ -49,3 +49,67 @@ TEST(OnlineLoopbackTest, BothSidesEndTheFightAlike) {
 }
 
 }  // namespace
+
+// One side's player 1 is pushed: at the next state hash both sides end with "Out of sync", and
+// each writes the fight's replay and a dump of both sides' states into its save folder.
+TEST(OnlineLoopbackTest, AStateThatDiffersEndsBothSidesOutOfSync) {
+  test::OnlinePair pair("desync");
+  auto host = pair.Host(test::OnlineFightKeys(1), HOST_SET_UP + " --online-nudge 100");
+  auto joiner = test::RunGame(pair.JoinArguments(test::OnlineFightKeys(2), ""));
+  auto hosted = host.get();
+  for (const auto* run : {&hosted, &joiner}) {
+    EXPECT_EQ(run->exitCode, 1) << run->output;
+    Json result = test::OnlineResult(*run);
+    ASSERT_EQ(result["reason"], "Out of sync") << run->output;
+    ASSERT_EQ(result["files"].size(), 2u) << "the replay and the dump: " << result.dump();
+    EXPECT_TRUE(std::filesystem::exists(result["files"][0].get<std::string>()));
+    Json dump = ReadJson(result["files"][1].get<std::string>());
+    EXPECT_EQ(dump["frame"], 119) << "the first hash after the push";
+    EXPECT_NE(dump["own"], dump["peer"]);
+    EXPECT_EQ(dump["own"]["frame"], dump["peer"]["frame"]);
+  }
+}
+
+// The joiner is killed in the fight; a third game that tries to join meanwhile is turned away.
+// The host ends with "Connection lost".
+TEST(OnlineLoopbackTest, AKilledPeerIsLostAndAThirdIsTurnedAway) {
+  test::OnlinePair pair("killed");
+  auto host = pair.Host(test::OnlineFightKeys(1), HOST_SET_UP);
+  auto killed = std::async(std::launch::async, [&] {
+    return test::RunBinary("/usr/bin/timeout", "-s KILL 4 '" + std::string(TILTBLADE_BINARY) + "' " +
+                                                   pair.JoinArguments(test::OnlineFightKeys(2), ""));
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  std::filesystem::create_directories(pair.Folder("third"));
+  auto third = test::RunGame("--headless --data-dir '" + pair.Folder("third").string() +
+                             "' --join 127.0.0.1:" + std::to_string(pair.Port()));
+  EXPECT_EQ(third.exitCode, 1) << third.output;
+  EXPECT_EQ(test::OnlineResult(third)["reason"], "The host is full: a match is already under way there")
+      << third.output;
+  killed.get();
+  auto hosted = host.get();
+  EXPECT_EQ(hosted.exitCode, 1) << hosted.output;
+  Json result = test::OnlineResult(hosted);
+  EXPECT_EQ(result["reason"], "Connection lost") << hosted.output;
+}
+
+// A joiner whose content differs from the host's is refused, with both versions named.
+TEST(OnlineLoopbackTest, ADifferentContentVersionIsRefusedWithBothNamed) {
+  test::OnlinePair pair("version");
+  const auto content = pair.Folder("joiner") / "content";
+  std::filesystem::create_directories(content);
+  std::filesystem::copy(std::filesystem::path(TILTBLADE_SOURCE_DIR) / "data", content / "data",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::create_directory_symlink(std::filesystem::path(TILTBLADE_SOURCE_DIR) / "assets", content / "assets");
+  std::ofstream(content / "data" / "catalogue" / "suits.json", std::ios::app) << "\n";
+  auto host = std::async(std::launch::async, [&] {
+    return test::RunBinary("/usr/bin/timeout", "-s INT 8 '" + std::string(TILTBLADE_BINARY) + "' " +
+                                                   pair.Arguments("host", "", "--host " + std::to_string(pair.Port())));
+  });
+  auto joiner = test::RunGame(pair.JoinArguments("", "--content '" + content.string() + "'"));
+  EXPECT_EQ(joiner.exitCode, 1) << joiner.output;
+  const std::string reason = test::OnlineResult(joiner)["reason"];
+  EXPECT_EQ(reason.rfind("Refused: the host has content version ", 0), 0u) << reason;
+  EXPECT_EQ(std::count(reason.begin(), reason.end(), '+'), 2) << "both versions named: " << reason;
+  host.get();
+}
