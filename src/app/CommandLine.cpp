@@ -209,8 +209,8 @@ const char* CommandLine::Usage() {
       "                 (KIND: " +
       Simulator::KindWords() +
       "; ID: 1 to 50, -1 to -50)\n"
-      "       tiltblade --host PORT [--arena SCENE] [--seed N] [--headless [--input-script FILE]]\n"
-      "       tiltblade --join HOST:PORT [--headless [--input-script FILE]]\n"
+      "       tiltblade --host PORT [--arena SCENE] [--seed N] [--headless [--input-script FILE] [--frames N]]\n"
+      "       tiltblade --join HOST:PORT [--headless [--input-script FILE] [--frames N]]\n"
       "       tiltblade --fields TYPE | --help | --version";
   return usage.c_str();
 }
@@ -235,7 +235,9 @@ const std::string& CommandLine::Help() {
         "NTP server.\n"
         "Online, a script's frames count from the fight's first frame, and either pair of keys steers\n"
         "this side's fighter. A headless online run prints one JSON line when the fight ends (its\n"
-        "deciding frame, winner and state hash) or fails (exit code 1, with the reason).\n"
+        "deciding frame, winner and state hash), when --frames N fight frames have run (with the\n"
+        "frames per second held and the frames held waiting per minute) or when it fails (exit code\n"
+        "1, with the reason).\n"
         "--fields TYPE lists each tunable a component reads from data with its default, unit and\n"
         "range; data or --set outside a field's range is refused.\n"
         "Simulations never touch the saved game; the same seed prints the same lines, however many\n"
@@ -286,8 +288,9 @@ bool CommandLine::Check(std::string& error) const {
     return fail("--dump, --dump-every and --input-script go with --headless or --screenshot");
   const bool online = hostPort || joinPort;
   if (hostPort && joinPort) return fail("--host and --join do not go together");
-  if (online && (simulate > 0 || !replayFile.empty() || !screenshotFile.empty() || frames))
-    return fail("--host and --join play a match; leave out --simulate, --replay, --screenshot and --frames");
+  if (online && (simulate > 0 || !replayFile.empty() || !screenshotFile.empty()))
+    return fail("--host and --join play a match; leave out --simulate, --replay and --screenshot");
+  if (online && frames && !headless) return fail("--frames goes with --host and --join only when headless");
   if (onlineNudge && !online) return fail("--online-nudge goes with --host or --join");
   if (!arena.empty() && joinPort) return fail("the host chooses the arena; leave out --arena with --join");
   bool sidesGiven = !p1Kind.empty() || !p2Kind.empty() || p1Weapon || p2Weapon || p1Health || p2Health ||

@@ -1,6 +1,7 @@
 #include "app/OnlineRunner.h"
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UiSystem.h"
 #include "match/FightSetup.h"
+#include "online/OnlineMenu.h"
 #include "online/OnlineSession.h"
 #include "progression/Wallet.h"
 
@@ -20,6 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto FRAME = std::chrono::microseconds(16667);
+constexpr const char* ONLINE_SCENE = "Online";
 constexpr auto SNAPSHOT_PATIENCE = std::chrono::seconds(2);  // for the other side's state after a desync
 
 std::optional<OnlineSession::Settings> SettingsFor(eng::Engine& engine, const CommandLine& cl, std::string& error) {
@@ -49,9 +52,16 @@ std::optional<OnlineSession::Settings> SettingsFor(eng::Engine& engine, const Co
   return settings;
 }
 
-nlohmann::ordered_json ResultLine(const OnlineSession& session) {
+nlohmann::ordered_json ResultLine(const OnlineSession& session, bool stopped) {
   nlohmann::ordered_json line;
-  if (session.GetPhase() == OnlineSession::Phase::over) {
+  if (stopped) {
+    const double seconds = session.FightSeconds();
+    line = {
+        {"online", "stopped"},
+        {"frame", session.FightFrame()},
+        {"framesPerSecond", std::round(session.FightFrame() / seconds * 10) / 10},
+        {"framesHeldPerMinute", std::round(static_cast<double>(session.FightFramesHeld()) / seconds * 60 * 10) / 10}};
+  } else if (session.GetPhase() == OnlineSession::Phase::over) {
     line = {{"online", "failed"}, {"reason", session.Failure()}};
     nlohmann::json files = nlohmann::json::array();
     for (const auto& file : session.DesyncFiles()) files.push_back(file.string());
@@ -74,7 +84,10 @@ nlohmann::ordered_json ResultLine(const OnlineSession& session) {
 
 /// One fight at 60 frames a second of wall time, as a person would play it, the script's
 /// events fed at the fight's own frames.
-ExitCode RunHeadless(eng::Engine& engine, OnlineSession& session, std::optional<eng::InputScript>& script) {
+ExitCode RunHeadless(eng::Engine& engine, OnlineSession& session, std::optional<eng::InputScript>& script,
+                     std::optional<std::int64_t> frames) {
+  if (frames) session.StopAt(static_cast<std::uint32_t>(std::min<std::int64_t>(*frames, UINT32_MAX)));
+  std::optional<nlohmann::ordered_json> stopped;
   std::optional<std::uint32_t> fedFrame;
   auto locate = [&engine](const std::string& label) { return engine.ui().LabelledButtonCentre(engine.scene(), label); };
   auto next = Clock::now();
@@ -82,6 +95,14 @@ ExitCode RunHeadless(eng::Engine& engine, OnlineSession& session, std::optional<
   while (!engine.QuitRequested()) {
     const auto phase = session.GetPhase();
     if (phase == OnlineSession::Phase::afterFight) break;
+    if (frames && phase == OnlineSession::Phase::fighting && session.FightFrame() >= *frames) {
+      // The other side may still need this side's last buttons: they go on being sent a while.
+      if (!stopped) {
+        stopped = ResultLine(session, true);
+        failedAt = Clock::now();
+      }
+      if (Clock::now() - *failedAt > SNAPSHOT_PATIENCE) break;
+    }
     if (phase == OnlineSession::Phase::over) {
       if (!failedAt) failedAt = Clock::now();
       if (!session.AwaitingPeerSnapshot() || Clock::now() - *failedAt > SNAPSHOT_PATIENCE) break;
@@ -100,8 +121,8 @@ ExitCode RunHeadless(eng::Engine& engine, OnlineSession& session, std::optional<
     if (next < now - FRAME) next = now;  // a stall is not caught up in a burst
     session.ServeUntil(next);
   }
-  std::cout << ResultLine(session).dump() << "\n" << std::flush;
-  const bool failed = session.GetPhase() == OnlineSession::Phase::over;
+  std::cout << (stopped ? *stopped : ResultLine(session, false)).dump() << "\n" << std::flush;
+  const bool failed = !stopped && session.GetPhase() == OnlineSession::Phase::over;
   OnlineSession::End();
   if (engine.FatalDataError()) return ExitCode::data;
   const bool saved = static_cast<bool>(engine.prefs().Close());
@@ -118,7 +139,11 @@ ExitCode RunOnline(eng::Engine& engine, const CommandLine& cl, std::optional<eng
     std::fprintf(stderr, "tiltblade: %s\n", error.c_str());
     return settings ? ExitCode::failed : ExitCode::usage;
   }
-  if (cl.headless) return RunHeadless(engine, *session, script);
+  if (cl.headless) return RunHeadless(engine, *session, script, cl.frames);
+  // In a window the Online screen follows the connection and says what goes wrong.
+  if (!cl.joinHost.empty())
+    engine.prefs().SetString(OnlineMenu::ADDRESS_KEY, cl.joinHost + ":" + std::to_string(*cl.joinPort));
+  if (eng::SceneExists(ONLINE_SCENE)) engine.RequestSceneLoad(ONLINE_SCENE);
   engine.RunUntilQuit();
   OnlineSession::End();
   return engine.prefs().Close() ? ExitCode::ok : ExitCode::failed;

@@ -6,12 +6,15 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/DataError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "fighter/Ninja.h"
 #include "match/FightResult.h"
 #include "match/FightSetup.h"
@@ -28,7 +31,9 @@ constexpr int PROBES = 8;         // round-trip probes sent while connecting
 constexpr int PROBES_NEEDED = 5;  // answers that settle the round trip
 constexpr auto PROBE_PATIENCE = std::chrono::seconds(2);
 constexpr std::size_t HASHES_KEPT = 8;
-constexpr const char* HOME_SCENE = "Home";
+constexpr auto KEEP_ALIVE = std::chrono::milliseconds(250);  // a word at least this often, so silence means trouble
+constexpr const char* FAILED_SCENE = "Online";               // says why; its Back leads home
+constexpr const char* STATUS_TEMPLATE = "online/fight_status";
 constexpr float NUDGE_SPEED = 3;  // m/s added to player 1 by the test hook
 /// The scene's keys of each side's two buttons: what the fighters' controllers read.
 constexpr std::array<std::array<const char*, 2>, 2> SIDE_KEYS = {{{"A", "D"}, {"Left", "Right"}}};
@@ -116,6 +121,10 @@ OnlineSession::~OnlineSession() {
   engine.SeparateWindowInput(false);
 }
 
+double OnlineSession::FightSeconds() const {
+  return std::chrono::duration<double>(Clock::now() - fightStarted_).count();
+}
+
 int OnlineSession::RoundTripMs() const {
   if (roundTrips_.empty()) return static_cast<int>(link_->RoundTripMs());
   std::vector<std::int64_t> sorted = roundTrips_;
@@ -163,6 +172,8 @@ void OnlineSession::Serve(std::uint32_t waitMs) {
     }
   }
   const auto now = Clock::now();
+  if (link_->Connected() && phase_ != Phase::over && now - lastSent_ > KEEP_ALIVE)
+    Send(online::Ping{static_cast<std::uint64_t>(MicrosNow())}, false);
   if (phase_ == Phase::waiting && settings_.role == Role::joiner && now - begun_ > JOIN_TIMEOUT) {
     Fail("No answer from " + settings_.host + ":" + std::to_string(settings_.port) + " within 5 s");
   } else if (phase_ != Phase::waiting && phase_ != Phase::over && !peerLeft_ && now - lastHeard_ > SILENCE_LIMIT) {
@@ -316,6 +327,7 @@ void OnlineSession::LoadFight(const online::Start& start) {
 
 void OnlineSession::Send(const online::Message& message, bool reliable) {
   link_->Send(online::Encode(message), reliable);
+  lastSent_ = Clock::now();
 }
 
 void OnlineSession::Fail(const std::string& why) {
@@ -328,7 +340,7 @@ void OnlineSession::Fail(const std::string& why) {
   eng::Engine& engine = eng::Engine::Current();
   engine.SeparateWindowInput(false);
   // An unfinished fight counts for nothing: its scene goes without its end ever running.
-  if (inFight) engine.RequestSceneLoad(HOME_SCENE);
+  if (inFight) engine.RequestSceneLoad(FAILED_SCENE);
 }
 
 void OnlineSession::AskRematch() {
@@ -363,11 +375,25 @@ void OnlineSession::FollowScene() {
     peerHashes_.clear();
     ownSnapshots_.clear();
     eng::Engine::Current().SeparateWindowInput(true);
+    fightStarted_ = Clock::now();
+    heldAtFightStart_ = held_;
+    ShowStatus();
   } else if (phase_ == Phase::fighting && !inArena) {
     fightEnd_ = pendingEnd_;
     lockstep_.reset();
     phase_ = Phase::afterFight;
     eng::Engine::Current().SeparateWindowInput(false);
+  }
+}
+
+// The round trip, the delay and the leave question over the fight's HUD.
+void OnlineSession::ShowStatus() {
+  GameControl* control = eng::Service<GameControl>::Find();
+  if (!control || !control->canvas) return;
+  try {
+    eng::Instantiate(eng::LoadTemplate(STATUS_TEMPLATE), &control->canvas->gameObject());
+  } catch (const eng::DataError& e) {
+    eng::LogWarning(e.Message());
   }
 }
 
@@ -382,6 +408,7 @@ bool OnlineSession::AdmitFightFrame() {
     eng::Engine::Current().SetNextFrameTime(FRAME_SECONDS);
     return true;
   }
+  if (stopAt_ && lockstep_->NextFrame() >= *stopAt_) return false;
   lockstep_->Schedule(LocalButtons());
   online::Inputs outgoing = lockstep_->Outgoing();
   outgoing.fight = start_->fight;

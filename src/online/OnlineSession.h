@@ -82,8 +82,15 @@ class OnlineSession : public eng::FrameGate {
   int Delay() const { return start_ ? start_->delay : 0; }
   const std::optional<online::Start>& CurrentStart() const { return start_; }
   const std::optional<FightEnd>& LastFightEnd() const { return fightEnd_; }
+  bool RematchAsked() const { return rematchAsked_; }
+  bool PeerWantsRematch() const { return peerRematch_; }
   /// The other side left after the fight was decided: no rematch.
   bool PeerLeft() const { return peerLeft_; }
+  /// From that fight frame on nothing runs (a run that stops there lets the other side catch up).
+  void StopAt(std::uint32_t frame) { stopAt_ = frame; }
+  /// Wall seconds since the fight's first frame, and the frames held in that time.
+  double FightSeconds() const;
+  std::int64_t FightFramesHeld() const { return held_ - heldAtFightStart_; }
   /// Frames held waiting for the other side, over the session.
   std::int64_t FramesHeld() const { return held_; }
   std::int64_t PacketsIgnored() const { return link_->Ignored(); }
@@ -115,6 +122,7 @@ class OnlineSession : public eng::FrameGate {
   bool Accepts(const online::Start& start, std::string& why) const;
   void LoadFight(const online::Start& start);
   void FollowScene();
+  void ShowStatus();
   void StartProbing();
   bool AdmitFightFrame();
   void AfterFightFrame(std::uint32_t frame);
@@ -128,7 +136,7 @@ class OnlineSession : public eng::FrameGate {
   std::unique_ptr<eng::NetLink> link_;
   Phase phase_ = Phase::waiting;
   std::string failure_;
-  std::chrono::steady_clock::time_point begun_, lastHeard_;
+  std::chrono::steady_clock::time_point begun_, lastHeard_, lastSent_;
   std::optional<online::Pick> peerPick_;
   std::vector<std::int64_t> roundTrips_;  // µs, one per answered probe
   std::optional<online::Start> start_;
@@ -141,7 +149,9 @@ class OnlineSession : public eng::FrameGate {
   std::optional<FightEnd> fightEnd_;
   std::optional<FightEnd> pendingEnd_;
   bool rematchAsked_ = false, peerRematch_ = false, peerLeft_ = false;
-  std::int64_t held_ = 0;
+  std::int64_t held_ = 0, heldAtFightStart_ = 0;
+  std::chrono::steady_clock::time_point fightStarted_;
+  std::optional<std::uint32_t> stopAt_;
   std::vector<std::filesystem::path> desyncFiles_;
   std::optional<std::string> pendingSnapshot_;  // ours, at the frame that differed, until theirs comes
   std::uint32_t pendingSnapshotFrame_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/net/LossyRelay.h"
 #include "online/OnlineRun.h"
 
 namespace {
@@ -49,6 +50,24 @@ TEST(OnlineLoopbackTest, BothSidesEndTheFightAlike) {
 }
 
 }  // namespace
+
+// The same over a poor line: a tenth of the packets lost each way and the rest delayed by
+// 100 ms, give or take 30. Both sides still run one fight, with the longer delay the line asks.
+TEST(OnlineLoopbackTest, APoorLineChangesNothingButThePace) {
+  test::OnlinePair pair("lossy");
+  auto relay =
+      eng::LossyRelay::Start(pair.Port(), {0.1, std::chrono::milliseconds(100), std::chrono::milliseconds(30), 7});
+  ASSERT_TRUE(relay) << relay.Error().message;
+  auto host = pair.Host(test::OnlineFightKeys(1), HOST_SET_UP);
+  auto joiner = test::RunGame(pair.JoinArguments(test::OnlineFightKeys(2), "", relay.Value()->Port()));
+  auto hosted = host.get();
+  ASSERT_EQ(hosted.exitCode, 0) << hosted.output;
+  ASSERT_EQ(joiner.exitCode, 0) << joiner.output;
+  Json lossy = test::OnlineResult(hosted), b = test::OnlineResult(joiner);
+  for (const char* field : {"frame", "winner", "hash", "delay"}) EXPECT_EQ(lossy[field], b[field]) << field;
+  EXPECT_GT(relay.Value()->Lost(), 0);
+  EXPECT_GE(lossy["delay"].get<int>(), 6) << "a round trip of about 200 ms: " << lossy.dump();
+}
 
 // One side's player 1 is pushed: at the next state hash both sides end with "Out of sync", and
 // each writes the fight's replay and a dump of both sides' states into its save folder.

@@ -1,6 +1,10 @@
 #include "engine/net/NetLink.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 
 #include <cstdlib>
 #include <mutex>
@@ -146,6 +150,21 @@ void NetLink::Close(std::uint32_t waitMs) {
 bool NetLink::Connected() const { return handle_->host && handle_->peer && handle_->connected; }
 
 std::uint16_t NetLink::Port() const { return handle_->host ? handle_->host->address.port : 0; }
+
+std::vector<std::string> NetLink::LocalAddresses() {
+  std::vector<std::string> addresses;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return addresses;
+  for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+    if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET) continue;
+    if (!(entry->ifa_flags & IFF_UP) || (entry->ifa_flags & IFF_LOOPBACK)) continue;
+    char text[INET_ADDRSTRLEN];
+    const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+    if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text)) addresses.emplace_back(text);
+  }
+  freeifaddrs(list);
+  return addresses;
+}
 
 std::uint32_t NetLink::RoundTripMs() const { return Connected() ? handle_->peer->roundTripTime : 0; }
 

@@ -43,6 +43,9 @@ class NetLink {
   bool Connected() const;
   /// The port a host listens on.
   std::uint16_t Port() const;
+  /// This machine's IPv4 addresses on the networks it is up on (not the loopback), to tell
+  /// the other player.
+  static std::vector<std::string> LocalAddresses();
   /// ENet's smoothed round trip to the peer, ms.
   std::uint32_t RoundTripMs() const;
   /// What a host tells a second peer that comes while one is accepted, before letting it go.
