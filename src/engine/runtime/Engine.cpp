@@ -138,6 +138,7 @@ void Engine::LoadSceneNow(const std::string& name, std::optional<uint64_t> seed)
   Json json = ReadJsonFile(file, shown);
   if (!json.is_array()) throw DataError(shown, "", "a scene is a list of objects");
   auto previous = scene_->Roots();
+  const Audio::SceneChange keepSharedMusic(*audio_);
   // Build next to the old scene (not yet awake), so bad data leaves the old scene untouched.
   ObjectBuilder builder(*scene_, templates_, content_, shown);
   try {
