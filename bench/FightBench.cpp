@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "match/Countdown.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 
 namespace bench {
 
@@ -27,7 +27,7 @@ std::unique_ptr<eng::Engine> BootedEngine(int width, int height) {
 }
 
 void StartComputerFight(eng::Engine& engine, int frames) {
-  GameState* state = &eng::Service<GameState>::Get();
+  FightSetup* state = &eng::Service<FightSetup>::Get();
   state->sides[0].controller = ControllerKind::advancedAIController;
   state->sides[1].controller = ControllerKind::basicAIController;
   engine.LoadSceneNow("Hills");

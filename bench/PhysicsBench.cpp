@@ -11,7 +11,10 @@
 
 // One physics step through the engine against bare Box2D stepping a copy of the same world.
 // The difference is what the engine adds per step: syncing moved or changed objects, writing
-// poses back, and the enter/stay/exit hooks.
+// poses back, and the enter/stay/exit hooks. Only a world at rest compares this way: in a fight
+// the hooks change the engine's world (a hurt fighter's colliders come back at the next frame,
+// which steps alone never bring), so the copy would step more than the engine does. The fight
+// is measured whole in the simulator's benchmark instead.
 namespace {
 
 constexpr float STEP = 0.02f;
@@ -139,15 +142,5 @@ void BM_SandboxStepEngineOverBare(benchmark::State& state) {
   PairedSteps(state, *engine);
 }
 BENCHMARK(BM_SandboxStepEngineOverBare)->MinTime(3);
-
-/// A Hills fight a few seconds in: the fighters, weapons and arena with every contact hook
-/// they have. Only the physics steps from there (no frames), in both worlds alike.
-void BM_HillsFightStepEngineOverBare(benchmark::State& state) {
-  constexpr int FRAMES_INTO_FIGHT = 300;
-  auto engine = bench::BootedEngine();
-  bench::StartComputerFight(*engine, FRAMES_INTO_FIGHT);
-  PairedSteps(state, *engine);
-}
-BENCHMARK(BM_HillsFightStepEngineOverBare)->MinTime(3);
 
 }  // namespace

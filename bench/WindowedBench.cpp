@@ -5,8 +5,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,19 +62,25 @@ void BM_WindowedFirstHomeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowedFirstHomeFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 
-/// A new game process in a window at 1280x720, from its start to its end after one frame of
-/// Home: loading the libraries, the boot, the renderer, the first present and the teardown
-/// (counter coldStartMs, the median).
+/// A new game process in a window at 1280x720, from its start to its first present: loading
+/// the libraries, the boot, the renderer and the first frame, told by the game's log line. The
+/// teardown after it is not counted (counter coldStartMs, the median).
 void BM_WindowedColdStart(benchmark::State& state) {
   if (!bench::HaveDisplay()) return state.SkipWithError("no display");
   const std::string folder = "/tmp/tiltblade-cold-start-" + std::to_string(getpid());
-  const std::string command =
-      "SDL_AUDIODRIVER=dummy '" TILTBLADE_BINARY "' --windowed --frames 1 --data-dir '" + folder + "' >/dev/null 2>&1";
+  const std::string command = "SDL_AUDIODRIVER=dummy exec '" TILTBLADE_BINARY "' --windowed --frames 1 --data-dir '" +
+                              folder + "' 2>&1 >/dev/null";
   std::vector<double> samples;
   for (auto _ : state) {
     auto start = Clock::now();
-    if (std::system(command.c_str()) != 0) return state.SkipWithError("the game did not start");
-    samples.push_back(SecondsSince(start));
+    FILE* log = popen(command.c_str(), "r");
+    if (!log) return state.SkipWithError("the game did not start");
+    std::optional<double> shown;
+    char line[512];
+    while (std::fgets(line, sizeof line, log))
+      if (!shown && std::strstr(line, "first frame shown")) shown = SecondsSince(start);
+    if (pclose(log) != 0 || !shown) return state.SkipWithError("the game showed no frame");
+    samples.push_back(*shown);
   }
   std::filesystem::remove_all(folder);
   state.counters["coldStartMs"] = bench::Percentile(samples, 0.5) * 1e3;

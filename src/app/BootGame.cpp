@@ -6,7 +6,9 @@
 #include "engine/core/DataError.h"
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "match/GameState.h"
+#include "match/BackKey.h"
+#include "match/FightResult.h"
+#include "match/FightSetup.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMetadataManager.h"
 #include "progression/SaveGame.h"
@@ -29,8 +31,10 @@ void Require(eng::Engine& engine, const char* name) {
 void BootGame(eng::Engine& engine) {
   engine.Boot();
   if (!eng::SceneExists(engine.Options().bootScene)) return;  // content for the engine alone
-  Require<GameState>(engine, "GameState");
-  Require<Wallet>(engine, "GameState (the wallet)");
+  Require<FightSetup>(engine, "FightSetup");
+  Require<FightResult>(engine, "FightResult");
+  Require<BackKey>(engine, "BackKey");
+  Require<Wallet>(engine, "Wallet");
   Require<SaveGame>(engine, "SaveGame");
   Require<WeaponManager>(engine, "WeaponManager");
   Require<SuitManager>(engine, "SuitManager");

@@ -66,19 +66,19 @@ bool Receive(int pipe, Record& record) {
 }
 
 /// Hands the results on in match order until the workers are done or one fails.
-std::optional<MatchWorkers::Failure> Collect(int pipe, Counter& next, int64_t first, int64_t count,
+std::optional<MatchWorkers::Failure> Collect(int pipe, Counter& next, int64_t count,
                                              const MatchWorkers::Report& report) {
-  std::vector<std::optional<Simulator::MatchResult>> results(static_cast<size_t>(count - first));
-  int64_t reported = first;
+  std::vector<std::optional<Simulator::MatchResult>> results(static_cast<size_t>(count));
+  int64_t reported = 0;
   Record record;
   while (Receive(pipe, record)) {
     if (record.index == NO_MATCH) {
       next = count;  // the others take no more
       return MatchWorkers::Failure{true, record.error};
     }
-    results[static_cast<size_t>(record.index - first)] = record.result;
-    for (; reported < count && results[static_cast<size_t>(reported - first)]; ++reported)
-      report(reported, *results[static_cast<size_t>(reported - first)]);
+    results[static_cast<size_t>(record.index)] = record.result;
+    for (; reported < count && results[static_cast<size_t>(reported)]; ++reported)
+      report(reported, *results[static_cast<size_t>(reported)]);
   }
   if (reported < count) return MatchWorkers::Failure{false, "a match worker stopped before its match was over"};
   return std::nullopt;
@@ -97,11 +97,11 @@ int MatchWorkers::CoresAvailable() {
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-std::optional<MatchWorkers::Failure> MatchWorkers::Run(int jobs, int64_t first, int64_t count, const Play& play,
+std::optional<MatchWorkers::Failure> MatchWorkers::Run(int jobs, int64_t count, const Play& play,
                                                        const Report& report) {
   void* shared = mmap(nullptr, sizeof(Counter), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) return Failure{false, std::string("cannot share the match count: ") + std::strerror(errno)};
-  Counter& next = *new (shared) Counter(first);
+  Counter& next = *new (shared) Counter(0);
   int ends[2];
   if (pipe(ends) != 0) {
     munmap(shared, sizeof(Counter));
@@ -124,7 +124,7 @@ std::optional<MatchWorkers::Failure> MatchWorkers::Run(int jobs, int64_t first, 
   close(ends[1]);
   std::optional<Failure> failure;
   if (workers.empty()) failure = Failure{false, "cannot start a match worker: " + forkError};
-  else failure = Collect(ends[0], next, first, count, report);
+  else failure = Collect(ends[0], next, count, report);
   close(ends[0]);
   for (pid_t pid : workers) {
     int status = 0;

@@ -17,11 +17,11 @@ class MatchWorkers {
   /// The processors this process may run on.
   static int CoresAvailable();
 
-  /// Plays matches `first` to count - 1 over `jobs` workers. Nothing when all were played, else
+  /// Plays matches 0 to count - 1 over `jobs` workers. Nothing when all were played, else
   /// why not: a worker's data error (as its message) or a worker that stopped.
   struct Failure {
     bool badData;  // a data error, else a worker that stopped or could not start
     std::string message;
   };
-  static std::optional<Failure> Run(int jobs, int64_t first, int64_t count, const Play& play, const Report& report);
+  static std::optional<Failure> Run(int jobs, int64_t count, const Play& play, const Report& report);
 };

@@ -17,8 +17,8 @@
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
 #include "match/LevelFight.h"
 #include "progression/LevelId.h"
 #include "progression/LevelManager.h"
@@ -164,8 +164,8 @@ std::optional<std::string> Simulator::CheckIds() const {
   return std::nullopt;
 }
 
-void Simulator::SetUpGameState() const {
-  GameState* state = &eng::Service<GameState>::Get();
+void Simulator::SetUpFight() const {
+  FightSetup* state = &eng::Service<FightSetup>::Get();
   state->sides[0].controller = p1_.controller;
   state->sides[1].controller = p2_.controller;
   if (p1_.weapon) state->sides[0].weaponId = *p1_.weapon;
@@ -189,7 +189,7 @@ std::string Simulator::Scene() const {
 
 Simulator::MatchResult Simulator::PlayMatch(uint64_t seed) {
   MatchResult result;
-  SetUpGameState();
+  SetUpFight();
   const std::string scene = Scene();
   engine_.LoadSceneNow(scene, seed);
   GameControl* control = eng::Service<GameControl>::Find();
@@ -283,17 +283,14 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
       err << "tiltblade: " << *problem << "\n";
       return ExitCode::usage;
     }
-    simulator.SetUpGameState();
+    simulator.SetUpFight();
     booted = std::chrono::steady_clock::now();
     processorAtBoot = ProcessorSeconds();
-    // A process's first match plays a little differently from its later ones (something the
-    // first fight leaves set up), so the workers fork after it, as processes past their first.
-    report(0, play(0));
     if (jobs <= 1) {
-      for (int64_t i = 1; i < cl.simulate; ++i) report(i, play(i));
+      for (int64_t i = 0; i < cl.simulate; ++i) report(i, play(i));
     } else {
       out.flush();  // a worker's copy of the buffer must not come out a second time
-      if (auto failure = MatchWorkers::Run(jobs, 1, cl.simulate, play, report)) {
+      if (auto failure = MatchWorkers::Run(jobs, cl.simulate, play, report)) {
         eng::LogError(failure->message);
         return failure->badData ? ExitCode::data : ExitCode::failed;
       }
@@ -303,7 +300,7 @@ ExitCode RunSimulation(const CommandLine& cl, std::ostream& out, std::ostream& e
     return ExitCode::data;
   }
   const std::string p2Kind =
-      cl.level ? Simulator::WordOf(eng::Service<GameState>::Get().sides[1].controller) : cl.p2Kind;
+      cl.level ? Simulator::WordOf(eng::Service<FightSetup>::Get().sides[1].controller) : cl.p2Kind;
   out << tally.Summary(cl, p2Kind, seed).dump() << "\n" << std::flush;
   if (!out) {
     err << "tiltblade: cannot write the match results (disk full?)\n";

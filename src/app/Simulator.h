@@ -57,7 +57,7 @@ class Simulator {
   /// A weapon or level id the catalogues do not know, as a message; nothing when all are known.
   std::optional<std::string> CheckIds() const;
   /// Sets the game state up for a match, as each match does first.
-  void SetUpGameState() const;
+  void SetUpFight() const;
   /// Plays one match from the fight scene's start to a death or the time limit.
   MatchResult PlayMatch(uint64_t seed);
 

@@ -22,6 +22,7 @@ class Rigidbody2D;
 class SpriteRenderer;
 }  // namespace eng
 class WeaponRig;
+struct WeaponHit;
 
 /// The fighter: one rigid body with a capsule, steered by the intent its controller writes.
 /// Each physics step turns the intent into a torque, a lean-driven sideways push, a fading jump
@@ -63,6 +64,11 @@ class Ninja : public eng::Component {
   /// A summoned fighter (a shadow) came into the fight on this fighter's side; the match keeps
   /// it in view and hears its hits.
   eng::Signal<Ninja&> summoned;
+  /// A piece of this fighter's struck the opponent: one on its rig or one it launched, so a
+  /// projectile's hit is answered like a blade's. Sent before anything else happens to the
+  /// struck fighter: the match counts the combo, shakes the camera and slows time here, then
+  /// the piece shows the cut and deals damage.
+  eng::Signal<const WeaponHit&> landedHit;
 
   eng::Ref<eng::GameObject> weaponData;  ///< the weapon rig object, set at spawn
   eng::Ref<eng::GameObject> otherNinja;  ///< the opponent's object, set at spawn
@@ -117,7 +123,8 @@ class Ninja : public eng::Component {
 
   void TakeDamage(float damage);
   void Stun(float time);
-  void AddHealth(float addedHealth);
+  /// Heals up to startingHealth.
+  virtual void AddHealth(float addedHealth);
   bool AddDamageMultiplier(const DamageMultiplier& dm);
   void RemoveDamageMultiplier(char16_t id);
   bool AddDefenceMultiplier(const DefenceMultiplier& dm);

@@ -27,8 +27,12 @@ void NinjaController::Update() {
   NotJumping();
 }
 
-bool NinjaController::KeyOrButton(const char* key, const std::string& padKey, const eng::Ref<MovementButton>& button) {
-  return eng::Input::GetKey(key) || eng::Input::GetKey(padKey) || (button && button->Pressed());
+std::optional<InputDevice> NinjaController::HeldOn(const char* key, const std::string& padKey,
+                                                   const eng::Ref<MovementButton>& button) {
+  if (eng::Input::GetKey(key)) return InputDevice::keyboard;
+  if (eng::Input::GetKey(padKey)) return InputDevice::pad;
+  if (button && button->Pressed()) return InputDevice::touch;
+  return std::nullopt;
 }
 
 void NinjaController::TurnLeft() { ninjaScript->moveState = Ninja::MoveState::turnLeft; }

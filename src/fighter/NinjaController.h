@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,6 +10,9 @@ class GameObject;
 }
 class MovementButton;
 class Ninja;
+
+/// What a person steers with: the keyboard, a game pad or the touch buttons on the screen.
+enum class InputDevice { keyboard, pad, touch };
 
 /// Steers a fighter with two inputs: left alone turns left, right alone turns right, both jump.
 /// Human controllers read keys and touch buttons; the AI derives from this and decides itself.
@@ -30,7 +34,12 @@ class NinjaController : public eng::Component {
  protected:
   /// The key or the game pad's button (engine key names) first; the touch button only when
   /// neither is held.
-  static bool KeyOrButton(const char* key, const std::string& padKey, const eng::Ref<MovementButton>& button);
+  static bool KeyOrButton(const char* key, const std::string& padKey, const eng::Ref<MovementButton>& button) {
+    return HeldOn(key, padKey, button).has_value();
+  }
+  /// The same, saying which of them holds the input; nothing when none does.
+  static std::optional<InputDevice> HeldOn(const char* key, const std::string& padKey,
+                                           const eng::Ref<MovementButton>& button);
 
   eng::Ref<Ninja> ninjaScript;
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/input/Input.h"
 #include "fighter/NinjaController.h"
 
 /// Player 1's keys A and D, the first game pad's two buttons, or its pair of touch buttons; the
@@ -9,10 +8,15 @@ class P1NinjaController : public NinjaController {
  public:
   bool arrowsToo = false;  ///< set by the match when player 2 is the computer
 
-  bool IsLeftButtonDown() override {
-    return KeyOrButton("A", eng::Input::PadKey(1, false), button1) || (arrowsToo && eng::Input::GetKey("Left"));
-  }
-  bool IsRightButtonDown() override {
-    return KeyOrButton("D", eng::Input::PadKey(1, true), button2) || (arrowsToo && eng::Input::GetKey("Right"));
-  }
+  bool IsLeftButtonDown() override { return Held("A", "Left", false, button1); }
+  bool IsRightButtonDown() override { return Held("D", "Right", true, button2); }
+  /// What the player last steered with; the keyboard until anything is pressed.
+  InputDevice LastDevice() const { return lastDevice; }
+
+  void Reflect(eng::Fields& f) override;
+
+ private:
+  bool Held(const char* key, const char* arrow, bool right, const eng::Ref<MovementButton>& button);
+
+  InputDevice lastDevice = InputDevice::keyboard;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "fighter/ButtonsData.h"
 #include "fighter/MovementButton.h"
+#include "fighter/P1NinjaController.h"
 #include "fighter/WeaponRig.h"
 
 TB_REGISTER_COMPONENT(TutorialNinja);
@@ -35,8 +36,20 @@ void TutorialNinja::Update() {
     else PlaceFinger();
   } else if (Health() > 0) {
     TrackOtherWeapon();
+    Say(PlayersLesson().jump);
   }
   Ninja::Update();
+}
+
+// Someone who has not pressed anything yet is taken to be at the keyboard.
+TutorialNinja::Lesson TutorialNinja::PlayersLesson() const {
+  auto* player = otherNinja ? otherNinja->GetComponent<P1NinjaController>() : nullptr;
+  switch (player ? player->LastDevice() : InputDevice::touch) {
+    case InputDevice::keyboard: return {keysLeftText, keysRightText, keysJumpText};
+    case InputDevice::pad: return {padLeftText, padRightText, padJumpText};
+    case InputDevice::touch: break;
+  }
+  return {leftText, rightText, jumpText};
 }
 
 // The player standing to the dummy's right must turn left to face it.
@@ -47,24 +60,24 @@ void TutorialNinja::PlaceFinger() {
     ShowFinger(fingerLInst, fingerL, true);
     if (fingerRInst) eng::Destroy(fingerRInst.Get());
     fingerRInst = nullptr;
-    Say(leftText);
+    Say(PlayersLesson().left);
   } else {
     ShowFinger(fingerRInst, fingerR, false);
     if (fingerLInst) eng::Destroy(fingerLInst.Get());
     fingerLInst = nullptr;
-    Say(rightText);
+    Say(PlayersLesson().right);
   }
 }
 
 void TutorialNinja::StartAir() {
   ShowFinger(fingerLInst, fingerL, true);
   ShowFinger(fingerRInst, fingerR, false);
-  if (rb2d) rb2d->SetKinematic(true);
+  if (rb2d) rb2d->Freeze();  // kinematic and still: a body that keeps its speed would drift down
   eng::Transform& transform = gameObject().transform();
   transform.SetPosition({airPosition.x, airPosition.y, 0});
   // z stays 1: a flat scale would leave the object without a depth axis to invert.
   transform.SetLocalScale({airScale, airScale, 1});
-  Say(jumpText);
+  Say(PlayersLesson().jump);
   inAir = true;
 }
 
@@ -102,6 +115,12 @@ void TutorialNinja::EndHurt() {
   if (weaponDataScript) weaponDataScript->EnableWeapons();
 }
 
+// Hanging in the air the dummy is in reach of falling crates but not of a player who has not
+// learnt to jump yet: a heal there would undo the blows that brought it up.
+void TutorialNinja::AddHealth(float addedHealth) {
+  if (!inAir) Ninja::AddHealth(addedHealth);
+}
+
 void TutorialNinja::Die() {
   inAir = false;
   if (rb2d) rb2d->SetKinematic(false);
@@ -119,6 +138,12 @@ void TutorialNinja::Reflect(eng::Fields& f) {
   f("leftText", leftText);
   f("rightText", rightText);
   f("jumpText", jumpText);
+  f("keysLeftText", keysLeftText);
+  f("keysRightText", keysRightText);
+  f("keysJumpText", keysJumpText);
+  f("padLeftText", padLeftText);
+  f("padRightText", padRightText);
+  f("padJumpText", padJumpText);
   f.State("fingerLInst", fingerLInst);
   f.State("fingerRInst", fingerRInst);
   f.State("tutorialTextInst", tutorialTextInst);

@@ -11,8 +11,8 @@
 #include "fighter/Ninja.h"
 #include "match/ComboDisplayScript.h"
 #include "match/ComboText.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
 
 TB_REGISTER_COMPONENT(ComboCounter);
 
@@ -23,7 +23,7 @@ constexpr eng::Color NO_COMBO_COLOUR{1, 1, 1, 1};
 
 /// The label colour for a combo count; white when the game state has none for it.
 eng::Color ComboColour(int combo) {
-  const std::vector<eng::Color>& colours = eng::Service<GameState>::Get().comboColours;
+  const std::vector<eng::Color>& colours = eng::Service<FightSetup>::Get().comboColours;
   size_t index = static_cast<size_t>(std::clamp(combo, 0, TABLE_LAST + 1));
   return index < colours.size() ? colours[index] : NO_COMBO_COLOUR;
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 #include "match/TimeController.h"
 
 TB_REGISTER_COMPONENT(Countdown);
@@ -29,7 +29,7 @@ void Countdown::RunStep() {
 
 // Without a time controller (a boot scene that names none) the countdown sets the time scale
 // itself.
-TimeController* Countdown::Clock() { return eng::Service<GameState>::Get().tc.Get(); }
+TimeController* Countdown::Clock() { return eng::Service<FightSetup>::Get().timeController.Get(); }
 
 void Countdown::Process(float t) {
   timer += t;

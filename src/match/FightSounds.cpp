@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "fighter/MultiplierRecord.h"
 #include "fighter/Ninja.h"
+#include "fighter/WeaponHit.h"
 #include "match/Countdown.h"
 #include "match/GameControl.h"
 #include "weapons/Weapon.h"
@@ -46,13 +47,13 @@ void FightSounds::Listen(Ninja& fighter) {
   fighter.jumped.Connect(*this, [this] { Play(Cue::jump); });
   fighter.landed.Connect(*this, [this] { Play(Cue::land); });
   fighter.died.Connect(*this, [this] { Play(Cue::death); });
+  fighter.landedHit.Connect(*this, [this](const WeaponHit& hit) { OnHit(hit); });
   if (auto* rig = fighter.weaponData ? fighter.weaponData->GetComponent<WeaponData>() : nullptr)
     for (auto& piece : rig->weaponScripts)
       if (piece) ListenTo(*piece, fighter);
 }
 
 void FightSounds::ListenTo(Weapon& piece, Ninja& fighter) {
-  piece.hit.Connect(*this, [this](const WeaponHit& hit) { OnHit(hit); });
   eng::Ref<Weapon> pieceRef = &piece;
   eng::Ref<Ninja> fighterRef = &fighter;
   piece.swung.Connect(*this, [this, pieceRef, fighterRef](float speed) {

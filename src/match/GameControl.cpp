@@ -1,5 +1,9 @@
 #include "match/GameControl.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "crates/CrateSpawner.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
@@ -19,16 +23,18 @@
 #include "engine/ui/RectTransform.h"
 #include "fighter/ButtonsData.h"
 #include "fighter/Ninja.h"
+#include "match/BackKey.h"
 #include "match/CameraTracker.h"
 #include "match/ComboText.h"
 #include "match/Countdown.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 #include "match/HealthBar.h"
 #include "match/PlayerLabel.h"
 #include "match/Shaker.h"
 #include "match/SideMarker.h"
 #include "match/TimeController.h"
 #include "progression/SaveGame.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(GameControl);
 
@@ -36,6 +42,17 @@ namespace {
 
 constexpr int P1 = 0;
 constexpr int P2 = 1;
+
+/// The tunables of the pieces that outlive scenes and shape the fight, as a replay sets them.
+std::vector<std::string> RecordedSetup() {
+  std::vector<std::string> setup;
+  for (eng::Component* piece : std::initializer_list<eng::Component*>{
+           &eng::Service<FightSetup>::Get(), &eng::Service<Wallet>::Get(), &eng::Service<BackKey>::Get()}) {
+    std::vector<std::string> lines = eng::TunableAssignments(*piece);
+    setup.insert(setup.end(), lines.begin(), lines.end());
+  }
+  return setup;
+}
 
 }  // namespace
 
@@ -46,8 +63,8 @@ void GameControl::Awake() {
     eng::LogWarning("Two instances of GameControl created");
     return;
   }
-  const GameState& state = eng::Service<GameState>::Get();
-  timeController = state.tc;
+  const FightSetup& state = eng::Service<FightSetup>::Get();
+  timeController = state.timeController;
   sides[P1].ninja = state.GetP1Ninja();
   sides[P2].ninja = state.GetP2Ninja();
   sides[P1].weapon = state.GetP1Weapon();
@@ -65,8 +82,7 @@ void GameControl::Start() {
   if (crateSpawner) wiring.ListenTo(*crateSpawner);
   SilenceMusicIfOff();
   // Every fight is recorded, with the set-up it was given, to be watched again.
-  if (auto* recorder = eng::Engine::Current().recorder())
-    recorder->Keep(eng::TunableAssignments(eng::Service<GameState>::Get()));
+  if (auto* recorder = eng::Engine::Current().recorder()) recorder->Keep(RecordedSetup());
   // A player who switches to another program finds the fight paused on return.
   eng::Engine::Current().focusLost.Connect(*this, [this] {
     if (!end.Over() && !(timeController && timeController->GamePaused())) PauseGame();

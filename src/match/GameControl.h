@@ -25,7 +25,7 @@ class Countdown;
 class Crate;
 class CrateSpawner;
 class FighterSwitch;
-class GameState;
+class FightSetup;
 class Ninja;
 class Shaker;
 class TimeController;

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 
-void LevelFight::SetUpEnemy(GameState& state, const LevelManager::Level& level) {
+void LevelFight::SetUpEnemy(FightSetup& state, const LevelManager::Level& level) {
   state.sides[1].health = level.FightHealth();
   state.sides[1].suitId = eng::Service<LevelManager>::Get().GetSuitID(level.enemySuitID);
   state.sides[1].weaponId = level.enemyWeaponID;

@@ -3,7 +3,7 @@
 
 #include "progression/LevelManager.h"
 
-class GameState;
+class FightSetup;
 
 /// How a campaign level becomes a fight: the enemy's side of the game state and the arena, the
 /// same for the briefing and for the simulator.
@@ -14,7 +14,7 @@ class LevelFight {
 
   /// Player 2 from the level: health, suit (never the one the player wears), weapon, controller,
   /// reaction time and attack.
-  static void SetUpEnemy(GameState& state, const LevelManager::Level& level);
+  static void SetUpEnemy(FightSetup& state, const LevelManager::Level& level);
   /// The level's arena scene, or DEFAULT_ARENA with a message when that scene does not exist.
   static std::string Arena(const LevelManager::Level& level);
 };

@@ -8,9 +8,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "match/CameraTracker.h"
+#include "match/FightResult.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
 #include "match/GameOverText.h"
-#include "match/GameState.h"
 #include "match/TimeController.h"
 #include "progression/FightReward.h"
 
@@ -58,12 +59,13 @@ void MatchEnd::DisplayGameOverText() {
 }
 
 void MatchEnd::LoadGameOverScene(const std::string& text) {
-  GameState& state = eng::Service<GameState>::Get();
-  bool won = GameControl::FightWon(state.sides[0].controller, state.sides[1].controller, match_.sides[P1].won,
+  const FightSetup& setup = eng::Service<FightSetup>::Get();
+  FightResult& result = eng::Service<FightResult>::Get();
+  bool won = GameControl::FightWon(setup.sides[0].controller, setup.sides[1].controller, match_.sides[P1].won,
                                    match_.sides[P2].won);
   if (won) GrantRewards();
-  CountSessionWin(state);
-  GameOverPackage& package = state.gameOverPackage;
+  CountSessionWin(setup, result);
+  GameOverPackage& package = result.gameOverPackage;
   package.won = won;
   package.displayText = text;
   package.sceneName = eng::ActiveSceneName();
@@ -73,15 +75,16 @@ void MatchEnd::LoadGameOverScene(const std::string& text) {
 }
 
 // A draw counts for nobody.
-void MatchEnd::CountSessionWin(GameState& state) const {
-  if (!GameControl::IsVersus(state.sides[0].controller, state.sides[1].controller) ||
+void MatchEnd::CountSessionWin(const FightSetup& setup, FightResult& result) const {
+  if (!GameControl::IsVersus(setup.sides[0].controller, setup.sides[1].controller) ||
       match_.sides[P1].won == match_.sides[P2].won)
     return;
-  ++(match_.sides[P1].won ? state.p1SessionWins : state.p2SessionWins);
+  ++(match_.sides[P1].won ? result.p1SessionWins : result.p2SessionWins);
 }
 
 void MatchEnd::GrantRewards() const {
-  const GameState& state = eng::Service<GameState>::Get();
-  const GameOverPackage& package = state.gameOverPackage;
-  FightReward{package.gold, package.silver, package.weapon, state.activeLevel, package.isDailyBattle}.Grant();
+  const GameOverPackage& package = eng::Service<FightResult>::Get().gameOverPackage;
+  FightReward{package.gold, package.silver, package.weapon, eng::Service<FightSetup>::Get().activeLevel,
+              package.isDailyBattle}
+      .Grant();
 }

@@ -2,7 +2,8 @@
 #include <string>
 
 class GameControl;
-class GameState;
+class FightResult;
+class FightSetup;
 
 /// The end of a fight: time slows, the crates go, the loser tumbles free, the banner shows, and
 /// then the rewards are granted, the result written for the game-over screen and the next scene
@@ -22,7 +23,7 @@ class MatchEnd {
   void DisplayGameOverText();
   void LoadGameOverScene(const std::string& text);
   void GrantRewards() const;
-  void CountSessionWin(GameState& state) const;
+  void CountSessionWin(const FightSetup& setup, FightResult& result) const;
 
   GameControl& match_;
   bool over = false;

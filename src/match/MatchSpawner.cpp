@@ -14,8 +14,8 @@
 #include "fighter/Ninja.h"
 #include "fighter/P1NinjaController.h"
 #include "fighter/P2NinjaController.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
 #include "match/PerkDisplay.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponPerk.h"
@@ -40,7 +40,7 @@ void MatchSpawner::SpawnNinjas() {
     eng::LogError("GameControl: a fighter or its weapon could not be created; no fight is set up");
     return;
   }
-  const GameState& state = eng::Service<GameState>::Get();
+  const FightSetup& state = eng::Service<FightSetup>::Get();
   float reaction = 0;
   ControllerKind kind = state.GetP1Controller(reaction);
   AddController(*p1, kind, reaction);

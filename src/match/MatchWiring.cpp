@@ -9,21 +9,20 @@
 #include "engine/ui/ProgressBar.h"
 #include "fighter/FighterSwitch.h"
 #include "fighter/Ninja.h"
+#include "fighter/WeaponHit.h"
 #include "match/CameraTracker.h"
 #include "match/ComboCounter.h"
 #include "match/ComboText.h"
 #include "match/Countdown.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
 #include "match/HealthBar.h"
-#include "match/MatchSpawner.h"
 #include "match/PlayerLabel.h"
 #include "match/Shaker.h"
 #include "match/SideMarker.h"
 #include "match/TimeController.h"
 #include "progression/SuitManager.h"
-#include "weapons/Weapon.h"
-#include "weapons/WeaponData.h"
+#include "weapons/ShadowNinja.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ void MatchWiring::LinkObjects() {
   ShowSide(P1);
   ShowSide(P2);
   if (match_.crateSpawner) match_.crateSpawner->ninjas = {match_.sides[P1].fighter, match_.sides[P2].fighter};
-  const GameState& state = eng::Service<GameState>::Get();
+  const FightSetup& state = eng::Service<FightSetup>::Get();
   match_.Fighter(P1)->AddDamageMultiplier(DamageMultiplier(state.sides[0].damageFactor, match_.DAMAGE_MULTIPLIER_ID));
   match_.Fighter(P2)->AddDamageMultiplier(DamageMultiplier(state.sides[1].damageFactor, match_.DAMAGE_MULTIPLIER_ID));
 }
@@ -71,7 +70,7 @@ void MatchWiring::ShowSide(int side) {
 }
 
 eng::Color MatchWiring::SuitColour(int side) const {
-  const GameState& state = eng::Service<GameState>::Get();
+  const FightSetup& state = eng::Service<FightSetup>::Get();
   const SuitManager::SuitInfo* suit =
       eng::Service<SuitManager>::Get().GetSuit(side == P1 ? state.sides[0].suitId : state.sides[1].suitId);
   return suit ? suit->colour : eng::Color{1, 1, 1, 1};
@@ -105,9 +104,7 @@ void MatchWiring::ListenToSummoned(Ninja& shadow) {
 }
 
 void MatchWiring::ListenToHits(Ninja& fighter) {
-  if (WeaponData* rig = MatchSpawner::RigOf(fighter))
-    for (auto& piece : rig->weaponScripts)
-      if (piece) piece->hit.Connect(match_, [this](const WeaponHit& hit) { OnWeaponHit(hit); });
+  fighter.landedHit.Connect(match_, [this](const WeaponHit& hit) { OnWeaponHit(hit); });
 }
 
 void MatchWiring::ListenTo(FighterSwitch& fighterSwitch) {
@@ -140,14 +137,21 @@ void MatchWiring::ListenTo(Crate& crate) {
   });
 }
 
-// The match's part of a hit, before the weapon shows the cut and deals the damage: the combo
-// factor must be in place by then.
+// The match's part of every hit, a blade's or a projectile's, before the weapon shows the cut and
+// deals the damage: this hit's combo factor must be in place by then.
 void MatchWiring::OnWeaponHit(const WeaponHit& hit) {
-  if (auto* combo = hit.attacker.GetComponent<ComboCounter>())
+  if (ComboCounter* combo = ComboOf(hit.attacker))
     if (eng::GameObject* label = combo->OnWeaponHit())
       label->transform().SetPosition({hit.point.x, hit.point.y, label->transform().Position().z});
   if (match_.cameraShaker) match_.cameraShaker->WeaponShake();
   if (match_.timeController) match_.timeController->WeaponPauseTime();
+}
+
+// A shadow has no counter of its own: its hits count in its summoner's combo, the side's.
+ComboCounter* MatchWiring::ComboOf(Ninja& attacker) {
+  auto* shadow = dynamic_cast<ShadowNinja*>(&attacker);
+  Ninja* counted = shadow && shadow->Summoner() ? shadow->Summoner() : &attacker;
+  return counted->GetComponent<ComboCounter>();
 }
 
 // The camera keeps the fallen fighter's rig in view as it flies off.

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 
+class ComboCounter;
 class Crate;
 class CrateSpawner;
 class FighterSwitch;
@@ -31,6 +32,7 @@ class MatchWiring {
   void ListenToSummoned(Ninja& shadow);
   void ListenToHits(Ninja& fighter);
   void OnWeaponHit(const WeaponHit& hit);
+  static ComboCounter* ComboOf(Ninja& attacker);
   void OnFighterDied(const Ninja& fallen);
 
   GameControl& match_;

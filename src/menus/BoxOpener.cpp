@@ -13,10 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 #include "match/Shaker.h"
+#include "menus/TopBar.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitManager.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(BoxOpener);
 
@@ -29,7 +31,7 @@ constexpr float PI = 3.14159265f;
 constexpr float BURST_TURN_SPEED = 40;  // degrees per second
 
 BoxRarity ChosenBox() {
-  const int kind = eng::Service<GameState>::Get().boxRarity;
+  const int kind = eng::Service<FightSetup>::Get().boxRarity;
   return kind >= 0 && kind < BoxOpener::BOX_KINDS ? static_cast<BoxRarity>(kind) : BoxRarity::none;
 }
 
@@ -52,6 +54,7 @@ void BoxOpener::Reflect(eng::Fields& f) {
   f("boxImage", boxImage);
   f("cardImage", cardImage);
   f("cardText", cardText);
+  f("topBar", topBar);
   f("boxShaker", boxShaker);
   f("nameText", nameText);
   f("rarityText", rarityText);
@@ -179,8 +182,11 @@ void BoxOpener::Save(BoxRarity kind) {
       newLevel = weaponSave.level;
     }
   }
-  eng::Service<Wallet>::Get().gold -= costs[Index(kind)];
+  Wallet& wallet = eng::Service<Wallet>::Get();
+  const int goldBefore = wallet.gold;
+  wallet.gold -= costs[Index(kind)];
   save->Save();
+  if (topBar) topBar->Animate(goldBefore, wallet.silver);
 }
 
 void BoxOpener::ChangeGraphics(BoxRarity kind) {
@@ -273,6 +279,6 @@ void BoxOpener::Update() {
 }
 
 void BoxOpener::Back() {
-  eng::Service<GameState>::Get().boxRarity = static_cast<int>(BoxRarity::none);
+  eng::Service<FightSetup>::Get().boxRarity = static_cast<int>(BoxRarity::none);
   eng::LoadScene(lastSceneName);
 }

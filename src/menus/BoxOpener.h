@@ -17,6 +17,7 @@ class RectTransform;
 class Text;
 }  // namespace eng
 class Shaker;
+class TopBar;
 
 /// The box-opening scene: draws the reward of the chosen box at once, applies it, takes the gold
 /// and saves; then shakes the box, bursts it open, turns the card over and returns to the box menu.
@@ -39,6 +40,7 @@ class BoxOpener : public eng::Component {
   eng::Ref<eng::Image> boxImage;
   eng::Ref<eng::Image> cardImage;
   eng::Ref<eng::Text> cardText;
+  eng::Ref<TopBar> topBar;     ///< counts the price off the gold; may be absent
   eng::Ref<Shaker> boxShaker;  ///< its offset, in layout units, moves the box while it shakes
   eng::Ref<eng::Text> nameText;
   eng::Ref<eng::Text> rarityText;

@@ -4,8 +4,11 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
+#include "menus/Refusal.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(BoxTile);
 
@@ -13,6 +16,9 @@ void BoxTile::Reflect(eng::Fields& f) {
   f("BoxOpenerName", BoxOpenerName);
   f.Enum("rarity", rarity, {"regular", "rare", "epic", "legendary"});
   f("goldText", goldText);
+  f("price", price);
+  f("refusal", refusal);
+  f("notEnoughString", notEnoughString);
   f.State("cost", cost);
   f.Action("ButtonPress", &BoxTile::ButtonPress);
 }
@@ -26,8 +32,11 @@ void BoxTile::Start() {
 }
 
 void BoxTile::ButtonPress() {
-  GameState& state = eng::Service<GameState>::Get();
-  if (rarity == BoxOpener::BoxRarity::none || cost > static_cast<float>(state.gold)) return;
-  state.boxRarity = static_cast<int>(rarity);
+  if (rarity == BoxOpener::BoxRarity::none) return;
+  if (cost > static_cast<float>(eng::Service<Wallet>::Get().gold)) {
+    if (refusal) refusal->Refuse(notEnoughString, price.Get());
+    return;
+  }
+  eng::Service<FightSetup>::Get().boxRarity = static_cast<int>(rarity);
   eng::LoadScene(BoxOpenerName);
 }

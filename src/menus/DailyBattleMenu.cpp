@@ -13,13 +13,15 @@
 #include "engine/net/Reachability.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
+#include "match/FightResult.h"
+#include "match/FightSetup.h"
 #include "menus/DailyBattleElement.h"
 #include "progression/LevelManager.h"
 #include "progression/SaveGame.h"
 #include "progression/TickCountField.h"
 #include "progression/TimeServerSettings.h"
 #include "progression/TimedReward.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(DailyBattleMenu);
 
@@ -140,12 +142,12 @@ std::vector<std::string> DailyBattleMenu::AvailableScenes() const {
 }
 
 void DailyBattleMenu::LoadLevel() {
-  GameState* state = &eng::Service<GameState>::Get();
+  FightSetup* state = &eng::Service<FightSetup>::Get();
   const DailyBattleSave* daily = &Daily();
   state->sides[1].health = state->sides[0].health * enemyHealth;
   state->sides[0].weaponId = daily->p1NextWeapon;
   state->sides[1].weaponId = daily->p2NextWeapon;
-  state->sides[0].suitId = state->equippedSuitID;
+  state->sides[0].suitId = eng::Service<Wallet>::Get().equippedSuitID;
   state->sides[1].suitId = eng::Service<LevelManager>::Get().GetSuitID(daily->p2NextSuit);
   GameOverPackage package;
   package.gold = gold;
@@ -154,7 +156,7 @@ void DailyBattleMenu::LoadLevel() {
   package.winObjectToSpawn = winObject;
   package.lossObjectToSpawn = loseObject;
   package.isDailyBattle = true;
-  state->gameOverPackage = package;
+  eng::Service<FightResult>::Get().gameOverPackage = package;
   state->activeLevel = 0;
   state->sides[0].controller = ControllerKind::p1NinjaController;
   state->sides[1].controller = ControllerKind::advancedAIController;

@@ -7,7 +7,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "match/GameState.h"
+#include "match/FightResult.h"
+#include "match/FightSetup.h"
 #include "menus/LevelSelectButton.h"
 #include "progression/LevelId.h"
 #include "progression/SaveGame.h"
@@ -16,8 +17,8 @@ TB_REGISTER_COMPONENT(GameOverFrame);
 
 void GameOverFrame::Start() {
   SetEnabled(false);
-  const GameState& state = eng::Service<GameState>::Get();
-  const GameOverPackage& package = state.gameOverPackage;
+  const FightSetup& state = eng::Service<FightSetup>::Get();
+  const GameOverPackage& package = eng::Service<FightResult>::Get().gameOverPackage;
   eng::Instantiate(package.won ? package.winObjectToSpawn : package.lossObjectToSpawn, &gameObject());
   const int level = state.activeLevel;
   // There is no level after the last one, in either chain.

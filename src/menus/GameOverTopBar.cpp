@@ -2,15 +2,16 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Services.h"
-#include "match/GameState.h"
+#include "match/FightResult.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(GameOverTopBar);
 
 // The match end has already added the rewards to the balances.
 void GameOverTopBar::Start() {
   TopBar::Start();
-  const GameState& state = eng::Service<GameState>::Get();
-  const GameOverPackage& package = state.gameOverPackage;
+  const GameOverPackage& package = eng::Service<FightResult>::Get().gameOverPackage;
   if (!package.won) return;
-  Animate(state.gold - package.gold, state.silver - package.silver);
+  const Wallet& wallet = eng::Service<Wallet>::Get();
+  Animate(wallet.gold - package.gold, wallet.silver - package.silver);
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Services.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 #include "menus/SelectMenuControl.h"
 
 TB_REGISTER_COMPONENT(HealthAdjuster);
@@ -27,7 +27,7 @@ void HealthAdjuster::Start() {
   if (maxText) maxText->text = Number(slider->maxValue) + healthText;
   if (minText) minText->text = Number(slider->minValue) + healthText;
   // The last fight's health sits just below the chosen value.
-  slider->SetValue(std::round(eng::Service<GameState>::Get().sides[1].health), false);
+  slider->SetValue(std::round(eng::Service<FightSetup>::Get().sides[1].health), false);
 }
 
 void HealthAdjuster::Update() {

@@ -9,11 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
+#include "match/FightResult.h"
+#include "match/FightSetup.h"
 #include "match/LevelFight.h"
 #include "menus/DialogueCard.h"
 #include "progression/LevelManager.h"
 #include "progression/SaveGame.h"
+#include "progression/Wallet.h"
 #include "progression/WeaponManager.h"
 
 TB_REGISTER_COMPONENT(LevelMenu);
@@ -30,8 +32,8 @@ LevelManager::Level LevelOf(int id) { return eng::Service<LevelManager>::Get().G
 }  // namespace
 
 void LevelMenu::Start() {
-  GameState& state = eng::Service<GameState>::Get();
-  state.gameOverPackage = GameOverPackage{};
+  FightSetup& state = eng::Service<FightSetup>::Get();
+  eng::Service<FightResult>::Get().gameOverPackage = GameOverPackage{};
   SetEnabled(false);
   metadata = eng::Service<LevelMetadataManager>::Get().GetMetadata(state.activeLevel);
   ComputeDifficulty();
@@ -41,9 +43,9 @@ void LevelMenu::Start() {
 
 // Health and attack of the enemy against those of the player: a ratio of 1 is an even fight.
 void LevelMenu::ComputeDifficulty() {
-  GameState* state = &eng::Service<GameState>::Get();
+  FightSetup* state = &eng::Service<FightSetup>::Get();
   const LevelManager::Level level = LevelOf(state->activeLevel);
-  state->sides[0].damageFactor = PlayerAttack(state->equippedWeaponID);
+  state->sides[0].damageFactor = PlayerAttack(eng::Service<Wallet>::Get().equippedWeaponID);
   const float health = metadata.trueHealth >= 1 ? metadata.trueHealth : level.enemyHealth;
   const float player = state->sides[0].damageFactor * state->sides[0].health;
   // A weapon the player does not own has attack 0: the fight cannot be won, the rating says so.
@@ -54,14 +56,14 @@ void LevelMenu::ComputeDifficulty() {
 std::size_t LevelMenu::DialogueLength() const { return metadata.dialogueList ? metadata.dialogueList->size() : 0; }
 
 int LevelMenu::MoneyFraction() const {
-  return eng::Service<LevelManager>::Get().GetMoneyFraction(eng::Service<GameState>::Get().activeLevel);
+  return eng::Service<LevelManager>::Get().GetMoneyFraction(eng::Service<FightSetup>::Get().activeLevel);
 }
 
 void LevelMenu::ShowNextDialogue(bool playSound) {
   if (static_cast<std::size_t>(dialogueIndex) < DialogueLength()) {
     const DialogueStruct& line = (*metadata.dialogueList)[static_cast<std::size_t>(dialogueIndex)];
     eng::GameObject* card = eng::Instantiate(line.right ? cardR : cardL, dialogueWindow.Get());
-    const int listed = LevelOf(eng::Service<GameState>::Get().activeLevel).enemySuitID;
+    const int listed = LevelOf(eng::Service<FightSetup>::Get().activeLevel).enemySuitID;
     if (auto* dialogue = card ? card->GetComponent<DialogueCard>() : nullptr)
       dialogue->SetDialogue(line.Dressed(listed, eng::Service<LevelManager>::Get().GetSuitID(listed)));
     ++dialogueIndex;
@@ -107,13 +109,13 @@ void LevelMenu::Refresh() {
 void LevelMenu::Go() {
   if (buttonText) buttonText->text = loadingString;
   if (goAudio) goAudio->Play();
-  GameState* state = &eng::Service<GameState>::Get();
+  FightSetup* state = &eng::Service<FightSetup>::Get();
   const LevelManager::Level level = LevelOf(state->activeLevel);
   LevelFight::SetUpEnemy(*state, level);
-  state->sides[0].suitId = state->equippedSuitID;
-  state->sides[0].weaponId = state->equippedWeaponID;
+  state->sides[0].suitId = eng::Service<Wallet>::Get().equippedSuitID;
+  state->sides[0].weaponId = eng::Service<Wallet>::Get().equippedWeaponID;
   state->sides[0].damageFactor = PlayerAttack(state->sides[0].weaponId);
-  GameOverPackage& package = state->gameOverPackage;
+  GameOverPackage& package = eng::Service<FightResult>::Get().gameOverPackage;
   package.winObjectToSpawn = gameOverEarningsDisplay;
   package.lossObjectToSpawn = lossDialogueCard;
   package.hasCutscene = metadata.hasCutscene;

@@ -9,7 +9,7 @@
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 #include "progression/SaveGame.h"
 
 TB_REGISTER_COMPONENT(LevelSelectButton);
@@ -33,7 +33,7 @@ void LevelSelectButton::Start() {
 
 void LevelSelectButton::LoadLevel() {
   if (sound) sound->Play();
-  eng::Service<GameState>::Get().activeLevel = levelID;
+  eng::Service<FightSetup>::Get().activeLevel = levelID;
   eng::LoadScene(levelMenu);
 }
 

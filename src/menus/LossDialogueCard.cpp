@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Services.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMetadataManager.h"
 
@@ -10,7 +10,7 @@ TB_REGISTER_COMPONENT(LossDialogueCard);
 
 void LossDialogueCard::Start() {
   SetEnabled(false);
-  const GameState& state = eng::Service<GameState>::Get();
+  const FightSetup& state = eng::Service<FightSetup>::Get();
   const int listed = eng::Service<LevelManager>::Get().GetLevelFromID(state.activeLevel).enemySuitID;
   SetDialogue(eng::Service<LevelMetadataManager>::Get()
                   .GetMetadata(state.activeLevel)

@@ -3,12 +3,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Services.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 
 TB_REGISTER_COMPONENT(OpponentChoice);
 
 void OpponentChoice::Choose() {
-  GameState* state = &eng::Service<GameState>::Get();
+  FightSetup* state = &eng::Service<FightSetup>::Get();
   state->sides[0].controller = ControllerKind::p1NinjaController;
   state->sides[1].controller = p2Controller;
   if (p2AIReactionTime > 0) state->sides[1].aiReactionTime = p2AIReactionTime;

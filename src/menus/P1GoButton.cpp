@@ -6,14 +6,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
+#include "match/FightResult.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
 
 TB_REGISTER_COMPONENT(P1GoButton);
 
 void P1GoButton::LoadLevel() {
-  GameState* state = &eng::Service<GameState>::Get();
+  FightSetup* state = &eng::Service<FightSetup>::Get();
   SelectMenuControl* setup = eng::Service<SelectMenuControl>::Find();
   if (!setup) return;
   std::vector<std::string> arenas;
@@ -24,7 +25,7 @@ void P1GoButton::LoadLevel() {
     return;
   }
   setup->Commit();
-  GameOverPackage& package = state->gameOverPackage;
+  GameOverPackage& package = eng::Service<FightResult>::Get().gameOverPackage;
   // Two people at one keyboard play for the score alone.
   const int gold = GameControl::IsVersus(state->sides[0].controller, state->sides[1].controller) ? 0 : setup->GetGold();
   package.gold = gold;

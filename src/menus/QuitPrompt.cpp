@@ -4,14 +4,14 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "match/GameState.h"
+#include "match/BackKey.h"
 
 TB_REGISTER_COMPONENT(QuitPrompt);
 
 void QuitPrompt::Start() {
   SetEnabled(false);
   if (panel) panel->SetActive(false);
-  eng::Service<GameState>::Get().quitAsked.Connect(*this, [this] {
+  eng::Service<BackKey>::Get().quitAsked.Connect(*this, [this] {
     if (panel && panel->ActiveSelf()) Stay();
     else Ask();
   });

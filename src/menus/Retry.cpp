@@ -4,8 +4,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
+#include "match/FightResult.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
 #include "progression/CatalogueLookup.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMetadataManager.h"
@@ -18,8 +19,8 @@ constexpr const char* HOME_SCENE = "Home";
 }
 
 void Retry::LoadScene() {
-  GameState* state = &eng::Service<GameState>::Get();
-  GameOverPackage& package = state->gameOverPackage;
+  FightSetup* state = &eng::Service<FightSetup>::Get();
+  GameOverPackage& package = eng::Service<FightResult>::Get().gameOverPackage;
   const int level = state->activeLevel;
   if (level < 0) {
     if (auto owned = RandomRow(eng::Service<WeaponManager>::Get().GetOwnedWeapons()))

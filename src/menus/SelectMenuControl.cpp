@@ -11,8 +11,9 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/FightResult.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
 #include "progression/SuitManager.h"
 #include "progression/WeaponManager.h"
 
@@ -40,7 +41,7 @@ bool IsRandom(int pick) {
 }  // namespace
 
 void SelectMenuControl::Awake() {
-  eng::Service<GameState>::Get().gameOverPackage = GameOverPackage{};
+  eng::Service<FightResult>::Get().gameOverPackage = GameOverPackage{};
   eng::ClaimService(*this, false, eng::ClashRemoval::object);
 }
 
@@ -62,7 +63,7 @@ void SelectMenuControl::Update() {
 }
 
 void SelectMenuControl::ShowVersus() {
-  const GameState& state = eng::Service<GameState>::Get();
+  const FightSetup& state = eng::Service<FightSetup>::Get();
   if (!GameControl::IsVersus(state.sides[0].controller, state.sides[1].controller)) return;
   if (title) title->text = versusTitle;
   for (const eng::Ref<eng::GameObject>& part : rewardParts)
@@ -70,7 +71,7 @@ void SelectMenuControl::ShowVersus() {
 }
 
 void SelectMenuControl::FillUnset() {
-  const GameState* state = &eng::Service<GameState>::Get();
+  const FightSetup* state = &eng::Service<FightSetup>::Get();
   if (p1Health < 0) p1Health = state->sides[0].health;
   if (p2Health < 0) p2Health = state->sides[1].health;
   if (p1DefaultWeapon < RANDOM_NOT_LEGENDARY) p1DefaultWeapon = state->sides[0].weaponId;
@@ -116,7 +117,7 @@ int SelectMenuControl::GetGold() const {
 }
 
 float SelectMenuControl::DifficultyRatio() const {
-  const float p1 = eng::Service<GameState>::Get().sides[0].health;
+  const float p1 = eng::Service<FightSetup>::Get().sides[0].health;
   if (p1 <= 0) return 0;
   return p2Health / p1;
 }
@@ -124,7 +125,7 @@ float SelectMenuControl::DifficultyRatio() const {
 float SelectMenuControl::Percentage() const { return rating.BarFill(DifficultyRatio()); }
 
 void SelectMenuControl::Commit() {
-  GameState* state = &eng::Service<GameState>::Get();
+  FightSetup* state = &eng::Service<FightSetup>::Get();
   FillUnset();
   state->sides[0].health = p1Health - HEALTH_STEP;
   state->sides[1].health = p2Health - HEALTH_STEP;
@@ -144,7 +145,7 @@ void SelectMenuControl::Commit() {
 // An empty pool (a catalogue without such weapons) keeps the last fight's weapon.
 void SelectMenuControl::SettleWeapons() {
   const WeaponManager& weapons = eng::Service<WeaponManager>::Get();
-  const GameState& state = eng::Service<GameState>::Get();
+  const FightSetup& state = eng::Service<FightSetup>::Get();
   auto settle = [&weapons](int& pick, int fallback) {
     if (pick == RANDOM_NOT_LEGENDARY) pick = DrawId(weapons.NoLegendary(), fallback);
     else if (pick == RANDOM_OWNED) pick = DrawId(weapons.GetOwnedWeapons(), fallback);
@@ -157,7 +158,7 @@ void SelectMenuControl::SettleWeapons() {
 // has a second suit; a pool of just player 1's suit has nothing else to give.
 void SelectMenuControl::SettleSuits() {
   const SuitManager& suits = eng::Service<SuitManager>::Get();
-  const GameState* state = &eng::Service<GameState>::Get();
+  const FightSetup* state = &eng::Service<FightSetup>::Get();
   if (IsRandom(p1DefaultSuit)) p1DefaultSuit = DrawId(SuitPool(suits, p1DefaultSuit), state->sides[0].suitId);
   if (!IsRandom(p2DefaultSuit)) return;
   std::vector<SuitManager::SuitInfo> pool = SuitPool(suits, p2DefaultSuit);
@@ -190,5 +191,5 @@ void SelectMenuControl::Reflect(eng::Fields& f) {
   rating.Reflect(f);
   f.StateValue("gold", GetGold());
   // A field listing reflects the record outside a running game, where no game state lives.
-  if (eng::Service<GameState>::Find() != nullptr) f.StateValue("difficulty", DifficultyRatio());
+  if (eng::Service<FightSetup>::Find() != nullptr) f.StateValue("difficulty", DifficultyRatio());
 }

@@ -4,12 +4,12 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
 #include "menus/SuitDisplay.h"
 #include "menus/SuitSidePanel.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitManager.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(SuitDisplayManager);
 

@@ -5,8 +5,8 @@
 #include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
 #include "progression/SuitManager.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(SuitSidePanel);
 

@@ -15,7 +15,9 @@ namespace {
 int CountedUp(int from, int to, double t) { return static_cast<int>(from + (to - from) * t); }
 }  // namespace
 
+// A count-up asked for before the bar's first frame goes on.
 void TopBar::Start() {
+  if (countingUp) return;
   SetEnabled(false);
   Refresh();
 }
@@ -34,6 +36,7 @@ void TopBar::Animate(int fromGold, int fromSilver) {
   originalGold = fromGold;
   originalSilver = fromSilver;
   animationStart = eng::Time::GameTime() - timer;
+  countingUp = true;
   SetEnabled(true);
 }
 
@@ -49,6 +52,7 @@ void TopBar::Update() {
     return;
   }
   timer = 0;
+  countingUp = false;
   Refresh();
   SetEnabled(false);
 }
@@ -60,5 +64,6 @@ void TopBar::Reflect(eng::Fields& f) {
   f.State("originalGold", originalGold);
   f.State("originalSilver", originalSilver);
   f.State("timer", timer);
+  f.State("countingUp", countingUp);
   f.Action("Refresh", &TopBar::Refresh);
 }

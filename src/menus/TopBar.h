@@ -28,6 +28,7 @@ class TopBar : public eng::Component {
 
   int originalGold = 0;
   int originalSilver = 0;
-  float timer = 0;            ///< seconds into the count-up
+  float timer = 0;  ///< seconds into the count-up
+  bool countingUp = false;
   double animationStart = 0;  ///< game time at which it began
 };

@@ -4,11 +4,11 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
-#include "match/GameState.h"
 #include "menus/SelectMenuControl.h"
 #include "menus/WeaponDisplay.h"
 #include "menus/WeaponSidePanel.h"
 #include "progression/SaveGame.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(WeaponDisplayManager);
 

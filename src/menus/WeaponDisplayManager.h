@@ -21,10 +21,12 @@ class WeaponDisplayManager : public eng::Component {
   bool selection = false;            ///< equip mode
   bool showLevel = true;             ///< cards show the weapon level
   std::vector<eng::Ref<WeaponDisplay>> displays;
-  eng::Color common{0.1254902f, 0.8745098f, 0.39607844f, 1};
-  eng::Color rare{0.1254902f, 0.654902f, 0.8745098f, 1};
-  eng::Color epic{0.8745098f, 0.1254902f, 0.2509804f, 1};
-  eng::Color legendary{1, 0.8745098f, 0.1254902f, 1};
+  // Deeper shades of the rarity colours: the names stand on cream cards and must read at
+  // 4.5:1 or more there (the box opening keeps the bright ones on its dark ground).
+  eng::Color common{0.0549f, 0.4392f, 0.1961f, 1};
+  eng::Color rare{0.0627f, 0.3765f, 0.6118f, 1};
+  eng::Color epic{0.7216f, 0.0863f, 0.1882f, 1};
+  eng::Color legendary{0.5255f, 0.3529f, 0, 1};
   eng::Color boss{0.6117647f, 0.1254902f, 0.24603175f, 1};
   eng::Ref<WeaponSidePanel> sidePanel;  ///< may be absent
 

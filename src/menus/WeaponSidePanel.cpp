@@ -6,8 +6,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "match/GameState.h"
 #include "progression/UpgradeButton.h"
+#include "progression/Wallet.h"
 
 TB_REGISTER_COMPONENT(WeaponSidePanel);
 

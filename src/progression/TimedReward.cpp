@@ -5,12 +5,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/UtcClock.h"
 #include "engine/net/HostNameResolver.h"
 #include "engine/net/UdpSocket.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "progression/RewardManager.h"
 #include "progression/SaveGame.h"
@@ -117,17 +119,22 @@ std::string TwoDigits(std::int64_t n) {
 
 void TimedReward::Reflect(eng::Fields& f) {
   f("errStr", errStr);
+  f("waitingStr", waitingStr);
+  f("offlineStr", offlineStr);
   f("openStr", openStr);
   f("processStr", processStr);
   f("goldReward", goldReward);
   f("silverReward", silverReward);
   f("manager", manager);
   f("text", text);
+  f("badge", badge);
+  f("backing", backing);
   f("errorTime", errorTime);
   f("notReadyStr", notReadyStr);
   f("noNetworkStr", noNetworkStr);
   f("tooSlowStr", tooSlowStr);
   f.State("startTime", startTime);
+  f.State("startFailed", startFailed);
   f.State("processing", processing);
   f.State("processingFinished", processingFinished);
   f.State("success", success);
@@ -165,23 +172,37 @@ void TimedReward::Update() {
     return;
   }
   if (processingFinished) Grant();
-  // Without a start time there is nothing to count from (on a fresh install the gift time is 0
-  // too, and the difference would read as a countdown).
-  if (text) text->text = startTime == 0 ? errStr : DisplayText(LastRewardTime() + REWARD_TICKS - Now());
+  ShowLabel(Label());
+}
+
+void TimedReward::ShowLabel(const std::string& label) {
+  if (text) text->text = label;
+  if (backing) backing->SetActive(!label.empty());
+}
+
+// Without a start time there is nothing to count from (on a fresh install the gift time is 0
+// too, and the difference would read as a countdown).
+std::string TimedReward::Label() const {
+  if (startTime == 0) return startFailed ? offlineStr : waitingStr;
+  return DisplayText(LastRewardTime() + REWARD_TICKS - Now());
 }
 
 void TimedReward::CollectStartTime() {
   auto answer = startRequest.Take();
   if (!answer) return;
-  if (answer->Ok()) startTime = answer->Value();
-  else eng::LogWarning("No network time for the free gift: " + answer->Error().message);
+  if (answer->Ok()) {
+    startTime = answer->Value();
+    return;
+  }
+  startFailed = true;
+  eng::LogWarning("No network time for the free gift: " + answer->Error().message);
 }
 
 void TimedReward::Open() {
   if (processing || processingFinished) return;  // one opening at a time
   processing = true;
   success = false;
-  if (text) text->text = processStr;
+  ShowLabel(processStr);
   openRequest.Start(TimeServerSettings::Current());
   Invoke([this] { GiveUpOpening(); }, errorTime, eng::TimeBase::real);
 }
@@ -215,7 +236,10 @@ void TimedReward::GiveUpOpening() {
 void TimedReward::Grant() {
   processingFinished = false;
   // The gift's time is written here on the main thread, in the frame that grants it.
-  if (success) eng::Service<SaveGame>::Get().lastRewardTime = openedAt;
+  if (success) {
+    eng::Service<SaveGame>::Get().lastRewardTime = openedAt;
+    if (badge) eng::Destroy(badge.Get());
+  }
   if (manager) manager->AddMoney(goldReward, silverReward, success, failureReason);
   success = false;
 }

@@ -10,8 +10,9 @@
 #include "progression/TimeServer.h"
 
 namespace eng {
+class GameObject;
 class Text;
-}
+}  // namespace eng
 class RewardManager;
 
 /// The free gift button with its countdown label, and the network-time exchange (one SNTP
@@ -36,14 +37,18 @@ class TimedReward : public eng::Component {
   /// Hours between two gifts.
   static constexpr int rewardHours = 6;
 
-  std::string errStr = "-";        ///< shown while the remaining time is missing or implausible
-  std::string openStr = "Open";    ///< shown when the gift is ready
-  std::string processStr = "...";  ///< shown while an opening is under way
+  std::string errStr = "-";            ///< shown while the remaining time is implausible
+  std::string waitingStr;              ///< shown while the network time is being asked for
+  std::string offlineStr = "Offline";  ///< shown when the network time could not be had
+  std::string openStr = "Open";        ///< shown when the gift is ready
+  std::string processStr = "...";      ///< shown while an opening is under way
   int goldReward = 50;
   int silverReward = 50;
   eng::Ref<RewardManager> manager;
-  eng::Ref<eng::Text> text;  ///< the countdown label
-  float errorTime = 2;       ///< s of real time an opening may take before it fails
+  eng::Ref<eng::Text> text;           ///< the countdown label
+  eng::Ref<eng::GameObject> badge;    ///< the ready badge, removed once a gift is opened
+  eng::Ref<eng::GameObject> backing;  ///< drawn behind the label while it has text
+  float errorTime = 2;                ///< s of real time an opening may take before it fails
   /// What the failure popup says for each way an opening can fail.
   std::string notReadyStr = "Your free gift is not ready yet.";
   std::string noNetworkStr = "No network: the free gift needs the time from the internet. Connect and try again.";
@@ -70,9 +75,13 @@ class TimedReward : public eng::Component {
   void CollectStartTime();
   void CollectOpening();
   void GiveUpOpening();
+  /// The countdown label's text now.
+  std::string Label() const;
+  void ShowLabel(const std::string& label);
   void Grant();
 
   std::int64_t startTime = 0;  // network time when the scene started; 0 until known
+  bool startFailed = false;    // the start time could not be had
   double startRealTime = 0;    // real time since start-up when the scene started, s
   bool processing = false;     // an opening is under way
   bool processingFinished = false;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "progression/SaveGame.h"
@@ -33,6 +34,7 @@ void Play(const eng::Ref<eng::AudioSource>& sound) {
 
 void UpgradeButton::Reflect(eng::Fields& f) {
   f("costText", costText);
+  f("costIcon", costIcon);
   f("max", max);
   f("level", level);
   f("levelText", levelText);
@@ -70,6 +72,7 @@ std::string UpgradeButton::LevelLabel() const {
 
 void UpgradeButton::Refresh() {
   Show(costText, CostLabel());
+  if (costIcon) costIcon->SetActive(GetCost() != NO_UPGRADE);
   Show(levelText, LevelLabel());
 }
 
@@ -79,11 +82,16 @@ void UpgradeButton::ButtonPress() {
   Wallet& wallet = eng::Service<Wallet>::Get();
   if (wallet.silver < cost) {
     Play(failure);
-  } else {
-    Play(success);
-    wallet.silver -= cost;
-    ++EquippedWeaponSave().level;
-    eng::Service<SaveGame>::Get().Save();
+    Refresh();
+    refused.Emit();
+    return;
   }
+  Play(success);
+  const int goldBefore = wallet.gold;
+  const int silverBefore = wallet.silver;
+  wallet.silver -= cost;
+  ++EquippedWeaponSave().level;
+  eng::Service<SaveGame>::Get().Save();
   Refresh();
+  bought.Emit(goldBefore, silverBefore);
 }

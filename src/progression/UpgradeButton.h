@@ -3,9 +3,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace eng {
 class AudioSource;
+class GameObject;
 class Text;
 }  // namespace eng
 
@@ -15,12 +17,18 @@ class UpgradeButton : public eng::Component {
 
  public:
   eng::Ref<eng::Text> costText;
+  eng::Ref<eng::GameObject> costIcon;  ///< the silver coin beside the cost, hidden at "Max"
   std::string max = "Max";
   std::string level = "Level ";
   eng::Ref<eng::Text> levelText;
   std::string damage = "damage";
   eng::Ref<eng::AudioSource> success;
   eng::Ref<eng::AudioSource> failure;
+
+  /// Sent after a level is bought, with the balances as they were before it.
+  eng::Signal<int, int> bought;
+  /// Sent when a press finds too little silver.
+  eng::Signal<> refused;
 
   /// Silver for the equipped weapon's next level; -1 at the top level or for a weapon not owned.
   int GetCost() const;

@@ -15,6 +15,7 @@ class ShadowNinja : public Ninja {
   static ShadowNinja* Summon(const eng::TemplateRef& shadow, eng::Vec2 position, Ninja& summoner);
 
   bool Dead() const { return dead; }
+  Ninja* Summoner() const { return summoner.Get(); }
 
   void Start() override;
   void Update() override;

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
+#include "fighter/WeaponHit.h"
 #include "weapons/CutAnimation.h"
 #include "weapons/ShadowNinja.h"
 #include "weapons/WeaponData.h"
@@ -154,7 +155,7 @@ bool Weapon::IsHit(const Ninja* struck) const {
 void Weapon::Hit(Ninja& struck, const eng::Collision& collision) {
   lastHitNinja = &struck;
   eng::Vec2 point = collision.contacts.empty() ? transform().Position().XY() : collision.contacts.front().point;
-  hit.Emit({*ninjaScript, struck, point, damage});
+  ninjaScript->landedHit.Emit({*ninjaScript, struck, point, damage});
   if (seen) ShowHit(point);
   float dealt = damage * GetDamageMultiplier();
   struck.TakeDamage(dealt);

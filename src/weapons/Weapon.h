@@ -17,22 +17,11 @@ class SpriteRenderer;
 class Ninja;
 class WeaponPerk;
 
-/// A blow that passed the hit rule, as the piece's `hit` signal tells it.
-struct WeaponHit {
-  Ninja& attacker;
-  Ninja& struck;
-  eng::Vec2 point;  ///< the first contact point, world metres
-  float damage;     ///< the piece's own damage, before the attacker's factors
-};
-
 /// One piece of a weapon rig: a body with its own colliders and a looping animation. It damages
 /// the opposing fighter when a contact with that fighter's body begins and the hit rule allows it.
 class Weapon : public eng::Component {
   TB_COMPONENT(Weapon)
  public:
-  /// Sent on a hit before anything else happens to the struck fighter: the match counts the
-  /// combo, shakes the camera and slows time here, then the piece shows the cut and deals damage.
-  eng::Signal<const WeaponHit&> hit;
   /// The piece's speed rose past swingSpeed; carries the speed, m/s.
   eng::Signal<float> swung;
   /// The piece began to cross a piece of the opposing fighter's weapon (weapons pass through

@@ -95,8 +95,8 @@ TEST_F(AdvertTest, AdvertsOffShowNoInterstitialButTheVideoStillPays) {
 }
 
 TEST_F(AdvertTest, AFinishedVideoPaysAndASkippedOneShowsTheFailurePopup) {
-  State().gold = 5;
-  State().silver = 7;
+  Funds().gold = 5;
+  Funds().silver = 7;
   auto* video = AddConfigured<VideoReward>(Create("Video"), [this](VideoReward& v) { v.manager = AddManager(); });
   Frames(1);
   video->ShowVideo();
@@ -107,14 +107,14 @@ TEST_F(AdvertTest, AFinishedVideoPaysAndASkippedOneShowsTheFailurePopup) {
   overlay->Skip();
   Frames(1);
   EXPECT_NE(eng::Find("FailurePopup"), nullptr);
-  EXPECT_EQ(State().gold, 5);
+  EXPECT_EQ(Funds().gold, 5);
 
   video->ShowVideo();
   Frames(5 * 60 + 2);
   eng::FindObjectOfType<eng::HouseAdOverlay>()->Close();
   Frames(1);
-  EXPECT_EQ(State().gold, 105);
-  EXPECT_EQ(State().silver, 1007);
+  EXPECT_EQ(Funds().gold, 105);
+  EXPECT_EQ(Funds().silver, 1007);
   auto* dialogue = eng::FindObjectOfType<SuccessDialogueBox>();
   ASSERT_NE(dialogue, nullptr);
   EXPECT_EQ(dialogue->goldText->text, "100");

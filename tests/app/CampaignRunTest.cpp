@@ -50,7 +50,7 @@ TEST(CampaignRunTest, ANewPlayerClearsLevelOneAndFindsLevelTwoOpen) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   Json state = Json::parse(std::ifstream(dump));
   EXPECT_EQ(state["scene"], "LevelMenu");
-  EXPECT_EQ((*FieldsOf(*FindObject(state["objects"], "Game"), "GameState"))["activeLevel"], 2);
+  EXPECT_EQ((*FieldsOf(*FindObject(state["objects"], "Game"), "FightSetup"))["activeLevel"], 2);
 
   run = RunGame(common + " --scene LevelSelect --frames 3 --dump " + dump);
   ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -158,7 +158,8 @@ TEST_F(CommandLineTest, ExitCodesForBadArgumentsAndBadData) {
       {Headless("--scene Misspelt"), 3, "data/scenes/Misspelt.json: /0/components/0/fields/volumme: unknown field"},
       {Headless("--scene Missing"), 3, "data/scenes/Missing.json: /: file not found"},
       {Headless("--scene State --set GameState.p2Controller=6"), 2, "GameState.p2Controller: expected one of"},
-      {Headless("--scene State --set GameState.p2Controller=-1"), 2, "GameState.p2Controller: expected one of"},
+      {Headless("--scene State --set FightSetup.p2Controller=-1"), 2, "FightSetup.p2Controller: expected one of"},
+      {Headless("--scene State --set GameState.wins=1"), 2, "GameState has no tunable field \"wins\""},
       {Headless("--scene BadKind"), 3, "data/scenes/BadKind.json: /0/components/0/fields/p2Controller"},
       {Headless("--scene NoFont"), 3, "data/scenes/NoFont.json: /0/components/0/fields/font: no font \"Missing.ttf\""},
       {Headless("--scene Tiny --set \"AudioSource.clip=$(printf '\\377\\376')\""), 2, "not valid UTF-8"},
@@ -403,13 +404,13 @@ TEST_F(ShippedRunTest, ABoxBoughtWithGoldShowsItsCardAndReturnsToTheBoxMenu) {
   EXPECT_EQ(atCard["scene"], "OpenBox");
   const auto opener = FieldsOf(atCard["objects"], "BoxOpener");
   EXPECT_FALSE(opener["isSuit"].get<bool>()) << "a rare box holds weapons only";
-  EXPECT_EQ(FieldsOf(atCard["objects"], "GameState")["gold"], 50);
+  EXPECT_EQ(FieldsOf(atCard["objects"], "Wallet")["gold"], 50);
 
   std::filesystem::remove_all(content.Root() / "save");
   const auto back = Run(buy, "--scene BoxMenu --set DevBalance.gold=450 --frames 420");
   ASSERT_EQ(back.exitCode, 0) << back.output;
   EXPECT_EQ(Dump(back)["scene"], "BoxMenu");
-  EXPECT_EQ(FieldsOf(Dump(back)["objects"], "GameState")["boxRarity"], -1);
+  EXPECT_EQ(FieldsOf(Dump(back)["objects"], "FightSetup")["boxRarity"], -1);
 }
 
 // Gold granted just before the game closes, while another program holds the save's lock.
@@ -441,10 +442,10 @@ TEST_F(ShippedRunTest, TheDailyBattleMenuStartsTheFightAgainstTheTacticalAI) {
   const auto dump = Dump(run);
   const std::vector<std::string> arenas{"Hills", "Dojo", "Bamboo", "Snow", "Volcano"};
   EXPECT_NE(std::ranges::find(arenas, dump["scene"].get<std::string>()), arenas.end()) << dump["scene"];
-  const auto state = FieldsOf(dump["objects"], "GameState");
-  EXPECT_EQ(state["p2Controller"], "AdvancedAIController");
-  EXPECT_EQ(state["gameOverPackage"]["isDailyBattle"], true);
-  EXPECT_EQ(state["activeLevel"], 0);
+  const auto setup = FieldsOf(dump["objects"], "FightSetup");
+  EXPECT_EQ(setup["p2Controller"], "AdvancedAIController");
+  EXPECT_EQ(FieldsOf(dump["objects"], "FightResult")["gameOverPackage"]["isDailyBattle"], true);
+  EXPECT_EQ(setup["activeLevel"], 0);
 }
 
 }  // namespace

@@ -130,8 +130,8 @@ class ReplayTest : public ::testing::Test {
   /// is decided within the frames (and the game-over screen not yet shown).
   void RecordFight() {
     Record(FightKeys(240), 900,
-           "--scene Hills --set GameState.p2Controller=AdvancedAIController --set GameState.p1Health=10"
-           " --set GameState.p2Health=10");
+           "--scene Hills --set FightSetup.p2Controller=AdvancedAIController --set FightSetup.p1Health=10"
+           " --set FightSetup.p2Health=10");
   }
   std::vector<std::filesystem::path> Replays() const {
     std::vector<std::filesystem::path> files;
@@ -226,10 +226,10 @@ TEST_F(ReplayTest, ThreeReplaysInTheGameLeaveNoProcessBehind) {
 // with the window's focus lost and the pause it brings ended with Escape.
 TEST_F(ReplayTest, AFightReachedAnyWayReplaysToItsLastFrame) {
   // Much health: every fight is still on when the frames run out.
-  const std::string hills = "--scene Hills --set GameState.p1Health=1000 --set GameState.p2Health=1000 ";
+  const std::string hills = "--scene Hills --set FightSetup.p1Health=1000 --set FightSetup.p2Health=1000 ";
   const std::string computers =
-      hills + "--set GameState.p1Controller=AdvancedAIController --set GameState.p2Controller=BasicAIController";
-  const std::string againstComputer = hills + "--set GameState.p2Controller=AdvancedAIController";
+      hills + "--set FightSetup.p1Controller=AdvancedAIController --set FightSetup.p2Controller=BasicAIController";
+  const std::string againstComputer = hills + "--set FightSetup.p2Controller=AdvancedAIController";
   struct Route {
     std::string name;
     std::string script;

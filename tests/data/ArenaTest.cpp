@@ -20,8 +20,8 @@ class ArenaTest : public test::DuelFixture, public testing::WithParamInterface<s
  protected:
   void SetUp() override {
     DuelFixture::SetUp();
-    State().sides[0].controller = ControllerKind::advancedAIController;
-    State().sides[1].controller = ControllerKind::advancedAIController;
+    NextFight().sides[0].controller = ControllerKind::advancedAIController;
+    NextFight().sides[1].controller = ControllerKind::advancedAIController;
     engine->LoadSceneNow(GetParam());
   }
   static const eng::BoxCollider2D& Box(const std::string& name) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Objects.h"
 #include "engine/core/Services.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "fighter/ButtonsData.h"
 #include "fighter/MovementButton.h"
@@ -16,12 +18,29 @@ namespace {
 
 constexpr int DUMMY_SUIT = 100;
 
+/// What the lessons say to a player who last steered that way.
+const struct Steering {
+  const char* device;
+  const char* key;  // pressed for a moment; none for the touch button
+  const char* left;
+  const char* right;
+  const char* jump;
+} STEERING[] = {
+    {"pad", "Pad1Right", "PRESS THE LEFT SHOULDER TO TURN LEFT", "PRESS THE RIGHT SHOULDER TO TURN RIGHT",
+     "PRESS BOTH SHOULDERS AT THE SAME TIME TO JUMP"},
+    {"touch", nullptr, "PRESS LEFT TO TURN LEFT", "PRESS RIGHT TO TURN RIGHT",
+     "PRESS BOTH BUTTONS AT THE SAME TIME TO JUMP"},
+    {"keyboard", "Right", "PRESS A OR LEFT ARROW TO TURN LEFT", "PRESS D OR RIGHT ARROW TO TURN RIGHT",
+     "PRESS A AND D, OR BOTH ARROWS, AT ONCE TO JUMP"},
+};
+const Steering& KEYBOARD = STEERING[2];
+
 /// Player 1 by hand against the straw dummy of the first fight.
 class TutorialNinjaTest : public DuelFixture {
  protected:
   void SetUp() override {
     DuelFixture::SetUp();
-    State().sides[1].suitId = DUMMY_SUIT;
+    NextFight().sides[1].suitId = DUMMY_SUIT;
     StartFight(ControllerKind::p1NinjaController, ControllerKind::emptyController);
     Frames(1);
     dummy = dynamic_cast<TutorialNinja*>(&P2());
@@ -47,6 +66,19 @@ class TutorialNinjaTest : public DuelFixture {
     P1().gameObject().transform().SetPosition({x, 1.7f, 0});
     Frames(2);
   }
+  /// Player 1 turns right for a moment with the key, or with a finger on the touch button.
+  void Steer(const Steering& with) {
+    if (with.key) {
+      Press(with.key);
+    } else {
+      eng::Rect r = buttons->p1Button2->GetComponent<eng::RectTransform>()->LayoutRect();
+      engine->input().PointerEvent(1, {r.x + r.width / 2, r.y + r.height / 2}, true);
+    }
+    Frames(1);
+    if (with.key) Release(with.key);
+    else engine->input().PointerEvent(1, {0, 0}, false);
+    Frames(2);  // the dummy may read the controller a frame late
+  }
   /// A hit of that much damage, through the fighter's own hurt state.
   void Hit(float damage) {
     dummy->TakeDamage(damage);
@@ -60,14 +92,30 @@ class TutorialNinjaTest : public DuelFixture {
 TEST_F(TutorialNinjaTest, TheFingerPointsAtTheButtonThatTurnsTowardsTheDummy) {
   PlaceP1(dummy->gameObject().transform().Position().x + 4);
   EXPECT_EQ(Fingers(), std::make_pair(std::string("FingerLeft"), std::string()));
-  EXPECT_EQ(Instruction(), "PRESS LEFT TO TURN LEFT");
+  EXPECT_EQ(Instruction(), KEYBOARD.left) << "before anything is pressed";
   PlaceP1(dummy->gameObject().transform().Position().x - 4);
   EXPECT_EQ(Fingers(), std::make_pair(std::string(), std::string("FingerRight")));
-  EXPECT_EQ(Instruction(), "PRESS RIGHT TO TURN RIGHT");
+  EXPECT_EQ(Instruction(), KEYBOARD.right);
+}
+
+TEST_F(TutorialNinjaTest, TheLessonsNameWhatThePlayerLastSteeredWith) {
+  for (const Steering& with : STEERING) {
+    Steer(with);
+    PlaceP1(dummy->gameObject().transform().Position().x + 4);
+    EXPECT_EQ(Instruction(), with.left) << with.device;
+    PlaceP1(dummy->gameObject().transform().Position().x - 4);
+    EXPECT_EQ(Instruction(), with.right) << with.device;
+  }
+  dummy->SetHealth(dummy->airHealth - 1);
+  Frames(1);
+  ASSERT_TRUE(dummy->InAir());
+  for (const Steering& with : STEERING) {
+    Steer(with);
+    EXPECT_EQ(Instruction(), with.jump) << with.device;
+  }
 }
 
 TEST_F(TutorialNinjaTest, BelowItsAirHealthItHangsHighAndLargeOverThePlayersWeapon) {
-  dummy->airHealth = 25;  // the shipped dummy takes to the air later; the rule is the same
   dummy->SetHealth(30);
   Hit(10);
   EXPECT_TRUE(dummy->InAir());
@@ -76,7 +124,7 @@ TEST_F(TutorialNinjaTest, BelowItsAirHealthItHangsHighAndLargeOverThePlayersWeap
   EXPECT_FLOAT_EQ(dummy->gameObject().transform().LocalScale().x, 2);
   EXPECT_FLOAT_EQ(dummy->gameObject().transform().LocalScale().y, 2);
   EXPECT_EQ(Fingers(), std::make_pair(std::string("FingerLeft"), std::string("FingerRight")));
-  EXPECT_EQ(Instruction(), "PRESS BOTH BUTTONS AT THE SAME TIME TO JUMP");
+  EXPECT_EQ(Instruction(), KEYBOARD.jump);
 
   PlaceP1(-6);
   EXPECT_NEAR(dummy->gameObject().transform().Position().x, P1().weaponData->transform().Position().x, 0.05f)
@@ -87,7 +135,6 @@ TEST_F(TutorialNinjaTest, BelowItsAirHealthItHangsHighAndLargeOverThePlayersWeap
 }
 
 TEST_F(TutorialNinjaTest, AHitInTheAirEndsInInvincibilityWithoutAHurtJump) {
-  dummy->airHealth = 25;  // room in the air for a blow that leaves it alive
   dummy->SetHealth(dummy->airHealth - 1);
   Frames(1);
   ASSERT_TRUE(dummy->InAir());
@@ -98,6 +145,19 @@ TEST_F(TutorialNinjaTest, AHitInTheAirEndsInInvincibilityWithoutAHurtJump) {
   EXPECT_NEAR(dummy->gameObject().transform().Position().y, 12, 0.05f) << "still hanging";
   EXPECT_TRUE(dummy->rb2d->IsKinematic());
   EXPECT_TRUE(dummy->InAir());
+}
+
+TEST_F(TutorialNinjaTest, TheHangingDummyStaysPutAndAFallingHealthCrateHealsItNot) {
+  dummy->SetHealth(20);
+  Frames(2);  // up, then over the player's weapon
+  ASSERT_TRUE(dummy->InAir());
+  const eng::Vec3 at = dummy->gameObject().transform().Position();
+  eng::GameObject* crate = eng::Instantiate(eng::LoadTemplate("crates/health"), {at.x, at.y + 6, 0});
+  eng::Ref<eng::GameObject> watched = crate;
+  for (int frame = 0; frame < 60 * 4 && watched; ++frame) Frames(1);
+  EXPECT_FALSE(watched) << "the crate met the dummy";
+  EXPECT_EQ(dummy->Health(), 20);
+  EXPECT_NEAR(dummy->gameObject().transform().Position().y, 12, 0.05f) << "still hanging where it rose to";
 }
 
 TEST_F(TutorialNinjaTest, TheKillingBlowLetsItFall) {

@@ -13,7 +13,7 @@
 #include "match/ComboCounter.h"
 #include "match/ComboDisplayScript.h"
 #include "match/ComboText.h"
-#include "match/GameState.h"
+#include "match/FightSetup.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class ComboTest : public test::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    auto* state = Create("state")->AddComponent<GameState>();
+    auto* state = Create("state")->AddComponent<FightSetup>();
     for (int i = 0; i < 6; ++i) state->comboColours.push_back({0.1f * i, 0.5f, 1 - 0.1f * i, 1});
     auto* fighter = Create("fighter");
     fighter->SetActive(false);  // fields first, then Awake
@@ -61,7 +61,7 @@ TEST_F(ComboTest, HitsOfOneComboRaiseTheDamageFactorAndShowLabelsFromTheSecond) 
       {1.5f, "Combo 5\n150% Damage"},
       {1.5f, "Combo 6\n150% Damage"},
   };
-  const auto& colours = eng::Service<GameState>::Get().comboColours;
+  const auto& colours = eng::Service<FightSetup>::Get().comboColours;
   int number = 0;
   for (const Hit& h : hits) {
     ++number;

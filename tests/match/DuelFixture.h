@@ -9,8 +9,10 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "fighter/Ninja.h"
+#include "match/FightResult.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
+#include "progression/Wallet.h"
 #include "weapons/WeaponData.h"
 
 namespace test {
@@ -27,7 +29,9 @@ class DuelFixture : public EngineFixture {
     Frames(1);  // the save data loads on its first frame
   }
 
-  GameState& State() { return eng::Service<GameState>::Get(); }
+  FightSetup& NextFight() { return eng::Service<FightSetup>::Get(); }
+  FightResult& Result() { return eng::Service<FightResult>::Get(); }
+  Wallet& Funds() { return eng::Service<Wallet>::Get(); }
   GameControl& Match() { return *eng::Service<GameControl>::Find(); }
   Ninja& P1() { return *Match().Fighter(0); }
   Ninja& P2() { return *Match().Fighter(1); }
@@ -35,8 +39,8 @@ class DuelFixture : public EngineFixture {
 
   void StartFight(ControllerKind p1 = ControllerKind::emptyController,
                   ControllerKind p2 = ControllerKind::emptyController) {
-    State().sides[0].controller = p1;
-    State().sides[1].controller = p2;
+    NextFight().sides[0].controller = p1;
+    NextFight().sides[1].controller = p2;
     engine->LoadSceneNow("Hills");
   }
   /// Runs until "FIGHT!" has gone and time flows.

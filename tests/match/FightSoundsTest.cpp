@@ -80,7 +80,7 @@ TEST_F(FightSoundsTest, OnlyAHeavyHitAddsItsSoundAndADeathAndTheBannerSoundOnce)
 TEST_F(FightSoundsTest, AFighterThatReplacesAnotherIsHeardToo) {
   StartFight();
   SkipCountdown();
-  eng::GameObject* body = eng::Instantiate(State().GetP2Ninja(), eng::Vec3(5, 5, 0), 0);
+  eng::GameObject* body = eng::Instantiate(NextFight().GetP2Ninja(), eng::Vec3(5, 5, 0), 0);
   ASSERT_NE(body, nullptr);
   Ninja& newcomer = *body->GetComponent<Ninja>();
   Match().ReplaceNinja(P2(), newcomer);

@@ -76,9 +76,9 @@ TEST_F(MatchEndTest, AFightCountsAsWonForAHumanWinnerOrBetweenTwoHumans) {
 }
 
 TEST_F(MatchEndTest, PlayerOneAttackingTheDummyEndsInADeathAndTheGameOverSceneFollows) {
-  State().gameOverPackage.gold = 30;
-  State().gameOverPackage.weapon = -1;
-  int gold = State().gold;
+  Result().gameOverPackage.gold = 30;
+  Result().gameOverPackage.weapon = -1;
+  int gold = Funds().gold;
   StartFight(K::p1NinjaController, K::emptyController);
   SkipCountdown();
   int frame = 0;
@@ -108,47 +108,47 @@ TEST_F(MatchEndTest, PlayerOneAttackingTheDummyEndsInADeathAndTheGameOverSceneFo
   EXPECT_NEAR(eng::Time::GameTime() - deathTime, gameOverTime, 0.05);
   EXPECT_NEAR(eng::Time::RealtimeSinceStartup() - bannerReal, 3, 0.1);
   EXPECT_EQ(engine->ActiveSceneName(), "GameOver");
-  const GameOverPackage& package = State().gameOverPackage;
+  const GameOverPackage& package = Result().gameOverPackage;
   EXPECT_EQ(package.won, playerOneWon);
   EXPECT_EQ(package.displayText, banner);
   EXPECT_EQ(package.sceneName, "Hills");
-  EXPECT_EQ(State().gold, gold + (playerOneWon ? 30 : 0));
+  EXPECT_EQ(Funds().gold, gold + (playerOneWon ? 30 : 0));
 }
 
 TEST_F(MatchEndTest, LosingToTheComputerSavesNothingAndSkipsTheCutscene) {
-  State().gameOverPackage.gold = 30;
-  State().gameOverPackage.hasCutscene = true;
-  State().gameOverPackage.cutsceneName = "Home";
+  Result().gameOverPackage.gold = 30;
+  Result().gameOverPackage.hasCutscene = true;
+  Result().gameOverPackage.cutsceneName = "Home";
   eng::Service<SaveGame>::Get().tutorial = true;
-  int gold = State().gold;
+  int gold = Funds().gold;
   StartFight(K::p1NinjaController, K::basicAIController);
   SkipCountdown();
   P1().TakeDamage(1000);
   UntilSceneChange(10);
   EXPECT_EQ(engine->ActiveSceneName(), "GameOver");
-  EXPECT_EQ(State().gameOverPackage.displayText, "You Lose");
-  EXPECT_FALSE(State().gameOverPackage.won);
-  EXPECT_FALSE(State().gameOverPackage.hasCutscene);
-  EXPECT_EQ(State().gold, gold);
+  EXPECT_EQ(Result().gameOverPackage.displayText, "You Lose");
+  EXPECT_FALSE(Result().gameOverPackage.won);
+  EXPECT_FALSE(Result().gameOverPackage.hasCutscene);
+  EXPECT_EQ(Funds().gold, gold);
   EXPECT_TRUE(eng::Service<SaveGame>::Get().tutorial) << "nothing was saved";
 }
 
 TEST_F(MatchEndTest, AWonFightWithACutsceneGoesThereAndGrantsTheRewards) {
-  State().gameOverPackage.silver = 12;
-  State().gameOverPackage.weapon = 2;
-  State().gameOverPackage.hasCutscene = true;
-  State().gameOverPackage.cutsceneName = "Home";
+  Result().gameOverPackage.silver = 12;
+  Result().gameOverPackage.weapon = 2;
+  Result().gameOverPackage.hasCutscene = true;
+  Result().gameOverPackage.cutsceneName = "Home";
   eng::Service<SaveGame>::Get().tutorial = true;
-  int silver = State().silver;
+  int silver = Funds().silver;
   StartFight(K::p1NinjaController, K::p2NinjaController);
   SkipCountdown();
   P1().TakeDamage(1000);
   UntilSceneChange(10);
   EXPECT_EQ(engine->ActiveSceneName(), "Home");
-  EXPECT_EQ(State().gameOverPackage.displayText, "Player 2 Wins!");
-  EXPECT_TRUE(State().gameOverPackage.won) << "two players: a win whoever wins";
-  EXPECT_FALSE(State().gameOverPackage.hasCutscene);
-  EXPECT_EQ(State().silver, silver + 12);
+  EXPECT_EQ(Result().gameOverPackage.displayText, "Player 2 Wins!");
+  EXPECT_TRUE(Result().gameOverPackage.won) << "two players: a win whoever wins";
+  EXPECT_FALSE(Result().gameOverPackage.hasCutscene);
+  EXPECT_EQ(Funds().silver, silver + 12);
   EXPECT_GE(eng::Service<SaveGame>::Get().GetWeaponSave(2).level, 1);
   EXPECT_FALSE(eng::Service<SaveGame>::Get().tutorial);
 }
@@ -164,8 +164,8 @@ TEST_F(MatchEndTest, BothFallingWithinTheBannerDelayIsATieWithOneBanner) {
   EXPECT_EQ(eng::FindObjectsOfType<GameOverText>().size(), 1u);
   EXPECT_EQ(Banner()->text->text, "Tie!");
   UntilSceneChange(10);
-  EXPECT_EQ(State().gameOverPackage.displayText, "Tie!");
-  EXPECT_TRUE(State().gameOverPackage.won);
+  EXPECT_EQ(Result().gameOverPackage.displayText, "Tie!");
+  EXPECT_TRUE(Result().gameOverPackage.won);
 }
 
 TEST_F(MatchEndTest, AComputerDuelNamesItsWinnerButIsNeverWon) {
@@ -173,8 +173,8 @@ TEST_F(MatchEndTest, AComputerDuelNamesItsWinnerButIsNeverWon) {
   SkipCountdown();
   P1().TakeDamage(1000);
   UntilSceneChange(10);
-  EXPECT_EQ(State().gameOverPackage.displayText, "Player 2 Wins!");
-  EXPECT_FALSE(State().gameOverPackage.won);
+  EXPECT_EQ(Result().gameOverPackage.displayText, "Player 2 Wins!");
+  EXPECT_FALSE(Result().gameOverPackage.won);
 }
 
 TEST_F(MatchEndTest, AWinRaisesTheCampaignOrHardcoreProgressAndAwardsThePackageWeapon) {
@@ -187,9 +187,9 @@ TEST_F(MatchEndTest, AWinRaisesTheCampaignOrHardcoreProgressAndAwardsThePackageW
     save.currentLevel = c.current;
     save.currentHardcoreLevel = c.hardcore;
     save.GetWeaponSave(4).level = 0;
-    State().activeLevel = c.activeLevel;
-    State().gameOverPackage = GameOverPackage{};
-    State().gameOverPackage.weapon = c.weapon < 0 ? -1 : 4;
+    NextFight().activeLevel = c.activeLevel;
+    Result().gameOverPackage = GameOverPackage{};
+    Result().gameOverPackage.weapon = c.weapon < 0 ? -1 : 4;
     StartFight(K::p1NinjaController, K::basicAIController);
     SkipCountdown();
     P2().TakeDamage(1000);

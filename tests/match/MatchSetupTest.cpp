@@ -80,8 +80,8 @@ TEST_F(MatchSetupTest, ArrowKeysSteerPlayerOneOnlyWhenNobodyElsePlays) {
 }
 
 TEST_F(MatchSetupTest, ControllersAreMadeByClassNameWithTheirReactionTimes) {
-  State().sides[0].aiReactionTime = 0.2f;
-  State().sides[1].aiReactionTime = 0.4f;
+  NextFight().sides[0].aiReactionTime = 0.2f;
+  NextFight().sides[1].aiReactionTime = 0.4f;
   StartFight(ControllerKind::basicAIController, ControllerKind::advancedAIController);
   auto* first = dynamic_cast<BasicAIController*>(ControllerOf(P1()));
   auto* second = dynamic_cast<AdvancedAIController*>(ControllerOf(P2()));
@@ -93,8 +93,8 @@ TEST_F(MatchSetupTest, ControllersAreMadeByClassNameWithTheirReactionTimes) {
 }
 
 TEST_F(MatchSetupTest, EachFighterIsHingedToItsRigAndKnowsItsOpponent) {
-  State().sides[0].health = 50;
-  State().sides[0].weaponId = 1;
+  NextFight().sides[0].health = 50;
+  NextFight().sides[0].weaponId = 1;
   StartFight();
   Frames(1);
   for (Ninja* fighter : {&P1(), &P2()}) {
@@ -190,8 +190,8 @@ TEST_F(MatchSetupTest, AReplacementFighterStartsOnceAndIsLinkedLikeTheFirst) {
   StartFight();
   SkipCountdown();
   Ninja& fallen = P2();
-  std::size_t blade1Listeners = Rig(P1()).weaponScripts.front()->hit.ListenerCount();
-  eng::GameObject* body = eng::Instantiate(State().GetP2Ninja(), eng::Vec3(5, 5, 0), 0);
+  std::size_t p1HitListeners = P1().landedHit.ListenerCount();
+  eng::GameObject* body = eng::Instantiate(NextFight().GetP2Ninja(), eng::Vec3(5, 5, 0), 0);
   ASSERT_NE(body, nullptr);
   Ninja& newcomer = *body->GetComponent<Ninja>();
   Match().ReplaceNinja(fallen, newcomer);
@@ -202,7 +202,7 @@ TEST_F(MatchSetupTest, AReplacementFighterStartsOnceAndIsLinkedLikeTheFirst) {
   Frames(2);  // a second Start would give the newcomer its full health back
   EXPECT_NEAR(newcomer.Health(), newcomer.startingHealth - 40, 1e-4);
   EXPECT_LT(Match().sides[1].health->Percentage(), 1) << "the player 2 bar follows the newcomer";
-  EXPECT_EQ(Rig(P1()).weaponScripts.front()->hit.ListenerCount(), blade1Listeners);
+  EXPECT_EQ(P1().landedHit.ListenerCount(), p1HitListeners);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ constexpr int PLAYER_2 = 1;
 class SideLabelTest : public test::DuelFixture {
  protected:
   void StartDressed(ControllerKind p1, ControllerKind p2, int p1Suit, int p2Suit) {
-    State().sides[0].suitId = p1Suit;
-    State().sides[1].suitId = p2Suit;
+    NextFight().sides[0].suitId = p1Suit;
+    NextFight().sides[1].suitId = p2Suit;
     StartFight(p1, p2);
     Frames(1);  // the match links the HUD on its first frame
   }

@@ -10,7 +10,7 @@ namespace {
 
 class TimeControlTest : public test::DuelFixture {
  protected:
-  TimeController& Time() { return *State().tc; }
+  TimeController& Time() { return *NextFight().timeController; }
   static float Scale() { return eng::Time::TimeScale(); }
   static Countdown& TheCountdown() { return *eng::FindObjectOfType<Countdown>(); }
   static const std::string& Label() { return TheCountdown().text->text; }

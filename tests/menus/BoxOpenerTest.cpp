@@ -51,7 +51,7 @@ class BoxOpenerTest : public ProgressionFixture {
 
   /// Opens a box as the box-opening scene does and waits for the card.
   BoxOpener* Open(BoxRarity kind) {
-    State().boxRarity = static_cast<int>(kind);
+    NextFight().boxRarity = static_cast<int>(kind);
     BoxOpener* opener = AddOpener();
     Frames(1 + 2 * 60 + 2);  // first frame, the shake, the opening
     return opener;
@@ -95,13 +95,13 @@ TEST_F(BoxOpenerTest, TheCardTellsWhatTheWeaponBecameAndTheGoldIsAlwaysPaid) {
   } cases[] = {{0, 1, "New!"}, {5, 6, "Upgraded to Level 6"}, {19, 20, "Upgraded to Level 20"}, {20, 20, "Try Again"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.levelBefore);
-    State().gold = 3500;
+    Funds().gold = 3500;
     Save().GetWeaponSave(4).level = c.levelBefore;
     BoxOpener* opener = Open(BoxRarity::legendary);
     EXPECT_EQ(opener->Id(), 4);
     EXPECT_EQ(Save().GetWeaponSave(4).level, c.levelAfter);
     EXPECT_EQ(opener->cardText->text, c.card);
-    EXPECT_EQ(State().gold, 500);
+    EXPECT_EQ(Funds().gold, 500);
     EXPECT_EQ(Store().GetInt(SaveGame::GOLD_KEY, -1), 500) << "saved before any animation";
     eng::Destroy(&opener->gameObject());
     Frames(1);
@@ -109,8 +109,8 @@ TEST_F(BoxOpenerTest, TheCardTellsWhatTheWeaponBecameAndTheGoldIsAlwaysPaid) {
 }
 
 TEST_F(BoxOpenerTest, AnOwnedSuitIsTryAgainWithTheGoldPaid) {
-  State().gold = 100;
-  State().boxRarity = static_cast<int>(BoxRarity::regular);
+  Funds().gold = 100;
+  NextFight().boxRarity = static_cast<int>(BoxRarity::regular);
   eng::GameObject* object = Create("Opener");
   BoxOpener* opener = AddConfigured<BoxOpener>(object, [&](BoxOpener& o) {
     o.cardText = Create("CardText", object)->AddComponent<eng::Text>();
@@ -121,25 +121,25 @@ TEST_F(BoxOpenerTest, AnOwnedSuitIsTryAgainWithTheGoldPaid) {
   EXPECT_TRUE(opener->IsSuit());
   EXPECT_TRUE(opener->AlreadyOwned());
   EXPECT_EQ(opener->cardText->text, "Try Again");
-  EXPECT_EQ(State().gold, 0);
+  EXPECT_EQ(Funds().gold, 0);
 }
 
 TEST_F(BoxOpenerTest, TheOpeningEndsInTheBoxMenuWithNoBoxChosen) {
-  State().gold = 1000;
+  Funds().gold = 1000;
   Open(BoxRarity::epic);
   EXPECT_EQ(eng::ActiveSceneName(), "");
   Frames(60 + 3 * 60 + 2);  // the card animation and the time on show
   EXPECT_EQ(eng::ActiveSceneName(), "Sandbox");
-  EXPECT_EQ(State().boxRarity, -1);
+  EXPECT_EQ(NextFight().boxRarity, -1);
 }
 
 TEST_F(BoxOpenerTest, EnteringWithNoBoxChosenReturnsWithoutPaying) {
-  State().gold = 1000;
-  State().boxRarity = -1;
+  Funds().gold = 1000;
+  NextFight().boxRarity = -1;
   AddOpener();
   Frames(2);
   EXPECT_EQ(eng::ActiveSceneName(), "Sandbox");
-  EXPECT_EQ(State().gold, 1000);
+  EXPECT_EQ(Funds().gold, 1000);
 }
 
 TEST_F(BoxOpenerTest, ATileSellsItsBoxOnlyForEnoughGold) {
@@ -149,16 +149,16 @@ TEST_F(BoxOpenerTest, ATileSellsItsBoxOnlyForEnoughGold) {
   } cases[] = {{399, false}, {400, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gold);
-    State().gold = c.gold;
-    State().boxRarity = -1;
+    Funds().gold = c.gold;
+    NextFight().boxRarity = -1;
     auto* tile = AddConfigured<BoxTile>(Create("Tile"), [](BoxTile& t) {
       t.rarity = BoxRarity::rare;
       t.goldText = nullptr;
     });
     Frames(1);
     tile->ButtonPress();
-    EXPECT_EQ(State().boxRarity, c.opens ? 1 : -1);
-    EXPECT_EQ(State().gold, c.gold) << "the tile takes no gold itself";
+    EXPECT_EQ(NextFight().boxRarity, c.opens ? 1 : -1);
+    EXPECT_EQ(Funds().gold, c.gold) << "the tile takes no gold itself";
   }
 }
 

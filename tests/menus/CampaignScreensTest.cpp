@@ -30,7 +30,7 @@ class CampaignScreensTest : public DuelFixture {
  protected:
   SaveGame& Save() { return eng::Service<SaveGame>::Get(); }
   void Open(const std::string& scene, int level = 0) {
-    State().activeLevel = level;
+    NextFight().activeLevel = level;
     engine->LoadSceneNow(scene);
     Frames(1);
   }
@@ -46,7 +46,7 @@ class CampaignScreensTest : public DuelFixture {
   }
   /// The game-over screen after a fight with this package and level.
   void OpenGameOver(int level, bool won, int gold = 0, int silver = 0, int weapon = -1) {
-    GameOverPackage& package = State().gameOverPackage;
+    GameOverPackage& package = Result().gameOverPackage;
     package = GameOverPackage{};
     package.won = won;
     package.displayText = won ? "You Win!" : "You Lose";
@@ -190,7 +190,7 @@ TEST_F(CampaignScreensTest, TheBriefingRatesTheLevelAgainstThePlayer) {
   const LevelManager::Level level = eng::Service<LevelManager>::Get().GetLevelFromID(20);
   Open("LevelMenu", 20);
   const auto& briefing = Only<LevelMenu>();
-  const float expected = level.FightHealth() * level.enemyAttackPercentage / (1 * State().sides[0].health);
+  const float expected = level.FightHealth() * level.enemyAttackPercentage / (1 * NextFight().sides[0].health);
   EXPECT_NEAR(briefing.DifficultyRatio(), expected, 1e-4);
   EXPECT_EQ(TextOf("Canvas/Side/Difficulty"), briefing.rating.Word(briefing.CurrentBand()));
   const float fill = std::max(0.0f, expected - 0.95f) / (2.25f - 0.95f) * 0.8f + 0.2f;
@@ -208,8 +208,8 @@ TEST_F(CampaignScreensTest, ARepeatedClearShowsAndPaysATenth) {
   EXPECT_EQ(TextOf("Canvas/Side/Silver/Amount"), "5");
   Only<LevelMenu>().ButtonPress();
   Only<LevelMenu>().ButtonPress();
-  EXPECT_EQ(State().gameOverPackage.gold, 10);
-  EXPECT_EQ(State().gameOverPackage.silver, 5);
+  EXPECT_EQ(Result().gameOverPackage.gold, 10);
+  EXPECT_EQ(Result().gameOverPackage.silver, 5);
   Frames(1);  // the fight scene loads
 
   auto hardRow = std::ranges::find(metadata.hardcoreMetadatas, -4, &LevelMetadataManager::HardcoreLevelMetadata::id);
@@ -237,10 +237,10 @@ TEST_F(CampaignScreensTest, SkipShowsEveryLineThenGoStartsTheFight) {
   briefing.ButtonPress();
   EXPECT_EQ(TextOf("Canvas/Go/Label"), "Loading");
   const LevelManager::Level level = eng::Service<LevelManager>::Get().GetLevelFromID(1);
-  EXPECT_FLOAT_EQ(State().sides[1].health, level.FightHealth());
-  EXPECT_EQ(State().sides[1].suitId, level.enemySuitID);
-  EXPECT_EQ(State().sides[1].controller, ControllerKind::basicAIController);
-  EXPECT_FALSE(State().gameOverPackage.winObjectToSpawn.Empty());
+  EXPECT_FLOAT_EQ(NextFight().sides[1].health, level.FightHealth());
+  EXPECT_EQ(NextFight().sides[1].suitId, level.enemySuitID);
+  EXPECT_EQ(NextFight().sides[1].controller, ControllerKind::basicAIController);
+  EXPECT_FALSE(Result().gameOverPackage.winObjectToSpawn.Empty());
   Frames(1);
   EXPECT_EQ(eng::ActiveSceneName(), "Hills");
 }
@@ -256,7 +256,7 @@ TEST_F(CampaignScreensTest, TheEnemysPortraitsShowTheSuitHeFightsIn) {
     return eng::SpriteRef{};
   };
   for (const auto& [worn, shown] : {std::pair{0, azure}, std::pair{1, classic}}) {
-    State().equippedSuitID = worn;
+    Funds().equippedSuitID = worn;
     Open("LevelMenu", 2);
     Only<LevelMenu>().ButtonPress();
     Frames(1);
@@ -289,7 +289,7 @@ TEST_F(CampaignScreensTest, AfterAWinTheNextLevelTakesTheRetrysPlace) {
 }
 
 TEST_F(CampaignScreensTest, ALossKeepsTheRetryAndShowsTheLevelsLossCard) {
-  State().gold = 300;
+  Funds().gold = 300;
   OpenGameOver(12, false, 40);
   EXPECT_TRUE(Retrying());
   Frames(1);
@@ -300,7 +300,7 @@ TEST_F(CampaignScreensTest, ALossKeepsTheRetryAndShowsTheLevelsLossCard) {
 }
 
 TEST_F(CampaignScreensTest, AWinCountsUpAndNamesTheWeapon) {
-  State().gold = 140;
+  Funds().gold = 140;
   OpenGameOver(5, true, 40, 0, 1);
   EXPECT_EQ(TextOf("Canvas/TopBar/Gold/Amount"), "100");
   Seconds(0.5f);
@@ -316,8 +316,8 @@ TEST_F(CampaignScreensTest, RetryPaysARepeatAndGoesBackToTheFight) {
   Save().currentLevel = 50;  // the last level was just cleared for the first time, at the full reward
   OpenGameOver(50, true, last.goldReward, last.silverReward);
   Only<Retry>().LoadScene();
-  EXPECT_EQ(State().gameOverPackage.gold, last.goldReward / 10);
-  EXPECT_EQ(State().gameOverPackage.silver, last.silverReward / 10);
+  EXPECT_EQ(Result().gameOverPackage.gold, last.goldReward / 10);
+  EXPECT_EQ(Result().gameOverPackage.silver, last.silverReward / 10);
   Frames(1);
   EXPECT_EQ(eng::ActiveSceneName(), "Hills");
 
@@ -325,20 +325,20 @@ TEST_F(CampaignScreensTest, RetryPaysARepeatAndGoesBackToTheFight) {
   Save().currentLevel = 11;
   OpenGameOver(12, false);
   Only<Retry>().LoadScene();
-  EXPECT_EQ(State().gameOverPackage.gold, lost.goldReward) << "still uncleared: the whole reward";
+  EXPECT_EQ(Result().gameOverPackage.gold, lost.goldReward) << "still uncleared: the whole reward";
   Frames(1);
 
   OpenGameOver(0, true);
-  State().gameOverPackage.isQuickMatch = true;
+  Result().gameOverPackage.isQuickMatch = true;
   Only<Retry>().LoadScene();
-  EXPECT_EQ(State().gameOverPackage.sceneName, "P1WeaponSelect");
+  EXPECT_EQ(Result().gameOverPackage.sceneName, "P1WeaponSelect");
 }
 
 // Retried straight away, a won daily battle paid and raised the streak again at every retry.
 TEST_F(CampaignScreensTest, AfterADailyBattleRetryGoesBackToItsMenu) {
   for (bool won : {true, false}) {
     OpenGameOver(0, won);
-    State().gameOverPackage.isDailyBattle = true;
+    Result().gameOverPackage.isDailyBattle = true;
     Only<Retry>().LoadScene();
     Frames(1);
     EXPECT_EQ(eng::ActiveSceneName(), "DailyBattle") << (won ? "won" : "lost");

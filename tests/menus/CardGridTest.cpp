@@ -87,13 +87,13 @@ TEST_F(CardGridTest, EquippingAWeaponMovesTheHighlightAndSurvivesARestart) {
   WeaponDisplayManager* armory = MakeArmory(true);
   Frames(1);
   armory->displays[2]->Tap();  // locked: refused
-  EXPECT_EQ(State().equippedWeaponID, 0);
+  EXPECT_EQ(Funds().equippedWeaponID, 0);
   armory->displays[0]->Tap();
-  EXPECT_EQ(State().equippedWeaponID, 2);
+  EXPECT_EQ(Funds().equippedWeaponID, 2);
   EXPECT_TRUE(Selected(*armory->displays[0]));
   EXPECT_FALSE(Selected(*armory->displays[1]));
   Restart();
-  EXPECT_EQ(State().equippedWeaponID, 2);
+  EXPECT_EQ(Funds().equippedWeaponID, 2);
 }
 
 TEST_F(CardGridTest, AQuickMatchGridPicksForItsPlayerAndHighlightsNothingRandom) {
@@ -105,13 +105,13 @@ TEST_F(CardGridTest, AQuickMatchGridPicksForItsPlayerAndHighlightsNothingRandom)
   for (auto& card : p2->displays) EXPECT_FALSE(Selected(*card));
   p2->displays[0]->Tap();
   EXPECT_EQ(setup->p2DefaultWeapon, 2);
-  EXPECT_EQ(State().equippedWeaponID, 0) << "the equipped weapon stays";
+  EXPECT_EQ(Funds().equippedWeaponID, 0) << "the equipped weapon stays";
   EXPECT_TRUE(Selected(*p2->displays[0]));
 }
 
 TEST_F(CardGridTest, ThePanelShowsOneIconPerPerkInOrderAfterEveryRefresh) {
   Own(1, 1);
-  State().equippedWeaponID = 1;
+  Funds().equippedWeaponID = 1;
   eng::GameObject* row = Create("Perks");
   auto* panel = AddConfigured<WeaponSidePanel>(Create("Panel"), [&](WeaponSidePanel& p) {
     p.perkImage = eng::LoadTemplate("menus/perk_icon");
@@ -173,9 +173,9 @@ TEST_F(CardGridTest, EquippingASuitSurvivesARestart) {
   SuitDisplayManager* wardrobe = MakeWardrobe(true);
   Frames(1);
   wardrobe->displays[1]->Tap();
-  EXPECT_EQ(State().equippedSuitID, 1);
+  EXPECT_EQ(Funds().equippedSuitID, 1);
   Restart();
-  EXPECT_EQ(State().equippedSuitID, 1);
+  EXPECT_EQ(Funds().equippedSuitID, 1);
 }
 
 }  // namespace

@@ -128,24 +128,24 @@ TEST_F(DailyBattleMenuTest, AMinuteBeforeOpeningTheButtonCountsDownToGo) {
 }
 
 TEST_F(DailyBattleMenuTest, AStartFillsTheFightAgainstTheTacticalAI) {
-  State().equippedSuitID = 3;  // the drawn enemy suit: the enemy must wear another
-  State().sides[0].health = 80;
+  Funds().equippedSuitID = 3;  // the drawn enemy suit: the enemy must wear another
+  NextFight().sides[0].health = 80;
   DailyBattleMenu* menu = OpenMenu(LAST_WIN);
   menu->ButtonPress();
   Frames(1);
   EXPECT_EQ(eng::ActiveSceneName(), "Sandbox") << "the only arena of the list that exists";
-  EXPECT_EQ(State().sides[0].weaponId, 2);
-  EXPECT_EQ(State().sides[1].weaponId, 1);
-  EXPECT_EQ(State().sides[0].suitId, 3);
-  EXPECT_NE(State().sides[1].suitId, 3);
-  EXPECT_FLOAT_EQ(State().sides[1].health, 80);
-  EXPECT_EQ(State().sides[1].controller, ControllerKind::advancedAIController);
-  EXPECT_EQ(State().sides[0].controller, ControllerKind::p1NinjaController);
-  EXPECT_FLOAT_EQ(State().sides[1].aiReactionTime, 0.2f);
-  EXPECT_EQ(State().activeLevel, 0);
-  EXPECT_TRUE(State().gameOverPackage.isDailyBattle);
-  EXPECT_EQ(State().gameOverPackage.gold, 100);
-  EXPECT_EQ(State().gameOverPackage.weapon, -1);
+  EXPECT_EQ(NextFight().sides[0].weaponId, 2);
+  EXPECT_EQ(NextFight().sides[1].weaponId, 1);
+  EXPECT_EQ(NextFight().sides[0].suitId, 3);
+  EXPECT_NE(NextFight().sides[1].suitId, 3);
+  EXPECT_FLOAT_EQ(NextFight().sides[1].health, 80);
+  EXPECT_EQ(NextFight().sides[1].controller, ControllerKind::advancedAIController);
+  EXPECT_EQ(NextFight().sides[0].controller, ControllerKind::p1NinjaController);
+  EXPECT_FLOAT_EQ(NextFight().sides[1].aiReactionTime, 0.2f);
+  EXPECT_EQ(NextFight().activeLevel, 0);
+  EXPECT_TRUE(Result().gameOverPackage.isDailyBattle);
+  EXPECT_EQ(Result().gameOverPackage.gold, 100);
+  EXPECT_EQ(Result().gameOverPackage.weapon, -1);
 }
 
 TEST_F(DailyBattleMenuTest, TheDeviceClockAheadShowsTheBadgeButTheMenuRefuses) {

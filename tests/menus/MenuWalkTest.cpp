@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "fighter/Ninja.h"
+#include "match/FightSetup.h"
 #include "match/GameControl.h"
-#include "match/GameState.h"
 #include "progression/ProgressionFixture.h"
 
 namespace test {
@@ -112,7 +112,7 @@ TEST_F(MenuWalkTest, AQuickMatchFightsWithThePickedWeaponAndSuit) {
   ASSERT_FALSE(dumps.empty());
   const nlohmann::json& last = dumps.back();
   EXPECT_NE(last["scene"], "P1WeaponSelect") << "the fight began";
-  const nlohmann::json* state = FindComponent(last["objects"], "GameState");
+  const nlohmann::json* state = FindComponent(last["objects"], "FightSetup");
   ASSERT_NE(state, nullptr);
   EXPECT_EQ(state->at("fields")["p1WeaponId"], 2);
   EXPECT_EQ(state->at("fields")["p1SuitId"], 2);
@@ -173,13 +173,13 @@ TEST_F(FightEndTest, TwoPeopleKeepScoreUntilTheyGoHome) {
     Click("Retry");
     EXPECT_EQ(engine->ActiveSceneName(), arena) << "the next fight of the session, at once";
   }
-  EXPECT_EQ(State().p1SessionWins, 1);
-  EXPECT_EQ(State().p2SessionWins, 1);
+  EXPECT_EQ(Result().p1SessionWins, 1);
+  EXPECT_EQ(Result().p2SessionWins, 1);
   eng::GameObject* score = scene().Find("Canvas/SessionScore");
   ASSERT_NE(score, nullptr);
   EXPECT_EQ(score->GetComponent<eng::Text>()->text, "Player 1   1 : 1   Player 2");
   Click("Home");
-  EXPECT_EQ(State().p1SessionWins + State().p2SessionWins, 0);
+  EXPECT_EQ(Result().p1SessionWins + Result().p2SessionWins, 0);
 }
 
 }  // namespace

@@ -40,16 +40,16 @@ TEST_F(QuickMatchTest, GoPaysTenTimesTheGoldInSilverAndFightsInAnArenaThatExists
   auto* go = AddConfigured<P1GoButton>(Create("Go"), [](P1GoButton& b) { b.sceneNames = {"NoSuchArena", "Hills"}; });
   Frames(1);
   setup->p2Health = 100;
-  State().activeLevel = 7;
-  State().sides[0].damageFactor = 3;
+  NextFight().activeLevel = 7;
+  NextFight().sides[0].damageFactor = 3;
   go->LoadLevel();
-  const GameOverPackage& package = State().gameOverPackage;
+  const GameOverPackage& package = Result().gameOverPackage;
   EXPECT_EQ(package.gold, 10);
   EXPECT_EQ(package.silver, 100);
   EXPECT_EQ(package.weapon, -1);
   EXPECT_TRUE(package.isQuickMatch);
-  EXPECT_EQ(State().activeLevel, 0);
-  EXPECT_FLOAT_EQ(State().sides[0].damageFactor, 1);
+  EXPECT_EQ(NextFight().activeLevel, 0);
+  EXPECT_FLOAT_EQ(NextFight().sides[0].damageFactor, 1);
   Frames(1);
   EXPECT_EQ(eng::ActiveSceneName(), "Hills") << "a missing arena is never drawn";
 }
@@ -58,18 +58,18 @@ TEST_F(QuickMatchTest, CommittedHealthSitsJustBelowTheChoiceAndUnsetHealthSinksE
   MakeSetup();
   setup->p1Health = setup->p2Health = 100;
   setup->Commit();
-  EXPECT_FLOAT_EQ(State().sides[0].health, 99.99f);
-  EXPECT_FLOAT_EQ(State().sides[1].health, 99.99f);
+  EXPECT_FLOAT_EQ(NextFight().sides[0].health, 99.99f);
+  EXPECT_FLOAT_EQ(NextFight().sides[1].health, 99.99f);
 
   eng::Destroy(&setup->gameObject());
   Frames(1);
-  State().sides[0].health = State().sides[1].health = 80;
+  NextFight().sides[0].health = NextFight().sides[1].health = 80;
   MakeSetup()->Commit();
-  EXPECT_FLOAT_EQ(State().sides[0].health, 79.99f);
+  EXPECT_FLOAT_EQ(NextFight().sides[0].health, 79.99f);
   setup->p1Health = setup->p2Health = -1;
   setup->Commit();
-  EXPECT_FLOAT_EQ(State().sides[0].health, 79.98f) << "unset health takes the last value, 0.01 lower again";
-  EXPECT_FLOAT_EQ(State().sides[1].health, 79.98f);
+  EXPECT_FLOAT_EQ(NextFight().sides[0].health, 79.98f) << "unset health takes the last value, 0.01 lower again";
+  EXPECT_FLOAT_EQ(NextFight().sides[1].health, 79.98f);
 }
 
 TEST_F(QuickMatchTest, TwoRandomOwnedSuitsAreNeverTheSame) {
@@ -78,9 +78,9 @@ TEST_F(QuickMatchTest, TwoRandomOwnedSuitsAreNeverTheSame) {
     MakeSetup();
     setup->p1DefaultSuit = setup->p2DefaultSuit = SelectMenuControl::RANDOM_OWNED;
     setup->Commit();
-    ASSERT_NE(State().sides[0].suitId, State().sides[1].suitId) << round;
-    EXPECT_LE(State().sides[0].suitId, 1);
-    EXPECT_LE(State().sides[1].suitId, 1);
+    ASSERT_NE(NextFight().sides[0].suitId, NextFight().sides[1].suitId) << round;
+    EXPECT_LE(NextFight().sides[0].suitId, 1);
+    EXPECT_LE(NextFight().sides[1].suitId, 1);
     eng::Destroy(&setup->gameObject());
     Frames(1);
   }
@@ -90,14 +90,14 @@ TEST_F(QuickMatchTest, TwoRandomOwnedSuitsAreNeverTheSame) {
 TEST_F(QuickMatchTest, PlayerTwoStartsInAnotherListedSuitWhenTheLastFightLeftNone) {
   const struct { int p2Last, p2Start; } cases[] = {{0, 1}, {100, 1}, {3, 3}};
   for (const auto& c : cases) {
-    State().sides[0].suitId = 0;
-    State().sides[1].suitId = c.p2Last;
+    NextFight().sides[0].suitId = 0;
+    NextFight().sides[1].suitId = c.p2Last;
     MakeSetup();
     Frames(1);
     EXPECT_EQ(setup->p1DefaultSuit, 0) << c.p2Last;
     EXPECT_EQ(setup->p2DefaultSuit, c.p2Start) << c.p2Last;
     setup->Commit();
-    EXPECT_EQ(State().sides[1].suitId, c.p2Start) << c.p2Last;
+    EXPECT_EQ(NextFight().sides[1].suitId, c.p2Start) << c.p2Last;
     eng::Destroy(&setup->gameObject());
     Frames(1);
   }
@@ -107,8 +107,8 @@ TEST_F(QuickMatchTest, VersusIsTitledSoShowsNoRewardAndPaysNothing) {
   eng::Text* title = Create("Title")->AddComponent<eng::Text>();
   title->text = "Quick Match";
   eng::GameObject* reward = Create("Reward");
-  State().sides[0].controller = ControllerKind::p1NinjaController;
-  State().sides[1].controller = ControllerKind::p2NinjaController;
+  NextFight().sides[0].controller = ControllerKind::p1NinjaController;
+  NextFight().sides[1].controller = ControllerKind::p2NinjaController;
   MakeSetup()->title = title;
   setup->rewardParts = {reward};
   auto* go = AddConfigured<P1GoButton>(Create("Go"), [](P1GoButton& b) { b.sceneNames = {"Hills"}; });
@@ -117,30 +117,30 @@ TEST_F(QuickMatchTest, VersusIsTitledSoShowsNoRewardAndPaysNothing) {
   EXPECT_FALSE(reward->ActiveSelf());
   setup->p2Health = 250;
   go->LoadLevel();
-  EXPECT_EQ(State().gameOverPackage.gold, 0);
-  EXPECT_EQ(State().gameOverPackage.silver, 0);
+  EXPECT_EQ(Result().gameOverPackage.gold, 0);
+  EXPECT_EQ(Result().gameOverPackage.silver, 0);
 }
 
 TEST_F(QuickMatchTest, NoPreferenceKeepsTheControllersAndRandomWeaponsAreSettled) {
-  State().sides[0].controller = ControllerKind::basicAIController;
-  State().sides[1].controller = ControllerKind::p2NinjaController;
+  NextFight().sides[0].controller = ControllerKind::basicAIController;
+  NextFight().sides[1].controller = ControllerKind::p2NinjaController;
   MakeSetup()->p2Controller = SelectMenuControl::ControllerType::aiAdvanced;
   setup->p2AIReactionTime = 0.3f;
   setup->p1DefaultWeapon = SelectMenuControl::RANDOM_OWNED;
   setup->p2DefaultWeapon = SelectMenuControl::RANDOM_NOT_LEGENDARY;
   setup->Commit();
-  EXPECT_EQ(State().sides[0].controller, ControllerKind::basicAIController);
-  EXPECT_EQ(State().sides[1].controller, ControllerKind::advancedAIController);
-  EXPECT_FLOAT_EQ(State().sides[1].aiReactionTime, 0.3f);
-  EXPECT_EQ(State().sides[0].weaponId, 0) << "the only owned weapon";
+  EXPECT_EQ(NextFight().sides[0].controller, ControllerKind::basicAIController);
+  EXPECT_EQ(NextFight().sides[1].controller, ControllerKind::advancedAIController);
+  EXPECT_FLOAT_EQ(NextFight().sides[1].aiReactionTime, 0.3f);
+  EXPECT_EQ(NextFight().sides[0].weaponId, 0) << "the only owned weapon";
   EXPECT_EQ(setup->p1DefaultWeapon, 0) << "the draw is kept in the record";
-  EXPECT_LE(State().sides[1].weaponId, 2) << "up to epic: never the boss weapon";
+  EXPECT_LE(NextFight().sides[1].weaponId, 2) << "up to epic: never the boss weapon";
 }
 
 TEST_F(QuickMatchTest, TheDifficultyBandFollowsTheHealthRatio) {
   eng::Text* word = Create("Word")->AddComponent<eng::Text>();
   MakeSetup()->difficultyText = word;
-  State().sides[0].health = 100;
+  NextFight().sides[0].health = 100;
   const struct {
     float health;
     const char* word;

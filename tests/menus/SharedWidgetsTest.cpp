@@ -38,8 +38,8 @@ class SharedWidgetsTest : public ProgressionFixture {
 };
 
 TEST_F(SharedWidgetsTest, TheTopBarCountsUpToTheNewBalancesAndStops) {
-  State().gold = 100;
-  State().silver = 1000;
+  Funds().gold = 100;
+  Funds().silver = 1000;
   eng::Text* gold = MakeText("Gold");
   eng::Text* silver = MakeText("Silver");
   TopBar* bar = AddConfigured<TopBar>(Create("Bar"), [&](TopBar& b) {
@@ -50,8 +50,8 @@ TEST_F(SharedWidgetsTest, TheTopBarCountsUpToTheNewBalancesAndStops) {
   EXPECT_EQ(gold->text, "100");
   EXPECT_FALSE(bar->Enabled());
 
-  State().gold = 140;
-  State().silver = 1400;
+  Funds().gold = 140;
+  Funds().silver = 1400;
   bar->Animate(100, 1000);
   Seconds(1);
   EXPECT_EQ(gold->text, "120");
@@ -61,7 +61,7 @@ TEST_F(SharedWidgetsTest, TheTopBarCountsUpToTheNewBalancesAndStops) {
   EXPECT_EQ(silver->text, "1400");
   EXPECT_FALSE(bar->Enabled()) << "the frame tick is off between count-ups";
 
-  State().gold = 180;
+  Funds().gold = 180;
   bar->Animate(140, 1400);
   Seconds(1);
   EXPECT_EQ(gold->text, "160") << "a second count-up runs its whole length again";

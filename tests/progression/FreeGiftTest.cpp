@@ -35,8 +35,8 @@ class FreeGiftTest : public ProgressionFixture {
     settings->host = "127.0.0.1";
     settings->port = server.Port();
     server.AnswerTicks(NETWORK_NOW);
-    State().gold = 10;
-    State().silver = 20;
+    Funds().gold = 10;
+    Funds().silver = 20;
     eng::GameObject* canvas = Create("Canvas");
     manager = AddConfigured<RewardManager>(Create("Rewards", canvas), [canvas](RewardManager& m) {
       m.parentTransform = canvas;
@@ -99,13 +99,16 @@ TEST_F(FreeGiftTest, TheLabelCountsDownToOpen) {
 }
 
 TEST_F(FreeGiftTest, AFreshInstallOpensAGiftOf50GoldAnd50Silver) {
-  AddGift();
+  eng::GameObject* badge = Create("Badge");
+  badge->AddComponent<FreeGiftNotification>();
+  AddGift()->badge = badge;
   ASSERT_TRUE(LabelReads("Open")) << label->text;
+  EXPECT_NE(eng::Find("Badge"), nullptr) << "the gift is ready";
   eng::FindObjectOfType<TimedReward>()->Open();
   EXPECT_EQ(label->text, "...");
   ASSERT_TRUE(FramesUntil([&] { return Dialogue() != nullptr; }));
-  EXPECT_EQ(State().gold, 60);
-  EXPECT_EQ(State().silver, 70);
+  EXPECT_EQ(Funds().gold, 60);
+  EXPECT_EQ(Funds().silver, 70);
   EXPECT_EQ(Dialogue()->goldText->text, "50");
   EXPECT_EQ(Dialogue()->silverText->text, "50");
   EXPECT_EQ(grantedFrom, std::make_pair(10, 20)) << "the top bar counts up from the old balances";
@@ -114,6 +117,7 @@ TEST_F(FreeGiftTest, AFreshInstallOpensAGiftOf50GoldAnd50Silver) {
   EXPECT_EQ(SaveGame::ReadTicks(SaveGame::REWARD_TIME_KEY), NETWORK_NOW);
   Frames(1);
   EXPECT_EQ(label->text.substr(0, 5), "5:59:") << "the next gift counts down from this one";
+  EXPECT_EQ(eng::Find("Badge"), nullptr) << "the badge goes with the opened gift";
 }
 
 TEST_F(FreeGiftTest, TheDeviceClockAheadShowsTheBadgeButTheNetworkTimeRefusesTheGift) {
@@ -127,7 +131,7 @@ TEST_F(FreeGiftTest, TheDeviceClockAheadShowsTheBadgeButTheNetworkTimeRefusesThe
   gift->Open();
   ASSERT_TRUE(FramesUntil([&] { return FailureMessage().has_value(); }));
   EXPECT_EQ(*FailureMessage(), gift->notReadyStr);
-  EXPECT_EQ(State().gold, 10);
+  EXPECT_EQ(Funds().gold, 10);
   EXPECT_EQ(Save().lastRewardTime, NETWORK_NOW - HOUR);
   EXPECT_EQ(Dialogue(), nullptr);
 }
@@ -166,7 +170,7 @@ TEST_F(FreeGiftTest, ACheckThatTakesTooLongFailsAndItsLateAnswerWritesNothing) {
   std::this_thread::sleep_for(3s);  // the answer arrives, and nobody listens
   Frames(5);
   EXPECT_EQ(Save().lastRewardTime, 0);
-  EXPECT_EQ(State().gold, 10);
+  EXPECT_EQ(Funds().gold, 10);
   EXPECT_EQ(Dialogue(), nullptr);
   EXPECT_EQ(label->text, "Open");
 }
@@ -176,12 +180,11 @@ TEST_F(FreeGiftTest, WithoutANetworkTheGiftSaysSo) {
   auto* settings = eng::FindObjectOfType<TimeServerSettings>();
   settings->host = "no-such-time-server.invalid";
   auto* gift = AddGift();
-  Frames(3);
-  EXPECT_EQ(label->text, "-") << "no start time: no countdown";
+  EXPECT_TRUE(LabelReads("Offline")) << "no start time: no countdown, but " << label->text;
   gift->Open();
   ASSERT_TRUE(FramesUntil([&] { return FailureMessage().has_value(); }));
   EXPECT_EQ(*FailureMessage(), gift->noNetworkStr);
-  EXPECT_EQ(State().gold, 10);
+  EXPECT_EQ(Funds().gold, 10);
 }
 
 TEST_F(FreeGiftTest, LeavingTheSceneDuringACheckLeavesTheSaveAlone) {
@@ -194,7 +197,7 @@ TEST_F(FreeGiftTest, LeavingTheSceneDuringACheckLeavesTheSaveAlone) {
   std::this_thread::sleep_for(500ms);
   Frames(5);
   EXPECT_EQ(Save().lastRewardTime, 0);
-  EXPECT_EQ(State().gold, 10);
+  EXPECT_EQ(Funds().gold, 10);
   EXPECT_EQ(Dialogue(), nullptr);
 }
 
@@ -202,8 +205,8 @@ TEST_F(FreeGiftTest, ARefusedGrantShowsThePopupAndChangesNothing) {
   manager->AddMoney(100, 1000, false);
   Frames(1);
   EXPECT_EQ(FailureMessage(), "Nothing was granted.") << "the popup's own text without a reason";
-  EXPECT_EQ(State().gold, 10);
-  EXPECT_EQ(State().silver, 20);
+  EXPECT_EQ(Funds().gold, 10);
+  EXPECT_EQ(Funds().silver, 20);
   EXPECT_FALSE(grantedFrom.has_value());
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
+#include "boss/Switcher.h"
 #include "engine/core/Services.h"
+#include "engine/runtime/Engine.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMetadataManager.h"
 #include "progression/LevelPreviewManager.h"
@@ -104,7 +106,7 @@ TEST_F(LevelManagerTest, EnemyNeverWearsThePlayersSuit) {
     int expected;
   } cases[] = {{0, 0, 1}, {3, 3, 0}, {0, 5, 5}, {1, 1, 0}};
   for (const auto& c : cases) {
-    State().equippedSuitID = c.playerSuit;
+    Funds().equippedSuitID = c.playerSuit;
     EXPECT_EQ(levels->GetSuitID(c.enemySuit), c.expected) << "player " << c.playerSuit << ", enemy " << c.enemySuit;
   }
 }
@@ -163,6 +165,22 @@ TEST_F(ProgressionFixture, ShippedCampaignHasFiftyLevelsOfEachKind) {
     EXPECT_FALSE(normal.dialogueList->empty()) << "level " << id;
     EXPECT_FALSE(normal.lossDialogue.text.empty()) << "level " << id;
     EXPECT_EQ(metadata.GetMetadata(-id).identification, -id);
+  }
+}
+
+// The boss level's enemy hands over to the Eclipse, which starts with a share of its health on
+// top: the briefing rates both fights, so its health must follow the enemy's when it is retuned.
+TEST_F(ProgressionFixture, TheBossBriefingRatesTheEnemyAndTheEclipseTogether) {
+  StartShippedGame();
+  eng::GameObject* herald = eng::Instantiate(eng::LoadTemplate("boss/herald"));
+  ASSERT_NE(herald, nullptr);
+  auto* handOver = herald->GetComponent<Switcher>();
+  ASSERT_NE(handOver, nullptr);
+  const LevelManager& levels = eng::Service<LevelManager>::Get();
+  const LevelMetadataManager& metadata = eng::Service<LevelMetadataManager>::Get();
+  for (int id : {50, -50}) {
+    const float enemy = levels.GetLevelFromID(id).enemyHealth;
+    EXPECT_NEAR(metadata.GetMetadata(id).trueHealth, enemy * (1 + handOver->healthPercentage), 0.01) << "level " << id;
   }
 }
 

@@ -11,12 +11,13 @@
 #include "engine/core/UtcClock.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/Prefs.h"
-#include "match/GameState.h"
+#include "match/GamePieces.h"
 #include "progression/LevelManager.h"
 #include "progression/LevelMetadataManager.h"
 #include "progression/SaveGame.h"
 #include "progression/SuitManager.h"
 #include "progression/TimeServerSettings.h"
+#include "progression/Wallet.h"
 #include "progression/WeaponManager.h"
 
 namespace test {
@@ -81,7 +82,7 @@ class ProgressionFixture : public EngineFixture {
   /// frame in which the save loads.
   void StartGame() {
     eng::GameObject* boot = Create("Boot");
-    boot->AddComponent<GameState>();
+    AddGamePieces(*boot);
     AddConfigured<WeaponManager>(boot, [this](WeaponManager& m) { m.allWeapons = weapons; });
     AddConfigured<SuitManager>(boot, [this](SuitManager& m) { m.allSuits = suits; });
     boot->AddComponent<LevelManager>();
@@ -93,7 +94,7 @@ class ProgressionFixture : public EngineFixture {
 
   /// The boot singletons as the game ships them, with the real catalogues.
   void StartShippedGame() {
-    Create("Game State")->AddComponent<GameState>();
+    AddGamePieces(*Create("Game"));
     ASSERT_NE(eng::Instantiate(eng::LoadTemplate("progression/singletons")), nullptr);
     Frames(1);
   }
@@ -106,7 +107,9 @@ class ProgressionFixture : public EngineFixture {
 
   eng::Prefs& Store() { return engine->prefs(); }
   SaveGame& Save() { return eng::Service<SaveGame>::Get(); }
-  GameState& State() { return eng::Service<GameState>::Get(); }
+  FightSetup& NextFight() { return eng::Service<FightSetup>::Get(); }
+  FightResult& Result() { return eng::Service<FightResult>::Get(); }
+  Wallet& Funds() { return eng::Service<Wallet>::Get(); }
 
   std::filesystem::path dataDir;
   std::vector<WeaponInfo> weapons{Weapon(0, "katana", Rarity::common), Weapon(1, "nunchaku", Rarity::rare),

@@ -30,9 +30,9 @@ class SaveGameCrashTest : public ProgressionFixture {
   [[noreturn]] void SaveForever(int readyPipe) {
     StartPersistentEngine();
     StartGame();
-    for (int generation = State().gold + 1, saved = 0; saved < SAVES_BEFORE_GIVING_UP; ++generation, ++saved) {
-      State().gold = generation;
-      State().silver = generation;
+    for (int generation = Funds().gold + 1, saved = 0; saved < SAVES_BEFORE_GIVING_UP; ++generation, ++saved) {
+      Funds().gold = generation;
+      Funds().silver = generation;
       Save().currentLevel = generation;
       Save().currentHardcoreLevel = -generation;
       Save().GetWeaponSave(0).level = generation;

@@ -27,8 +27,8 @@ TEST_F(SaveGameTest, AFreshInstallReadsTheStartingValues) {
     double expected;
   };
   const Case cases[] = {
-      {"gold", [&] { return State().gold; }, 0},
-      {"silver", [&] { return State().silver; }, 0},
+      {"gold", [&] { return Funds().gold; }, 0},
+      {"silver", [&] { return Funds().silver; }, 0},
       {"currentLevel", [&] { return Save().currentLevel; }, 0},
       {"currentHardcoreLevel", [&] { return Save().currentHardcoreLevel; }, 0},
       {"adsOn", [&] { return Save().adsOn; }, 1},
@@ -36,8 +36,8 @@ TEST_F(SaveGameTest, AFreshInstallReadsTheStartingValues) {
       {"hardcore", [&] { return Save().hardcore; }, 0},
       {"tutorial", [&] { return Save().tutorial; }, 1},
       {"volume", [&] { return eng::Audio::MasterVolume(); }, 1},
-      {"equippedSuitID", [&] { return State().equippedSuitID; }, 0},
-      {"equippedWeaponID", [&] { return State().equippedWeaponID; }, 0},
+      {"equippedSuitID", [&] { return Funds().equippedSuitID; }, 0},
+      {"equippedWeaponID", [&] { return Funds().equippedWeaponID; }, 0},
       {"weapon 0 level", [&] { return Save().GetWeaponSave(0).level; }, 1},
       {"suit 0 owned", [&] { return Save().GetSuitSave(0).owned; }, 1},
       {"suit 1 owned", [&] { return Save().GetSuitSave(1).owned; }, 1},
@@ -65,9 +65,9 @@ TEST_F(SaveGameTest, StartUpWritesTheSaveKeysAndSettingsWaitForTheirFirstChange)
 
 TEST_F(SaveGameTest, ValuesSurviveARestart) {
   StartGame();
-  State().gold = 1250;
-  State().silver = 40;
-  State().equippedWeaponID = 2;
+  Funds().gold = 1250;
+  Funds().silver = 40;
+  Funds().equippedWeaponID = 2;
   Save().currentLevel = 12;
   Save().currentHardcoreLevel = -3;
   Save().lastRewardTime = 638448068967890000;
@@ -80,9 +80,9 @@ TEST_F(SaveGameTest, ValuesSurviveARestart) {
   Save().SaveExt();
 
   Restart();
-  EXPECT_EQ(State().gold, 1250);
-  EXPECT_EQ(State().silver, 40);
-  EXPECT_EQ(State().equippedWeaponID, 2);
+  EXPECT_EQ(Funds().gold, 1250);
+  EXPECT_EQ(Funds().silver, 40);
+  EXPECT_EQ(Funds().equippedWeaponID, 2);
   EXPECT_EQ(Save().currentLevel, 12);
   EXPECT_EQ(Save().currentHardcoreLevel, -3);
   EXPECT_EQ(Save().lastRewardTime, 638448068967890000);
@@ -114,7 +114,7 @@ TEST_F(SaveGameTest, GrantsNearTheLargestIntStopThere) {
        }},
   };
   for (const auto& c : cases) {
-    State().gold = State().silver = INT_MAX - 1;
+    Funds().gold = Funds().silver = INT_MAX - 1;
     Save().dailyBattleSave.streak = INT_MAX;
     c.grant();
     ASSERT_TRUE(Store().WaitUntilWritten());
@@ -209,7 +209,7 @@ TEST_F(SaveGameTest, ADamagedStoreIsMovedAsideAndTheGameStartsFresh) {
   StartGame();
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("was damaged"), std::string::npos) << log;
-  EXPECT_EQ(State().gold, 0);
+  EXPECT_EQ(Funds().gold, 0);
   EXPECT_EQ(Store().Keys(), SAVE_KEYS);
   int damagedCopies = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dataDir))

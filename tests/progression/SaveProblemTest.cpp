@@ -46,26 +46,26 @@ TEST_F(SaveProblemTest, ADamagedStoreMovedAsideIsShownOnScreen) {
 
 TEST_F(SaveProblemTest, AFailedSaveIsShownOnScreenKeepsTheLastSaveAndIsWrittenLater) {
   StartShippedGame();
-  State().gold = 40;
+  Funds().gold = 40;
   Save().Save();
   ASSERT_TRUE(Store().WaitUntilWritten());
   EXPECT_TRUE(Notices().empty());
 
   ExecuteOnStore("CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
-  State().gold = 90;
+  Funds().gold = 90;
   Save().Save();
   EXPECT_FALSE(Store().WaitUntilWritten());
   Frames(2);
   const std::vector<std::string> notices = Notices();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_NE(notices[0].find("disk is full"), std::string::npos) << notices[0];
-  EXPECT_EQ(State().gold, 90);  // playing on with what was earned
+  EXPECT_EQ(Funds().gold, 90);  // playing on with what was earned
 
   ExecuteOnStore("DROP TRIGGER refuse");
   Save().SaveExt();  // the next save carries the one that failed
   ASSERT_TRUE(Store().WaitUntilWritten());
   Restart();
-  EXPECT_EQ(State().gold, 90);
+  EXPECT_EQ(Funds().gold, 90);
 }
 
 // A reward saved in two writes could be cut between them: the weapon kept, its gold lost. A store
@@ -89,7 +89,7 @@ TEST_F(SaveProblemTest, TheCardGoesAwayByItself) {
   StartShippedGame();
   ASSERT_TRUE(Store().WaitUntilWritten());
   ExecuteOnStore("CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END");
-  State().gold = 5;
+  Funds().gold = 5;
   Save().Save();
   Store().WaitUntilWritten();
   Frames(2);

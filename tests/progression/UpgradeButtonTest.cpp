@@ -13,7 +13,7 @@ class UpgradeButtonTest : public ProgressionFixture {
   void SetUp() override {
     ProgressionFixture::SetUp();
     StartGame();
-    State().equippedWeaponID = 2;
+    Funds().equippedWeaponID = 2;
     eng::GameObject* panel = Create("Panel");
     costText = Create("Cost", panel)->AddComponent<eng::Text>();
     levelText = Create("Level", panel)->AddComponent<eng::Text>();
@@ -83,20 +83,20 @@ TEST_F(UpgradeButtonTest, TheFirstFrameShowsTheLabels) {
 
 TEST_F(UpgradeButtonTest, APressBuysOneLevelWhenTheSilverSuffices) {
   Equipped().level = 10;
-  State().silver = 31999;
+  Funds().silver = 31999;
   button->ButtonPress();
   EXPECT_TRUE(failure->IsPlaying());
   EXPECT_FALSE(success->IsPlaying());
-  EXPECT_EQ(State().silver, 31999);
+  EXPECT_EQ(Funds().silver, 31999);
   EXPECT_EQ(Equipped().level, 10);
   EXPECT_FALSE(Store().HasKey("W2L")) << "nothing was saved";
 
   failure->Stop();
-  State().silver = 32000;
+  Funds().silver = 32000;
   button->ButtonPress();
   EXPECT_TRUE(success->IsPlaying());
   EXPECT_FALSE(failure->IsPlaying());
-  EXPECT_EQ(State().silver, 0);
+  EXPECT_EQ(Funds().silver, 0);
   EXPECT_EQ(Equipped().level, 11);
   EXPECT_EQ(Store().GetInt("W2L"), 11) << "saved";
   EXPECT_EQ(Store().GetInt("s"), 0);
@@ -106,12 +106,12 @@ TEST_F(UpgradeButtonTest, APressBuysOneLevelWhenTheSilverSuffices) {
 
 TEST_F(UpgradeButtonTest, APressAtTheTopLevelDoesNothing) {
   Equipped().level = 20;
-  State().silver = 1000000;
+  Funds().silver = 1000000;
   costText->text = "untouched";
   button->ButtonPress();
   EXPECT_FALSE(success->IsPlaying());
   EXPECT_FALSE(failure->IsPlaying());
-  EXPECT_EQ(State().silver, 1000000);
+  EXPECT_EQ(Funds().silver, 1000000);
   EXPECT_EQ(Equipped().level, 20);
   EXPECT_EQ(costText->text, "untouched") << "the labels are not refreshed";
 }

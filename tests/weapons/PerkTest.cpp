@@ -36,8 +36,8 @@ constexpr int SHADOW_TWINS = 20;  // shadow ninjas
 class PerkTest : public test::DuelFixture {
  protected:
   void Fight(int p1Weapon, int p2Weapon = KATANA) {
-    State().sides[0].weaponId = p1Weapon;
-    State().sides[1].weaponId = p2Weapon;
+    NextFight().sides[0].weaponId = p1Weapon;
+    NextFight().sides[1].weaponId = p2Weapon;
     StartFight();
     SkipCountdown();
   }

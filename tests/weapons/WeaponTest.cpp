@@ -5,9 +5,13 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/SceneDump.h"
+#include "match/ComboCounter.h"
 #include "match/DuelFixture.h"
+#include "match/Shaker.h"
 #include "match/TimeController.h"
 #include "weapons/CutAnimation.h"
+#include "weapons/Projectile.h"
 #include "weapons/ShadowNinja.h"
 #include "weapons/Shockwave.h"
 #include "weapons/Weapon.h"
@@ -33,6 +37,12 @@ class WeaponTest : public test::DuelFixture {
     c.contacts.push_back({{1, 2}, {1, 0}});
     return c;
   }
+  static eng::Json FieldsOf(const eng::Component& c) {
+    eng::Json object = eng::DumpObject(c.gameObject());
+    for (const auto& entry : object["components"])
+      if (entry["type"] == c.TypeName()) return entry["fields"];
+    return {};
+  }
   float Strike(Ninja& attacker, Ninja& target) {
     float before = target.Health();
     Blade(attacker).OnCollisionEnter(ContactWith(Blade(attacker), target.gameObject()));
@@ -45,7 +55,7 @@ TEST_F(WeaponTest, AStrikeDealsTheDamageAndShowsItsEffectsAndSlowsTime) {
   EXPECT_NEAR(dealt, Blade(P1()).damage, 1e-4) << "no buffs: the piece's damage";
   EXPECT_EQ(Blade(P1()).lastHitNinja.Get(), &P2());
   EXPECT_TRUE(P2().Frozen());
-  EXPECT_EQ(eng::Time::TimeScale(), State().tc->timeScale);
+  EXPECT_EQ(eng::Time::TimeScale(), NextFight().timeController->timeScale);
   ASSERT_EQ(eng::FindObjectsOfType<CutAnimation>().size(), 1u);
   EXPECT_EQ(eng::FindObjectsOfType<CutAnimation>().front()->transform().Position(), eng::Vec3(1, 2, 0));
   ASSERT_EQ(eng::FindObjectsOfType<Shockwave>().size(), 1u);
@@ -112,8 +122,8 @@ TEST_F(WeaponTest, AShadowsBladeHitsOnlyItsTargetAndPassesThroughEveryoneElse) {
 }
 
 TEST_F(WeaponTest, AttackPercentagesScaleTheDamage) {
-  State().sides[0].damageFactor = 1;
-  State().sides[1].damageFactor = 0.6f;
+  NextFight().sides[0].damageFactor = 1;
+  NextFight().sides[1].damageFactor = 0.6f;
   StartFight();
   SkipCountdown();
   float byP1 = Strike(P1(), P2());
@@ -128,6 +138,46 @@ TEST_F(WeaponTest, ASecondHitOfACombosIncludesTheComboFactor) {
   RunUntil([&] { return !P2().FrozenOrInvincible(); }, 3);
   float second = Strike(P1(), P2());
   EXPECT_GT(second, first * 1.05f);
+}
+
+// Whatever lands the blow, the match answers it the same way: the side's combo counts it, the
+// camera shakes, time slows, and the damage carries this hit's combo factor, not the last one's.
+TEST_F(WeaponTest, EveryKindOfHitGetsTheSameAnswerFromTheMatch) {
+  enum class Source { blade, projectile, shadow };
+  struct Case {
+    const char* what;
+    Source source;
+    const char* name;  // the projectile's or the shadow's template; the boss's are launched by P1 here
+  } cases[] = {{"a blade", Source::blade, ""},
+               {"an arrow", Source::projectile, "projectiles/arrow"},
+               {"a thrown star", Source::projectile, "projectiles/shuriken"},
+               {"a boomerang", Source::projectile, "projectiles/boomerang"},
+               {"the scythe's explosion", Source::projectile, "projectiles/explosion"},
+               {"the boss's sword", Source::projectile, "projectiles/eclipse_sword"},
+               {"the boss's laser", Source::projectile, "projectiles/laser"},
+               {"a shadow fighter's blade", Source::shadow, "fighters/shadow_katana"}};
+  for (const Case& c : cases) {
+    SetUp();
+    P1().AddDamageMultiplier(DamageMultiplier(1.5f, ComboCounter::MULTIPLIER_ID));  // from a combo long over
+    Weapon* piece = &Blade(P1());
+    if (c.source == Source::projectile) {
+      eng::GameObject* shot = eng::Instantiate(eng::LoadTemplate(c.name), eng::Vec3(0, 8, 0), 0);
+      piece = shot->GetComponent<Projectile>();
+      static_cast<Projectile*>(piece)->Init(P1().gameObject(), false, false, false);
+    } else if (c.source == Source::shadow) {
+      ShadowNinja* shadow = ShadowNinja::Summon(eng::LoadTemplate(c.name), {0, 8}, P1());
+      ASSERT_NE(shadow, nullptr) << c.what;
+      Frames(1);  // it comes into the fight on its first frame
+      piece = &Blade(*shadow);
+    }
+    float before = P2().Health();
+    piece->OnCollisionEnter(ContactWith(*piece, P2().gameObject()));
+    EXPECT_NEAR(before - P2().Health(), piece->damage, 1e-4) << c.what << ": the first hit's factor is 1";
+    eng::Json scene = eng::DumpScene(*engine);
+    EXPECT_FLOAT_EQ(scene["timeScale"].get<float>(), NextFight().timeController->timeScale) << c.what;
+    EXPECT_EQ(FieldsOf(*P1().GetComponent<ComboCounter>())["combo"], 1) << c.what;
+    EXPECT_GT(FieldsOf(*Match().cameraShaker)["shakeTimer"].get<float>(), 0) << c.what;
+  }
 }
 
 TEST_F(WeaponTest, APieceAskedToSwitchOffShowsOneMoreFrameThenStops) {

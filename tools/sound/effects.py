@@ -94,6 +94,16 @@ def refuse():
     return out
 
 
+def not_enough():
+    """A purchase refused: a dull tap on an empty purse, then a falling "uh-oh" of two notes."""
+    out = S.silence(0.42)
+    S.place(out, thump(160, 0.08, 1.0), 0.0, 0.5)
+    for at, name in ((0.06, "E4"), (0.2, "B3")):
+        tone = S.mix(S.osc("triangle", note(name), 0.18), S.gain(S.osc("square", note(name), 0.18), 0.25))
+        S.place(out, S.decay(S.lowpass(tone, 2200), 0.08), at, 0.55)
+    return out
+
+
 def buy():
     out = S.silence(0.5)
     for at, name in ((0.0, "B5"), (0.07, "E6")):
@@ -141,6 +151,7 @@ def powerup():
 SOUNDS = {
     "hit": hit, "hit_heavy": hit_heavy, "swing": swing, "clash": clash, "jump": jump, "land": land,
     "countdown_beep": countdown_beep, "fight": fight, "result": result, "death": death, "click": click, "refuse": refuse, "buy": buy,
+    "not_enough": not_enough,
     "crate_open": crate_open, "explosion": explosion, "powerup": powerup,
     "parachute_fold": parachute_fold,
 }
@@ -177,7 +188,7 @@ def merge():
 SOUNDS.update({"summon": summon, "sky_beam": sky_beam, "laser": laser, "merge": merge})
 
 
-PEAKS = {"click": 0.6, "refuse": 0.6, "countdown_beep": 0.7, "swing": 0.7, "jump": 0.6}
+PEAKS = {"click": 0.6, "refuse": 0.6, "not_enough": 0.6, "countdown_beep": 0.7, "swing": 0.7, "jump": 0.6}
 
 
 def finish(signal, name):

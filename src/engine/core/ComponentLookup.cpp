@@ -21,7 +21,27 @@ class ActionFinder final : public Fields {
   ActionFunction found_;
 };
 
+/// Walks a component's Reflect for one tunable, by its name or its old name.
+class TunableFinder final : public Fields {
+ public:
+  explicit TunableFinder(const std::string& wanted) : wanted_(wanted) {}
+  void Field(const char* name, FieldAccess& access, bool tunable) override {
+    if (tunable && (wanted_ == name || (access.Hints().alias && wanted_ == access.Hints().alias))) found_ = true;
+  }
+  bool Found() const { return found_; }
+
+ private:
+  const std::string& wanted_;
+  bool found_ = false;
+};
+
 }  // namespace
+
+bool ComponentLookup::HasTunable(Component& component, const std::string& field) {
+  TunableFinder finder(field);
+  component.Reflect(finder);
+  return finder.Found();
+}
 
 Component* ComponentLookup::OnObject(const GameObject& object, const ComponentRegistry::Entry& type) {
   return object.FirstComponent([&type](const Component& c) { return type.isA(&c); });

@@ -17,6 +17,8 @@ class Scene;
 ///   count, so a name always means the same component whatever it is doing; one waiting for
 ///   removal at the end of the frame is passed over. GameObject::GetComponent<T> (and so a
 ///   {"ref": ..} to a component) follows the same rule.
+/// - A retired type name (TB_REGISTER_RETIRED_COMPONENT) stands for the successor that has the
+///   field named with it.
 /// - An action name is the first operation of that name that the component's Reflect lists.
 class ComponentLookup {
  public:
@@ -24,6 +26,8 @@ class ComponentLookup {
   static Component* OnObject(const GameObject& object, const ComponentRegistry::Entry& type);
   /// Null when no component in the scene is of the type.
   static Component* InScene(const Scene& scene, const ComponentRegistry::Entry& type);
+  /// Whether the component lists a tunable of that name, or of that old name.
+  static bool HasTunable(Component& component, const std::string& field);
   /// Empty when the component offers no action of that name.
   static ActionFunction Action(Component& component, const std::string& name);
 };

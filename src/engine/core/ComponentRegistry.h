@@ -22,8 +22,17 @@ class ComponentRegistry {
   const Entry* Find(const std::string& name) const;
   std::vector<std::string> Names() const;
 
+  /// A type name data may still use after its fields moved to other components: its successors,
+  /// in the order a field is looked for among them.
+  void AddRetired(const std::string& name, std::vector<std::string> successors) {
+    retired_[name] = std::move(successors);
+  }
+  /// Null when the name is not a retired type.
+  const std::vector<std::string>* Successors(const std::string& name) const;
+
  private:
   std::map<std::string, Entry> entries_;
+  std::map<std::string, std::vector<std::string>> retired_;
 };
 
 template <class T>
@@ -36,5 +45,16 @@ struct ComponentRegistrar {
 
 /// Makes a component class creatable from data; put in the class's .cpp file.
 #define TB_REGISTER_COMPONENT(Type) static const ::eng::ComponentRegistrar<Type> tbComponentRegistrar##Type(#Type)
+
+struct RetiredComponentRegistrar {
+  RetiredComponentRegistrar(const char* name, std::vector<std::string> successors) {
+    ComponentRegistry::Instance().AddRetired(name, std::move(successors));
+  }
+};
+
+/// Keeps a retired type name readable: a scene entry of that type makes every successor, each
+/// taking the fields it has, and "Name.field=value" reaches the successor with the field.
+#define TB_REGISTER_RETIRED_COMPONENT(Name, ...) \
+  static const ::eng::RetiredComponentRegistrar tbRetiredComponent##Name(#Name, {__VA_ARGS__})
 
 }  // namespace eng

@@ -56,6 +56,32 @@ bool IsUtf8(const std::string& text) {
   }
 }
 
+/// The component a "Type.field" names in the scene; a retired type names the first of its
+/// successors in the scene that has the field.
+std::optional<AssignmentError> FindTarget(Scene& scene, const std::string& type, const std::string& field,
+                                          Component*& target) {
+  const ComponentRegistry& registry = ComponentRegistry::Instance();
+  if (const auto* entry = registry.Find(type)) {
+    target = ComponentLookup::InScene(scene, *entry);
+    if (!target) return AssignmentError{"no " + type + " in the scene", true};
+    return std::nullopt;
+  }
+  const auto* successors = registry.Successors(type);
+  if (!successors) return AssignmentError{"unknown component type \"" + type + "\""};
+  bool anyInScene = false;
+  for (const std::string& successor : *successors) {
+    const auto* entry = registry.Find(successor);
+    Component* candidate = entry ? ComponentLookup::InScene(scene, *entry) : nullptr;
+    anyInScene = anyInScene || candidate;
+    if (candidate && ComponentLookup::HasTunable(*candidate, field)) {
+      target = candidate;
+      return std::nullopt;
+    }
+  }
+  if (!anyInScene) return AssignmentError{"no " + type + " in the scene", true};
+  return AssignmentError{type + " has no tunable field \"" + field + "\""};
+}
+
 }  // namespace
 
 std::optional<AssignmentError> AssignField(Scene& scene, const std::string& assignment) {
@@ -66,10 +92,8 @@ std::optional<AssignmentError> AssignField(Scene& scene, const std::string& assi
   std::string type = assignment.substr(0, dot);
   std::string field = assignment.substr(dot + 1, eq - dot - 1);
   std::string text = assignment.substr(eq + 1);
-  const auto* entry = ComponentRegistry::Instance().Find(type);
-  if (!entry) return AssignmentError{"unknown component type \"" + type + "\""};
-  Component* target = ComponentLookup::InScene(scene, *entry);
-  if (!target) return AssignmentError{"no " + type + " in the scene", true};
+  Component* target = nullptr;
+  if (auto error = FindTarget(scene, type, field, target)) return error;
   if (!IsUtf8(text)) return AssignmentError{type + "." + field + ": the value is not valid UTF-8 text"};
   Json value = Json::parse(text, nullptr, false);
   if (value.is_discarded()) value = text;

@@ -1,6 +1,7 @@
 #include "engine/runtime/Engine.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "engine/ads/HouseAdService.h"
 #include "engine/audio/Audio.h"
@@ -57,6 +58,7 @@ bool Engine::HasCurrent() { return currentEngine != nullptr; }
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)), content_(options_.contentRoot), templates_(content_, ChecksForLoader()) {
+  madeAt_ = WallClockSeconds();
   currentEngine = this;
   if (options_.seed) Random::Seed(*options_.seed);
   scene_ = std::make_unique<Scene>();
@@ -149,6 +151,7 @@ void Engine::LoadSceneNow(const std::string& name, std::optional<uint64_t> seed)
   Json json = ReadJsonFile(file, shown);
   if (!json.is_array()) throw DataError(shown, "", "a scene is a list of objects");
   auto previous = scene_->Roots();
+  const Audio::SceneChange keepSharedMusic(*audio_);
   // Build next to the old scene (not yet awake), so bad data leaves the old scene untouched.
   ObjectBuilder builder(*scene_, templates_, content_, shown);
   try {
@@ -282,6 +285,12 @@ void Engine::DrawFrame() {
   renderer_->DrawWorld(*scene_, *physics_, InterpolationAlpha());
   ui_->Draw(*scene_, renderer_->Overlay());
   renderer_->Present();
+  // How long a start takes to show something; the cold start benchmark waits for this line.
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    LogInfo("first frame shown " + std::to_string(std::lround((WallClockSeconds() - madeAt_) * 1e3)) +
+            " ms after the engine was made");
+  }
 }
 
 // A minimised game keeps quiet; the window's shape is remembered for the next start.

@@ -167,6 +167,8 @@ class Engine {
   std::optional<DataError> startupError_;
   double physicsAccumulator_ = 0;
   double lastRealClock_ = 0;
+  double madeAt_ = 0;  // wall clock seconds
+  bool firstFrameShown_ = false;
   bool quitRequested_ = false;
 };
 

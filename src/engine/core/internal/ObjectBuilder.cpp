@@ -294,18 +294,50 @@ void ObjectBuilder::AddComponents(GameObject& object, const Json& list, const st
     for (auto& [key, value] : entry.items())
       if (key != "type" && key != "fields" && key != "enabled") Fail(at + "/" + key, "unknown key \"" + key + "\"");
     std::string type = entry["type"].get<std::string>();
-    const auto* registered = ComponentRegistry::Instance().Find(type);
-    if (!registered) Fail(at + "/type", "unknown component type \"" + type + "\"");
-    auto component = registered->create();
-    if (auto en = entry.find("enabled"); en != entry.end()) {
-      if (!en->is_boolean()) Fail(at + "/enabled", "expected true or false");
-      component->enabled_ = en->get<bool>();
+    const Json* fields = nullptr;
+    if (auto found = entry.find("fields"); found != entry.end()) {
+      if (!found->is_object()) Fail(at + "/fields", "expected an object of field values");
+      fields = &*found;
     }
-    Component* added = object.AttachComponent(std::move(component), false);
-    if (auto fields = entry.find("fields"); fields != entry.end()) {
-      if (!fields->is_object()) Fail(at + "/fields", "expected an object of field values");
-      pending_.push_back({added, &*fields, at + "/fields", file_});
+    if (const auto* successors = ComponentRegistry::Instance().Successors(type)) {
+      AddSuccessors(object, type, *successors, entry, fields, at);
+      continue;
     }
+    Component* added = Attach(object, type, entry, at);
+    if (fields) pending_.push_back({added, fields, at + "/fields", file_});
+  }
+}
+
+Component* ObjectBuilder::Attach(GameObject& object, const std::string& type, const Json& entry,
+                                 const std::string& at) {
+  const auto* registered = ComponentRegistry::Instance().Find(type);
+  if (!registered) Fail(at + "/type", "unknown component type \"" + type + "\"");
+  auto component = registered->create();
+  if (auto en = entry.find("enabled"); en != entry.end()) {
+    if (!en->is_boolean()) Fail(at + "/enabled", "expected true or false");
+    component->enabled_ = en->get<bool>();
+  }
+  return object.AttachComponent(std::move(component), false);
+}
+
+// Each successor of a retired type takes the fields it has; a field none of them has is unknown.
+void ObjectBuilder::AddSuccessors(GameObject& object, const std::string& type,
+                                  const std::vector<std::string>& successors, const Json& entry, const Json* fields,
+                                  const std::string& at) {
+  std::vector<Component*> added;
+  for (const std::string& successor : successors) added.push_back(Attach(object, successor, entry, at));
+  if (!fields) return;
+  std::vector<Json> shares(added.size(), Json::object());
+  for (auto& [key, value] : fields->items()) {
+    size_t owner = 0;
+    while (owner < added.size() && !ComponentLookup::HasTunable(*added[owner], key)) ++owner;
+    if (owner == added.size()) Fail(at + "/fields/" + key, "unknown field \"" + key + "\" for " + type);
+    shares[owner][key] = value;
+  }
+  for (size_t i = 0; i < added.size(); ++i) {
+    if (shares[i].empty()) continue;
+    sharedFields_.push_back(std::move(shares[i]));
+    pending_.push_back({added[i], &sharedFields_.back(), at + "/fields", file_});
   }
 }
 
@@ -349,6 +381,7 @@ void ObjectBuilder::ReadFields() {
     throw;
   }
   pending_.clear();
+  sharedFields_.clear();
 }
 
 void ObjectBuilder::Rollback() {
@@ -356,6 +389,7 @@ void ObjectBuilder::Rollback() {
   built_.clear();
   roots_.clear();
   pending_.clear();
+  sharedFields_.clear();
 }
 
 void ObjectBuilder::Awaken() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ class ObjectBuilder {
   int ReadLayer(const Json& json, const std::string& path) const;
   void ReadTransform(GameObject& object, const Json& json, const std::string& path);
   void AddComponents(GameObject& object, const Json& list, const std::string& path);
+  Component* Attach(GameObject& object, const std::string& type, const Json& entry, const std::string& at);
+  void AddSuccessors(GameObject& object, const std::string& type, const std::vector<std::string>& successors,
+                     const Json& entry, const Json* fields, const std::string& at);
   void OverrideFields(GameObject& root, const Json& set, const std::string& path);
   void ApplyFields(const PendingFields& pending);
   [[noreturn]] void Fail(const std::string& path, const std::string& message) const;
@@ -59,7 +63,8 @@ class ObjectBuilder {
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> built_;
   std::vector<PendingFields> pending_;
-  int nesting_ = 0;  // objects being built inside each other right now
+  std::deque<Json> sharedFields_;  // a retired type's fields, dealt out to its successors
+  int nesting_ = 0;                // objects being built inside each other right now
 };
 
 }  // namespace eng
