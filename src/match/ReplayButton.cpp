@@ -7,7 +7,9 @@
 #include "engine/core/Services.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/runtime/Engine.h"
-#include "match/GameState.h"
+#include "match/BackKey.h"
+#include "match/FightResult.h"
+#include "match/FightSetup.h"
 
 TB_REGISTER_COMPONENT(ReplayButton);
 
@@ -18,21 +20,25 @@ const std::filesystem::path* LastReplay() {
   return recorder && !recorder->LastWritten().empty() ? &recorder->LastWritten() : nullptr;
 }
 
-/// Puts back what the screen and its buttons read from the game state (the result shown, the
-/// set-up Retry fights again, the level Next leads to) once the game booted again after the
-/// replay; the saved game comes back from the store.
-std::function<void()> RestoreLater(const GameState& state) {
-  return [sides = state.sides, package = state.gameOverPackage, level = state.activeLevel, box = state.boxRarity,
-          back = state.backScene, wins = std::array{state.p1SessionWins, state.p2SessionWins}] {
-    GameState& now = eng::Service<GameState>::Get();
-    now.sides = sides;
-    now.gameOverPackage = package;
-    now.activeLevel = level;
-    now.boxRarity = box;
-    now.backScene = back;
-    now.p1SessionWins = wins[0];
-    now.p2SessionWins = wins[1];
-  };
+/// Puts back what the screen and its buttons read (the result shown, the set-up Retry fights
+/// again, the level Next leads to, the two-player score, where Back leads) once the game booted
+/// again after the replay; the saved game comes back from the store.
+std::function<void()> RestoreLater() {
+  const FightSetup& fight = eng::Service<FightSetup>::Get();
+  const FightResult& result = eng::Service<FightResult>::Get();
+  return
+      [sides = fight.sides, level = fight.activeLevel, box = fight.boxRarity, package = result.gameOverPackage,
+       wins = std::array{result.p1SessionWins, result.p2SessionWins}, back = eng::Service<BackKey>::Get().backScene] {
+        FightSetup& setup = eng::Service<FightSetup>::Get();
+        setup.sides = sides;
+        setup.activeLevel = level;
+        setup.boxRarity = box;
+        FightResult& now = eng::Service<FightResult>::Get();
+        now.gameOverPackage = package;
+        now.p1SessionWins = wins[0];
+        now.p2SessionWins = wins[1];
+        eng::Service<BackKey>::Get().backScene = back;
+      };
 }
 
 }  // namespace
@@ -52,8 +58,7 @@ void ReplayButton::Play() {
     eng::LogWarning("the fight's replay cannot be played: " + error);
     return;
   }
-  engine.WatchReplay(std::move(*replay),
-                     {eng::ActiveSceneName(), OVERLAY, RestoreLater(eng::Service<GameState>::Get())});
+  engine.WatchReplay(std::move(*replay), {eng::ActiveSceneName(), OVERLAY, RestoreLater()});
 }
 
 void ReplayButton::Reflect(eng::Fields& f) { f.Action("Play", &ReplayButton::Play); }

@@ -55,10 +55,10 @@ bool Shows(const Json& dump, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-Json GameStateFields(const Json& dump) {
+/// The game's record that outlives scenes: every component of the boot scene's "Game" object.
+Json GameRecord(const Json& dump) {
   for (const Json& object : dump["objects"])
-    for (const Json& component : object["components"])
-      if (component["type"] == "GameState") return component["fields"];
+    if (object["name"] == "Game") return object["components"];
   return nullptr;
 }
 
@@ -143,10 +143,11 @@ class ReplayTest : public ::testing::Test {
   /// for the game-over screen, dumped every 100 frames.
   std::map<int, Json> FightThenGameOver(const std::string& gameOverScript, int frames) {
     Record(FightKeys(240) + gameOverScript, frames,
-           "--dump-every 100 --scene Hills --set GameState.p2Controller=AdvancedAIController"
-           " --set GameState.p1Health=10 --set GameState.p2Health=10");
+           "--dump-every 100 --scene Hills --set FightSetup.p2Controller=AdvancedAIController"
+           " --set FightSetup.p1Health=10 --set FightSetup.p2Health=10");
     auto lines = ReadDumpLines(folder / "original.json");
     EXPECT_EQ(lines.at(1200)["scene"], "GameOver") << "the fight is over by frame 1200";
+    EXPECT_TRUE(GameRecord(lines.at(1200)).is_array());
     return lines;
   }
   /// The newest replay, played headless: its last frame.
@@ -192,7 +193,7 @@ TEST_F(ReplayTest, TheGameOverReplayPlaysTheFightInTheGameAndComesBack) {
   const Json& back = lines.at(2800);
   EXPECT_EQ(back["scene"], "GameOver");
   EXPECT_FALSE(Shows(back, "REPLAY"));
-  EXPECT_EQ(GameStateFields(back), GameStateFields(lines.at(1200)));
+  EXPECT_EQ(GameRecord(back), GameRecord(lines.at(1200)));
   EXPECT_EQ(Replays().size(), 1u) << "a replay watched is not recorded again";
 }
 
@@ -214,7 +215,7 @@ TEST_F(ReplayTest, ThreeReplaysInTheGameLeaveNoProcessBehind) {
     SCOPED_TRACE("frame " + std::to_string(frame));
     EXPECT_EQ(lines.at(frame)["scene"], scene);
   }
-  EXPECT_EQ(GameStateFields(lines.at(3000)), GameStateFields(lines.at(1200)));
+  EXPECT_EQ(GameRecord(lines.at(3000)), GameRecord(lines.at(1200)));
   int status = 0;
   EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1) << "a program the game started is left";
   EXPECT_EQ(errno, ECHILD);
