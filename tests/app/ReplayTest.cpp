@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "BinaryRun.h"
+#include "engine/prefs/Prefs.h"
 
 namespace {
 
@@ -44,6 +45,24 @@ Json FightOutcome(const Json& dump) {
   };
   for (const Json& object : dump["objects"]) visit(object, "");
   return out;
+}
+
+/// What the game-over screen shows of a fight: the rewards it names and the balances after them.
+Json GameOverRecord(const Json& dump) {
+  Json out = {{"scene", dump["scene"]}};
+  for (const Json& object : dump["objects"])
+    for (const Json& component : object["components"]) {
+      const Json& fields = component["fields"];
+      if (component["type"] == "FightResult")
+        for (const char* key : {"won", "gold", "silver", "weapon"}) out["reward"][key] = fields["gameOverPackage"][key];
+      if (component["type"] == "Wallet") out["balance"] = {fields["gold"], fields["silver"]};
+    }
+  return out;
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 /// Player 1's keys in a fight that starts at frame `from`: walks, jumps and swings.
@@ -98,10 +117,10 @@ class ReplayTest : public ::testing::Test {
     std::sort(files.begin(), files.end());
     return files;
   }
-  /// The newest replay, played headless: its last frame.
+  /// The newest replay, played headless on the test's saves folder: its last frame.
   Json Replayed() {
-    auto r = test::RunGame("--replay '" + Replays().back().string() + "' --headless --dump '" +
-                           (folder / "replayed.json").string() + "'");
+    auto r = test::RunGame("--replay '" + Replays().back().string() + "' --headless --data-dir '" + folder.string() +
+                           "' --dump '" + (folder / "replayed.json").string() + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return ReadJson(folder / "replayed.json");
   }
@@ -122,6 +141,25 @@ TEST_F(ReplayTest, AReplayedFightEndsAsTheRecordedOne) {
   EXPECT_EQ(FightOutcome(replayed), outcome);
   EXPECT_EQ(replayed["frame"], original["frame"]);
   EXPECT_EQ(replayed["scene"], "Hills");
+}
+
+// A won campaign fight (level 1 against a dummy that two jumps finish) pays 15 gold and 70
+// silver; its replay ends on the game-over screen with the same rewards and balances, and the
+// save the replay ran on is left as the fight left it.
+TEST_F(ReplayTest, AWonFightsReplayShowsItsRewardsAndPaysNothingIntoTheSave) {
+  std::string script = "20 click Campaign\n50 click 1\n90 click Skip\n120 click Go!\n";
+  for (int frame = 400; frame <= 1400; frame += 100)
+    script += std::to_string(frame) + " A down\n" + std::to_string(frame) + " D down\n" + std::to_string(frame + 40) +
+              " A up\n" + std::to_string(frame + 40) + " D up\n";
+  Record(script, 1850,
+         R"(--set 'LevelManager.levels=[{"id": 1, "enemyHealth": 1, "enemySuitID": 100, "controllerType": "none"}]')");
+  const Json shown = GameOverRecord(ReadJson(folder / "original.json"));
+  ASSERT_EQ(shown["scene"], "GameOver");
+  ASSERT_EQ(shown["reward"], Json({{"won", true}, {"gold", 15}, {"silver", 70}, {"weapon", -1}}));
+  const std::string save = FileText(folder / eng::Prefs::FILE_NAME);
+  ASSERT_FALSE(save.empty());
+  EXPECT_EQ(GameOverRecord(Replayed()), shown);
+  EXPECT_EQ(FileText(folder / eng::Prefs::FILE_NAME), save) << "the replay paid into the save";
 }
 
 // However the fight was reached and whatever happened in it, its replay ends on the same frame:
