@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/ads/AdService.h"
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -143,6 +144,21 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryWindowShape) {
       Seconds(3);
       Check(name + ", settled");
     }
+    // The house adverts' cards, over the screen that offers them, waiting and closable.
+    engine->LoadSceneNow("BoxMenu");
+    Frames(2);
+    engine->ads().ShowInterstitial();
+    ASSERT_TRUE(engine->ads().IsShowing());
+    Seconds(0.5f);
+    Check("interstitial advert, waiting");
+    Seconds(6);
+    Check("interstitial advert, closable");
+    engine->LoadSceneNow("BoxMenu");
+    Frames(2);
+    engine->ads().Show("rewardedVideo", [](eng::AdShowResult) {});
+    ASSERT_TRUE(engine->ads().IsShowing());
+    Seconds(0.5f);
+    Check("rewarded advert, playing");
   }
   ExpectNoFaults();
 }
