@@ -22,8 +22,8 @@ class Simulator {
  public:
   struct Side {
     ControllerKind controller = ControllerKind::basicAIController;
-    std::optional<int> weapon;    // the game state's weapon when not given
-    std::optional<float> health;  // the game state's health when not given
+    std::optional<int> weapon;    // the fight set-up's weapon when not given
+    std::optional<float> health;  // the fight set-up's health when not given
   };
 
   struct MatchResult {
@@ -56,7 +56,7 @@ class Simulator {
   Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> level = std::nullopt, std::string arena = {});
   /// A weapon or level id the catalogues do not know, as a message; nothing when all are known.
   std::optional<std::string> CheckIds() const;
-  /// Sets the game state up for a match, as each match does first.
+  /// Sets the fight set-up for a match, as each match does first.
   void SetUpFight() const;
   /// Plays one match from the fight scene's start to a death or the time limit.
   MatchResult PlayMatch(uint64_t seed);

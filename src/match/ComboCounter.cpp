@@ -21,7 +21,7 @@ namespace {
 constexpr int TABLE_LAST = static_cast<int>(ComboCounter::multipliers.size()) - 1;
 constexpr eng::Color NO_COMBO_COLOUR{1, 1, 1, 1};
 
-/// The label colour for a combo count; white when the game state has none for it.
+/// The label colour for a combo count; white when the fight set-up has none for it.
 eng::Color ComboColour(int combo) {
   const std::vector<eng::Color>& colours = eng::Service<FightSetup>::Get().comboColours;
   size_t index = static_cast<size_t>(std::clamp(combo, 0, TABLE_LAST + 1));

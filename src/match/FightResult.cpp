@@ -16,8 +16,9 @@ void FightResult::Awake() {
   });
 }
 
+// Written by the game; a replay sets them back, so that its game-over shows what the fight's did.
 void FightResult::Reflect(eng::Fields& f) {
-  f.State("gameOverPackage", gameOverPackage);
-  f.State("p1SessionWins", p1SessionWins);
-  f.State("p2SessionWins", p2SessionWins);
+  f("gameOverPackage", gameOverPackage);
+  f("p1SessionWins", p1SessionWins).AtLeast(0);
+  f("p2SessionWins", p2SessionWins).AtLeast(0);
 }

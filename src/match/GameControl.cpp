@@ -27,6 +27,7 @@
 #include "match/CameraTracker.h"
 #include "match/ComboText.h"
 #include "match/Countdown.h"
+#include "match/FightResult.h"
 #include "match/FightSetup.h"
 #include "match/HealthBar.h"
 #include "match/PlayerLabel.h"
@@ -43,11 +44,13 @@ namespace {
 constexpr int P1 = 0;
 constexpr int P2 = 1;
 
-/// The tunables of the pieces that outlive scenes and shape the fight, as a replay sets them.
+/// The tunables of the pieces that outlive scenes and shape the fight or what follows it (the
+/// rewards and the score the game-over screen shows), as a replay sets them.
 std::vector<std::string> RecordedSetup() {
   std::vector<std::string> setup;
-  for (eng::Component* piece : std::initializer_list<eng::Component*>{
-           &eng::Service<FightSetup>::Get(), &eng::Service<Wallet>::Get(), &eng::Service<BackKey>::Get()}) {
+  for (eng::Component* piece :
+       std::initializer_list<eng::Component*>{&eng::Service<FightSetup>::Get(), &eng::Service<Wallet>::Get(),
+                                              &eng::Service<BackKey>::Get(), &eng::Service<FightResult>::Get()}) {
     std::vector<std::string> lines = eng::TunableAssignments(*piece);
     setup.insert(setup.end(), lines.begin(), lines.end());
   }

@@ -3,6 +3,7 @@
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Fields.h"
+#include "engine/core/RecordCodec.h"
 
 /// The rewards and follow-up of the next fight, filled by the menus and completed with the
 /// result when the fight ends. Copied by value; an empty record resets it.
@@ -19,13 +20,7 @@ struct GameOverPackage {
   std::string cutsceneName;
   bool isQuickMatch = false;
   bool isDailyBattle = false;
-};
 
-/// Shown in dumps and the inspector; the game writes it, data never does.
-template <>
-struct eng::FieldCodec<GameOverPackage> {
-  static Json ToJson(const GameOverPackage& p);
-  static void FromJson(const Json&, GameOverPackage&, FieldContext&) {
-    throw FieldError("the game-over package is written by the game, not by data");
-  }
+  void Reflect(eng::Fields& f);
 };
+TB_RECORD(GameOverPackage);

@@ -5,7 +5,7 @@
 
 class FightSetup;
 
-/// How a campaign level becomes a fight: the enemy's side of the game state and the arena, the
+/// How a campaign level becomes a fight: the enemy's side of the fight set-up and the arena, the
 /// same for the briefing and for the simulator.
 class LevelFight {
  public:

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +29,11 @@ void CardDisplay::Tap() {
   Picked();
 }
 
+void CardDisplay::Lock() {
+  owned = false;
+  eng::Instantiate(lockedImage, &gameObject());
+}
+
 void CardDisplay::Reflect(eng::Fields& f) {
   f("background", background);
   f("picture", picture);
@@ -35,6 +41,7 @@ void CardDisplay::Reflect(eng::Fields& f) {
   f("transparency", transparency);
   f("switchSuccessful", switchSuccessful);
   f("switchFailed", switchFailed);
+  f("lockedImage", lockedImage);
   f.State("owned", owned);
   f.Action("Tap", &CardDisplay::Tap);
   f.Action("Flip", &CardDisplay::Flip);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -19,6 +20,7 @@ class CardDisplay : public eng::Component {
   float transparency = 0.24705882f;  ///< alpha of the background while selected
   eng::Ref<eng::AudioSource> switchSuccessful;
   eng::Ref<eng::AudioSource> switchFailed;
+  eng::TemplateRef lockedImage;  ///< the padlock laid over an item not owned
 
   void SetSelected(bool selected);
   /// Mirrors the picture, so it faces the other way.
@@ -33,6 +35,8 @@ class CardDisplay : public eng::Component {
  protected:
   /// Tells the grid that the player picked this card's item.
   virtual void Picked() = 0;
+  /// Marks the item as not owned: taps are refused and the padlock lies over the card.
+  void Lock();
 
   bool owned = true;
 };

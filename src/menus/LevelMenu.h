@@ -19,7 +19,7 @@ class Text;
 /// The briefing before a campaign fight: the level's name and picture, its rewards (less for a
 /// level cleared before), a difficulty rating, and the dialogue as a growing column of cards.
 /// Its one button reads "Skip" while lines remain and "Go!" once all are shown; "Go!" sets up
-/// the fight in the game state and loads the level's arena.
+/// the fight in the fight set-up and loads the level's arena.
 class LevelMenu : public eng::Component, public eng::ProgressBar::IProgressionable {
   TB_COMPONENT(LevelMenu)
  public:

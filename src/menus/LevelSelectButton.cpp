@@ -1,7 +1,5 @@
 #include "menus/LevelSelectButton.h"
 
-#include <vector>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -9,6 +7,7 @@
 #include "engine/core/Services.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "match/FightSetup.h"
 #include "progression/SaveGame.h"
 
@@ -21,12 +20,31 @@ bool LevelSelectButton::IsLocked(int levelID, int cleared, int hardcoreCleared) 
   return false;
 }
 
+LevelSelectButton::Progress LevelSelectButton::ProgressOf(int levelID, int cleared, int hardcoreCleared) {
+  if (IsLocked(levelID, cleared, hardcoreCleared)) return Progress::locked;
+  if (levelID >= 1) return levelID <= cleared ? Progress::cleared : Progress::next;
+  if (levelID < 0) return levelID >= hardcoreCleared && hardcoreCleared < 0 ? Progress::cleared : Progress::next;
+  return Progress::open;
+}
+
 void LevelSelectButton::Start() {
   SetEnabled(false);
   const SaveGame& save = eng::Service<SaveGame>::Get();
-  if (!IsLocked(levelID, save.currentLevel, save.currentHardcoreLevel)) return;
-  const std::vector<eng::GameObject*> children = gameObject().transform().Children();
-  for (eng::GameObject* child : children) eng::Destroy(child);
+  switch (ProgressOf(levelID, save.currentLevel, save.currentHardcoreLevel)) {
+    case Progress::locked: Lock(); break;
+    case Progress::next: eng::Instantiate(nextImage, &gameObject()); break;
+    case Progress::cleared: eng::Instantiate(clearedImage, &gameObject()); break;
+    case Progress::open: break;
+  }
+  // A normal level also tells that its hardcore replay is beaten.
+  if (levelID >= 1 && ProgressOf(-levelID, save.currentLevel, save.currentHardcoreLevel) == Progress::cleared)
+    eng::Instantiate(hardcoreClearedImage, &gameObject());
+}
+
+// The number stays readable, dimmed, beside the padlock.
+void LevelSelectButton::Lock() {
+  if (eng::GameObject* label = gameObject().FindChild("Label"))
+    if (auto* text = label->GetComponent<eng::Text>()) text->color.a = LOCKED_LABEL_ALPHA;
   eng::Instantiate(lockedImage, &gameObject());
   if (auto* button = GetComponent<eng::Button>()) button->interactable = false;
 }
@@ -41,6 +59,9 @@ void LevelSelectButton::Reflect(eng::Fields& f) {
   f("levelID", levelID);
   f("levelMenu", levelMenu);
   f("lockedImage", lockedImage);
+  f("clearedImage", clearedImage);
+  f("hardcoreClearedImage", hardcoreClearedImage);
+  f("nextImage", nextImage);
   f("sound", sound);
   f.Action("LoadLevel", &LevelSelectButton::LoadLevel);
 }

@@ -190,6 +190,6 @@ void SelectMenuControl::Reflect(eng::Fields& f) {
   f("difficultyBar", difficultyBar);
   rating.Reflect(f);
   f.StateValue("gold", GetGold());
-  // A field listing reflects the record outside a running game, where no game state lives.
+  // A field listing reflects the record outside a running game, where no fight set-up lives.
   if (eng::Service<FightSetup>::Find() != nullptr) f.StateValue("difficulty", DifficultyRatio());
 }

@@ -14,8 +14,8 @@ class Text;
 }  // namespace eng
 
 /// The set-up record of a quick match: the picks made on the set-up screen so far. Unset
-/// picks take the last fight's values from the game state; Commit settles random picks and
-/// writes everything into the game state for the fight. Rates the difficulty and the reward
+/// picks take the last fight's values from the fight set-up; Commit settles random picks and
+/// writes everything into the fight set-up. Rates the difficulty and the reward
 /// of the chosen opponent health.
 class SelectMenuControl : public eng::Component, public eng::ProgressBar::IProgressionable {
   TB_COMPONENT(SelectMenuControl)

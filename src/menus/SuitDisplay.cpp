@@ -20,8 +20,12 @@ void SuitDisplay::SetSuit(const SuitManager::SuitInfo& suit) {
   if (picture) picture->sprite = info.Image();
   if (nameTxt) nameTxt->text = info.name;
   if (info.identifier < 0) return;
-  owned = eng::Service<SaveGame>::Get().GetSuitSave(info.identifier).owned;
-  if (!owned && picture) picture->color = SILHOUETTE;
+  if (eng::Service<SaveGame>::Get().GetSuitSave(info.identifier).owned) return;
+  Lock();
+  if (!picture) return;
+  // Without a silhouette picture the suit's own is drawn black.
+  if (const eng::SpriteRef shape = info.Silhouette(); !shape.Empty()) picture->sprite = shape;
+  else picture->color = SILHOUETTE;
 }
 
 void SuitDisplay::Picked() {

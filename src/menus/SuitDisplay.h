@@ -5,7 +5,8 @@
 
 class SuitDisplayManager;
 
-/// One card of the wardrobe grid: the suit's picture and name, black when not owned.
+/// One card of the wardrobe grid: the suit's picture and name; a suit not owned shows its
+/// silhouette under a padlock.
 class SuitDisplay : public CardDisplay {
   TB_COMPONENT(SuitDisplay)
  public:

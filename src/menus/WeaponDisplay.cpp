@@ -22,8 +22,7 @@ void WeaponDisplay::SetWeapon(const WeaponManager::WeaponInfo& weapon, bool leve
   info = weapon;
   showLevel = levelShown;
   if (info.identifier >= 0) {
-    owned = SavedLevel(info.identifier) > 0;
-    if (!owned) eng::Instantiate(lockedImage, &gameObject());
+    if (SavedLevel(info.identifier) == 0) Lock();
   }
   Refresh();
 }
@@ -50,6 +49,5 @@ void WeaponDisplay::Reflect(eng::Fields& f) {
   f("manager", manager);
   CardDisplay::Reflect(f);
   f("levelTxt", levelTxt);
-  f("lockedImage", lockedImage);
   f.State("showLevel", showLevel);
 }

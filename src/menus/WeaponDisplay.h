@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/AssetRefs.h"
 #include "engine/core/Ref.h"
 #include "menus/CardDisplay.h"
 #include "progression/WeaponManager.h"
@@ -14,7 +13,6 @@ class WeaponDisplay : public CardDisplay {
   WeaponManager::WeaponInfo info;
   eng::Ref<WeaponDisplayManager> manager;
   eng::Ref<eng::Text> levelTxt;
-  eng::TemplateRef lockedImage;  ///< the padlock laid over a weapon not owned
 
   void SetWeapon(const WeaponManager::WeaponInfo& weapon, bool showLevel = true);
   void Refresh();

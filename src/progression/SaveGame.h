@@ -14,7 +14,7 @@ namespace eng {
 class Prefs;
 }
 
-/// Everything that survives a restart: currencies (held in FightSetup), campaign progress, weapon
+/// Everything that survives a restart: currencies (held in the Wallet), campaign progress, weapon
 /// levels, owned suits, equipped items, settings, the last free gift and the daily battle.
 /// Values live in memory; Save and SaveExt write them to the preferences store and are the only
 /// places that flush it, each in one transaction, so a crash keeps the previous whole save.

@@ -13,6 +13,7 @@ class SuitImageManager : public PictureTable<SuitImageManager> {
   struct SuitImageInfo {
     int identifier = 0;
     eng::SpriteRef image;
+    eng::SpriteRef silhouette;  ///< the suit's shape alone, shown while it is not owned
     void Reflect(eng::Fields& f);
   };
 
@@ -20,6 +21,8 @@ class SuitImageManager : public PictureTable<SuitImageManager> {
 
   /// The image of the first entry with that identifier, or none.
   eng::SpriteRef GetImage(int id) const { return PictureOf(allSuitImages, id, &SuitImageInfo::image); }
+  /// The silhouette of the first entry with that identifier, or none.
+  eng::SpriteRef GetSilhouette(int id) const { return PictureOf(allSuitImages, id, &SuitImageInfo::silhouette); }
 
   void Reflect(eng::Fields& f) override;
 };

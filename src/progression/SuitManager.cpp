@@ -18,6 +18,11 @@ eng::SpriteRef SuitInfo::Image() const {
   return images != nullptr ? images->GetImage(identifier) : eng::SpriteRef{};
 }
 
+eng::SpriteRef SuitInfo::Silhouette() const {
+  const SuitImageManager* images = eng::Service<SuitImageManager>::Find();
+  return images != nullptr ? images->GetSilhouette(identifier) : eng::SpriteRef{};
+}
+
 void SuitInfo::Reflect(eng::Fields& f) {
   f("identifier", identifier);
   f("name", name);

@@ -27,6 +27,8 @@ class SuitManager : public eng::Component {
 
     /// The menu picture of the scene's SuitImageManager, or none.
     eng::SpriteRef Image() const;
+    /// The picture of the suit not yet owned: its silhouette, or none.
+    eng::SpriteRef Silhouette() const;
     void Reflect(eng::Fields& f);
     /// Makes ninja. Raises FieldError on a bad sprite set.
     void AfterRead();

@@ -87,15 +87,36 @@ TEST_F(CampaignScreensTest, LevelsOpenOneAfterAnother) {
         << "level " << c.level << " with " << c.cleared << " and " << c.hardcoreCleared << " cleared";
 }
 
-TEST_F(CampaignScreensTest, LockedButtonsShowThePadlockAndTakeNoClicks) {
+TEST_F(CampaignScreensTest, ButtonsMarkClearedLevelsTheNextOneAndLockedOnesWithTheirNumbers) {
   Save().currentLevel = 7;
+  Save().currentHardcoreLevel = -2;
   Open("LevelSelect");
-  for (int id : {8, 9}) {
-    eng::GameObject* button = eng::Find("Canvas/Pages/Normal page 1/Grid/Level " + std::to_string(id));
+  using Names = std::vector<std::string>;
+  const struct {
+    int id;
+    Names children;
+    bool clickable;
+  } cases[] = {
+      {1, {"Label", "Cleared", "HardcoreCleared"}, true},
+      {3, {"Label", "Cleared"}, true},
+      {7, {"Label", "Cleared"}, true},
+      {8, {"Label", "Next"}, true},
+      {9, {"Label", "Lock"}, false},
+      {-2, {"Label", "Cleared"}, true},
+      {-3, {"Label", "Next"}, true},
+      {-4, {"Label", "Lock"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::string page = c.id > 0 ? "Normal page 1" : "Hardcore page 1";
+    eng::GameObject* button = eng::Find("Canvas/Pages/" + page + "/Grid/Level " + std::to_string(c.id));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->GetComponent<eng::Button>()->interactable, id == 8);
-    ASSERT_EQ(button->transform().Children().size(), 1u);
-    EXPECT_EQ(button->transform().Children()[0]->name, id == 8 ? "Label" : "Lock");
+    EXPECT_EQ(button->GetComponent<eng::Button>()->interactable, c.clickable);
+    Names children;
+    for (const eng::GameObject* child : button->transform().Children()) children.push_back(child->name);
+    EXPECT_EQ(children, c.children);
+    EXPECT_EQ(button->FindChild("Label")->GetComponent<eng::Text>()->text, std::to_string(std::abs(c.id)))
+        << "every button shows its number";
   }
 }
 

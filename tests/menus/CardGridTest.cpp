@@ -13,6 +13,7 @@
 #include "menus/WeaponDisplayManager.h"
 #include "menus/WeaponSidePanel.h"
 #include "progression/ProgressionFixture.h"
+#include "progression/SuitImageManager.h"
 
 namespace test {
 namespace {
@@ -40,7 +41,7 @@ class CardGridTest : public ProgressionFixture {
       m.p1 = p1;
     });
   }
-  static bool Padlocked(const WeaponDisplay& d) { return d.gameObject().FindChild("Padlock") != nullptr; }
+  static bool Padlocked(const CardDisplay& d) { return d.gameObject().FindChild("Padlock") != nullptr; }
   static bool Selected(const WeaponDisplay& d) { return d.background->color.a > 0; }
   template <class Display>
   static std::vector<int> Order(const std::vector<eng::Ref<Display>>& displays) {
@@ -135,12 +136,27 @@ TEST_F(CardGridTest, SilhouettesFollowTheOwnedSuitsAndPlayerTwosGridIsMirrored) 
   Save().GetSuitSave(1).owned = false;
   Save().GetSuitSave(2).owned = true;
   Create("Setup")->AddComponent<SelectMenuControl>();
+  AddConfigured<SuitImageManager>(Create("Images"), [](SuitImageManager& images) {
+    for (int id : {0, 1, 2})
+      images.allSuitImages.push_back(
+          {id, eng::SpriteRef{"menu " + std::to_string(id)}, eng::SpriteRef{"locked " + std::to_string(id)}});
+  });
   SuitDisplayManager* p1 = MakeWardrobe(false, true);
   SuitDisplayManager* p2 = MakeWardrobe(false, false);
   Frames(1);
   ASSERT_EQ(Order(p1->displays), (std::vector<int>{0, 2, 1}));
-  EXPECT_EQ(p1->displays[2]->picture->color, (eng::Color{0, 0, 0, 1}));
-  EXPECT_EQ(p1->displays[0]->picture->color, (eng::Color{1, 1, 1, 1}));
+  const struct {
+    int card;
+    const char* picture;
+    bool padlocked;
+  } cards[] = {{0, "menu 0", false}, {1, "menu 2", false}, {2, "locked 1", true}};
+  for (const auto& c : cards) {
+    const SuitDisplay& card = *p1->displays[static_cast<std::size_t>(c.card)];
+    EXPECT_EQ(card.picture->sprite.name, c.picture);
+    EXPECT_EQ(card.picture->color, (eng::Color{1, 1, 1, 1})) << "a silhouette, not a black square";
+    EXPECT_EQ(Padlocked(card), c.padlocked);
+    EXPECT_EQ(card.Owned(), !c.padlocked);
+  }
   for (int i = 0; i < 3; ++i) {
     EXPECT_GT(p1->displays[i]->picture->transform().LocalScale().x, 0) << i;
     EXPECT_LT(p2->displays[i]->picture->transform().LocalScale().x, 0) << i;

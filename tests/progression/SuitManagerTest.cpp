@@ -56,7 +56,7 @@ TEST_F(SuitManagerTest, HiddenSuitsAreFoundButNeverListed) {
 TEST_F(SuitManagerTest, ImagesComeFromTheScenesImageManagerAndAreDroppedWithTheScene) {
   EXPECT_TRUE(Manager().GetSuit(2)->Image().Empty());
   AddConfigured<SuitImageManager>(Create("Images"), [](SuitImageManager& images) {
-    images.allSuitImages = {{2, eng::SpriteRef{"fighters/suit_02/menu"}}};
+    images.allSuitImages = {{2, eng::SpriteRef{"fighters/suit_02/menu"}, eng::SpriteRef{"fighters/suit_02/locked"}}};
   });
   EXPECT_EQ(Manager().GetSuit(2)->Image().name, "fighters/suit_02/menu");
   engine->scene().Clear();  // a scene load keeps only what survives loads

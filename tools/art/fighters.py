@@ -380,6 +380,25 @@ def portrait(suit):
     return svg
 
 
+def silhouette(colour, role):
+    """Every colour of the figure becomes one shade: the suit's shape without its look."""
+    return INK if role == "ink" else "#4a4259"
+
+
+def locked_portrait(suit):
+    """The wardrobe's picture of a suit not yet owned: its silhouette on a grey backdrop."""
+    svg = Svg(400, 400)
+    glow = svg.radial([(0, "#c9c4d3"), (0.7, "#9d97aa"), (1, "#7c7689")], 200, 170, 240)
+    svg.rect(8, 8, 384, 384, glow, rx=64, stroke=INK, width=OUTLINE + 1)
+    svg.ellipse(200, 372, 110, 14, "#6b6578", stroke=None, opacity=0.6)
+    svg.paint = silhouette
+    svg.open_group("translate(100,18)")
+    draw_fighter(svg, suit, 0.0)
+    svg.close_group()
+    svg.paint = None
+    return svg
+
+
 def build(root):
     folders = [("fighters/suit_%02d/" % index, suit) for index, suit in enumerate(SUITS)]
     for folder, suit in folders + [("fighters/dummy/", DUMMY)]:
@@ -394,3 +413,5 @@ def build(root):
         draw_fighter(hurt, suit, 0.0, look="pained")
         hurt.save(root, folder + "hurt_2")
         portrait(suit).save(root, folder + "menu")
+        if suit is not DUMMY:
+            locked_portrait(suit).save(root, folder + "locked")

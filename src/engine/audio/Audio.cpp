@@ -109,11 +109,18 @@ int Audio::PlayMusic(const SoundRef& clip, float volume, bool loop) {
   if (!track->music) return -1;
   musicVolume_ = volume;
   ApplyMusicVolume();
+  if (ResumesTrack(clip, loop)) {
+    musicStopPending_ = false;
+    return musicChannel_;
+  }
+  musicStopPending_ = false;
   if (Mix_PlayMusic(track->music, loop ? -1 : 1) != 0) {
     LogWarning("cannot play music \"" + clip.name + "\": " + Mix_GetError());
     musicChannel_ = -1;
     return -1;
   }
+  musicClip_ = clip.name;
+  musicLoops_ = loop;
   musicChannel_ = nextMusicChannel_;
   nextMusicChannel_ = nextMusicChannel_ == INT_MAX ? FIRST_MUSIC_CHANNEL : nextMusicChannel_ + 1;
   return musicChannel_;
@@ -124,9 +131,24 @@ void Audio::Stop(int channel) {
   if (!IsMusicChannel(channel)) {
     Mix_HaltChannel(channel);
   } else if (channel == musicChannel_) {
-    Mix_HaltMusic();
-    musicChannel_ = -1;
+    if (changingScene_) musicStopPending_ = true;
+    else HaltMusic();
   }
+}
+
+bool Audio::ResumesTrack(const SoundRef& clip, bool loop) const {
+  return musicStopPending_ && loop && musicLoops_ && clip.name == musicClip_ && Mix_PlayingMusic();
+}
+
+void Audio::HaltMusic() {
+  Mix_HaltMusic();
+  musicChannel_ = -1;
+  musicStopPending_ = false;
+}
+
+void Audio::EndSceneChange() {
+  changingScene_ = false;
+  if (musicStopPending_) HaltMusic();
 }
 
 bool Audio::IsPlaying(int channel) const {

@@ -34,6 +34,20 @@ class Audio {
   /// Silences everything without losing the volume (a minimised window).
   void SetMuted(bool muted);
 
+  /// Held over a scene change: a looping track that the old scene stops and the new one asks
+  /// for again goes on where it was, so the menus share one loop without restarts; a track
+  /// that only stops ends when the change is over.
+  class SceneChange {
+   public:
+    explicit SceneChange(Audio& audio) : audio_(audio) { audio_.changingScene_ = true; }
+    ~SceneChange() { audio_.EndSceneChange(); }
+    SceneChange(const SceneChange&) = delete;
+    SceneChange& operator=(const SceneChange&) = delete;
+
+   private:
+    Audio& audio_;
+  };
+
  private:
   struct Chunk;
   struct Music;
@@ -42,6 +56,10 @@ class Audio {
   /// The clip's file, or empty when the name is unsafe or names nothing in the content.
   std::string FileOf(const SoundRef& clip) const;
   int PlayMusic(const SoundRef& clip, float volume, bool loop);
+  /// The track stopped during a scene change was asked for again: it goes on.
+  bool ResumesTrack(const SoundRef& clip, bool loop) const;
+  void HaltMusic();
+  void EndSceneChange();
   /// The master volume does not reach the music in SDL_mixer: the track's own volume carries it.
   void ApplyMusicVolume();
 
@@ -54,6 +72,10 @@ class Audio {
   // Music channel numbers lie above the mixer's channels, and each track started takes a new
   // one, so that a source stopping a track it no longer owns leaves the new one playing.
   int musicChannel_ = -1;  // of the track playing, or -1
+  std::string musicClip_;  // the track playing
+  bool musicLoops_ = false;
+  bool changingScene_ = false;
+  bool musicStopPending_ = false;  // stopped during the scene change; halts at its end
   int nextMusicChannel_;
   float musicVolume_ = 1;
 };

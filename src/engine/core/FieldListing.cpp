@@ -54,7 +54,14 @@ class FieldLister final : public Fields {
 }  // namespace
 
 std::optional<std::string> ListFields(Scene& scene, const std::string& type) {
-  const auto* entry = ComponentRegistry::Instance().Find(type);
+  const ComponentRegistry& registry = ComponentRegistry::Instance();
+  if (const auto* successors = registry.Successors(type)) {
+    std::string text = type + ": a former name; data, --set and replays reach these components by it\n";
+    for (const std::string& successor : *successors)
+      if (auto listing = ListFields(scene, successor)) text += *listing;
+    return text;
+  }
+  const auto* entry = registry.Find(type);
   if (!entry) return std::nullopt;
   // On an inactive object of its own, so nothing wakes: the listing shows the defaults.
   GameObject* object = scene.CreateObject("Listed");

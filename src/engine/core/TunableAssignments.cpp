@@ -1,20 +1,22 @@
 #include "engine/core/TunableAssignments.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Content.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Services.h"
+#include "engine/core/Template.h"
+#include "engine/core/internal/ContentFieldContext.h"
 
 namespace eng {
 
 namespace {
 
-/// Takes back only what needs no other object: references and templates are the scene's to set.
-class PlainValuesOnly final : public FieldContext {
+/// Takes back what needs no other object: a reference is the scene's to set, while a template
+/// is content and reads back by its name.
+class ValuesOnly final : public ContentFieldContext {
  public:
+  ValuesOnly() : ContentFieldContext(Service<TemplateLibrary>::Get(), Service<Content>::Get()) {}
   GameObject* ResolvePath(const std::string&) override { throw FieldError("a reference"); }
-  std::shared_ptr<const Template> LoadTemplate(const std::string&) override { throw FieldError("a template"); }
-  void CheckSprite(const std::string&) override {}
-  void CheckSound(const std::string&) override {}
-  void CheckFont(const std::string&) override {}
 };
 
 class TunableLister final : public Fields {
@@ -24,8 +26,7 @@ class TunableLister final : public Fields {
     if (!tunable) return;
     Json value = access.Get();
     try {
-      PlainValuesOnly context;
-      access.Set(value, context);  // the value it holds already: a probe that it reads back alone
+      access.Set(value, context_);  // the value it holds already: a probe that it reads back alone
     } catch (const FieldError&) {
       return;
     }
@@ -35,6 +36,7 @@ class TunableLister final : public Fields {
  private:
   std::string type_;
   std::vector<std::string>& out_;
+  ValuesOnly context_;
 };
 
 }  // namespace

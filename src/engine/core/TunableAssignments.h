@@ -6,8 +6,8 @@ namespace eng {
 
 class Component;
 
-/// Every tunable field of the component that holds a plain value (not a reference to another
-/// object or a template) as "Type.field=value" (the value as JSON), in the form AssignField reads
+/// Every tunable field of the component that holds a value (not a reference to another object)
+/// as "Type.field=value" (the value as JSON, templates by name), in the form AssignField reads
 /// back: a record of how the component was set up.
 std::vector<std::string> TunableAssignments(Component& component);
 

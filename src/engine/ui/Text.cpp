@@ -40,6 +40,7 @@ void Text::Draw(Painter& painter, const Affine2& toPixels, const Rect& rect) {
                              wordWrap ? std::max(1, static_cast<int>(std::floor(rect.width * scale))) : 0,
                              horizontalAlignment,
                              text};
+  drawnBox_ = {};
   const TextCache::Raster* fill = painter.Texts().Get(request);
   if (!fill) return;
   const float roomPixels = rect.width * scale;
@@ -52,6 +53,7 @@ void Text::Draw(Painter& painter, const Affine2& toPixels, const Rect& rect) {
   Vec2 size{fill->width / scale, fill->height / scale};
   Rect box{AlignedStart(rect.x, rect.width, size.x, static_cast<int>(horizontalAlignment)),
            AlignedStart(rect.y, rect.height, size.y, static_cast<int>(verticalAlignment)), size.x, size.y};
+  drawnBox_ = box;
   Painter::Quad quad = box.Corners(toPixels);
   Vec2 snap = PixelSnap(toPixels, quad[0]);
   Color shown = ShownColor();

@@ -25,9 +25,16 @@ class Text : public Graphic {
   Color outlineColor{0, 0, 0, 1};
 
   void Draw(Painter& painter, const Affine2& toPixels, const Rect& rect) override;
+  /// Where the glyphs went at the last drawing, in the element's own coordinates (layout
+  /// units); zero size when nothing was drawn. Lets a layout check see a line that spills
+  /// out of its rectangle.
+  const Rect& DrawnBox() const { return drawnBox_; }
   /// Bindable from data, e.g. a button that changes a label.
   void SetText(const std::string& newText) { text = newText; }
   void Reflect(Fields& f) override;
+
+ private:
+  Rect drawnBox_;
 };
 
 }  // namespace eng

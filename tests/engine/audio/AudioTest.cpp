@@ -52,6 +52,34 @@ TEST_F(AudioTest, MusicIsOneStreamedTrackThatTheNextTrackTakesOver) {
   EXPECT_TRUE(audio->IsPlaying(again)) << "channels are not handed out twice";
 }
 
+// A new start always takes a new channel: the same channel is the same track going on.
+TEST_F(AudioTest, OverASceneChangeALoopAskedForAgainGoesOnAndOneOnlyStoppedEnds) {
+  const int menu = audio->Play(Clip("music/menu_loop"), 0.5f, true);
+  ASSERT_GE(menu, 0);
+  {
+    const eng::Audio::SceneChange change(*audio);
+    audio->Stop(menu);  // the old screen's source goes first
+    EXPECT_EQ(audio->Play(Clip("music/menu_loop"), 0.5f, true), menu) << "not started over";
+  }
+  EXPECT_TRUE(audio->IsPlaying(menu));
+
+  int fight = -1;
+  {
+    const eng::Audio::SceneChange change(*audio);
+    audio->Stop(menu);
+    fight = audio->Play(Clip("music/fight_loop"), 0.6f, true);
+    EXPECT_NE(fight, menu) << "another track starts at once";
+  }
+  EXPECT_TRUE(audio->IsPlaying(fight));
+  {
+    const eng::Audio::SceneChange change(*audio);
+    audio->Stop(fight);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "until the new screen has had its say";
+  }
+  EXPECT_FALSE(audio->IsPlaying(fight));
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
 TEST_F(AudioTest, TheMusicVolumeIsTheTracksTimesTheMasterVolume) {
   const int music = audio->Play(Clip("music/menu_loop"), 0.5f, true);
   ASSERT_GE(music, 0);

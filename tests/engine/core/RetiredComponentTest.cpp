@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldAssignment.h"
+#include "engine/core/FieldListing.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Objects.h"
 
@@ -84,6 +85,13 @@ TEST_F(RetiredComponentTest, AnAssignmentToTheOldTypeReachesTheSuccessorWithTheF
   ASSERT_EQ(Load("[]"), "");
   EXPECT_EQ(eng::AssignField(scene(), "WholeRecord.health=7"),
             (eng::AssignmentError{"no WholeRecord in the scene", true}));
+}
+
+TEST_F(RetiredComponentTest, TheFieldListingOfTheOldTypeShowsEverySuccessor) {
+  const auto listing = eng::ListFields(scene(), "WholeRecord");
+  ASSERT_TRUE(listing);
+  EXPECT_NE(listing->find("SplitHealth: tunable fields"), std::string::npos) << *listing;
+  EXPECT_NE(listing->find("label                     \"\"  (formerly name)"), std::string::npos) << *listing;
 }
 
 }  // namespace
