@@ -35,7 +35,7 @@ void OnlineFight(benchmark::State& state) {
     auto joiner = test::RunGame(pair.JoinArguments(test::OnlineFightKeys(2), frames, relay.Value()->Port()));
     auto hosted = host.get();
     nlohmann::json result = test::OnlineResult(hosted);
-    if (result.value("online", "") != "stopped") {
+    if (!result.is_object() || result.value("online", "") != "stopped") {
       state.SkipWithError(("the online fight did not run: " + hosted.output).c_str());
       return;
     }

@@ -110,7 +110,7 @@ ExitCode RunHeadless(eng::Engine& engine, OnlineSession& session, std::optional<
     if (script && phase == OnlineSession::Phase::fighting && fedFrame != session.FightFrame()) {
       fedFrame = session.FightFrame();
       std::string error;
-      if (!script->Feed(*fedFrame, engine.WindowInput(), locate, error)) {
+      if (!script->Feed(*fedFrame, engine.PlayerInput(), locate, error)) {
         eng::LogError(error);
         return ExitCode::usage;
       }

@@ -19,7 +19,7 @@ void OnlineFightStatus::Update() {
   if (!session) return;
   line->text = "Online   round trip " + std::to_string(session->RoundTripMs()) + " ms   delay " +
                std::to_string(session->Delay()) + " frames";
-  const eng::Input& keys = eng::Engine::Current().WindowInput();
+  const eng::Input& keys = eng::Engine::Current().PlayerInput();
   if (!question->ActiveSelf()) {
     if (keys.Pressed("Escape")) question->SetActive(true);
     return;

@@ -167,7 +167,7 @@ void OnlineSession::Serve(std::uint32_t waitMs) {
         break;
       case eng::NetLink::Event::Kind::received: Handle(event.bytes); break;
       case eng::NetLink::Event::Kind::left:
-        if (phase_ != Phase::waiting || settings_.role == Role::joiner) Fail("Connection lost");
+        if (phase_ != Phase::waiting || settings_.role == Role::joiner) PeerGone("Connection lost");
         break;
     }
   }
@@ -198,10 +198,7 @@ void OnlineSession::Handle(const std::vector<std::uint8_t>& bytes) {
           peerRematch_ = true;
           if (rematchAsked_ && settings_.role == Role::host && phase_ == Phase::afterFight) SendStart();
         } else if constexpr (std::is_same_v<T, online::Leave>) {
-          // Gone after the deciding frame: the fight plays out here and counts.
-          if (phase_ == Phase::fighting && pendingEnd_) peerLeft_ = true;
-          else if (phase_ == Phase::afterFight) peerLeft_ = true;
-          else Fail("The other player left the match");
+          PeerGone("The other player left the match");
         } else if constexpr (std::is_same_v<T, online::Hello> || std::is_same_v<T, online::Refusal> ||
                              std::is_same_v<T, online::Pong> || std::is_same_v<T, online::Start> ||
                              std::is_same_v<T, online::StateHash> || std::is_same_v<T, online::Snapshot>) {
@@ -209,6 +206,14 @@ void OnlineSession::Handle(const std::vector<std::uint8_t>& bytes) {
         }
       },
       *message);
+}
+
+// Gone after the deciding frame (a goodbye, or the line closing after one): the fight plays out
+// here and counts. Before it, the match fails for the reason given.
+void OnlineSession::PeerGone(const std::string& why) {
+  if (peerLeft_) return;
+  if ((phase_ == Phase::fighting && pendingEnd_) || phase_ == Phase::afterFight) peerLeft_ = true;
+  else Fail(why);
 }
 
 void OnlineSession::Handle(const online::Hello& hello) {
@@ -424,7 +429,7 @@ bool OnlineSession::AdmitFightFrame() {
 }
 
 std::uint8_t OnlineSession::LocalButtons() const {
-  const eng::Input& window = eng::Engine::Current().WindowInput();
+  const eng::Input& window = eng::Engine::Current().PlayerInput();
   const int player = settings_.role == Role::host ? 1 : 2;
   auto held = [&](const char* key, const char* arrow, bool right) {
     return window.Held(key) || window.Held(arrow) || window.Held(eng::Input::PadKey(player, right)) ||

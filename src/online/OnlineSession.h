@@ -117,6 +117,7 @@ class OnlineSession : public eng::FrameGate {
   void Handle(const online::Snapshot& snapshot);
   void Send(const online::Message& message, bool reliable);
   void Fail(const std::string& why);
+  void PeerGone(const std::string& why);
   void MeasureRoundTrip();
   void SendStart();
   bool Accepts(const online::Start& start, std::string& why) const;

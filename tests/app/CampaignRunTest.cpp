@@ -3,30 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 
 #include "BinaryRun.h"
+#include "DumpJson.h"
 #include "EngineFixture.h"
 
 namespace test {
 namespace {
-
-using Json = nlohmann::json;
-
-/// The first object of the dump whose path ends with that name, or null.
-const Json* FindObject(const Json& objects, const std::string& name) {
-  for (const Json& object : objects) {
-    if (object["name"] == name) return &object;
-    if (const Json* found = FindObject(object["children"], name)) return found;
-  }
-  return nullptr;
-}
-
-const Json* FieldsOf(const Json& object, const std::string& type) {
-  for (const Json& component : object["components"])
-    if (component["type"] == type) return &component["fields"];
-  return nullptr;
-}
 
 // A new player through the real game: Home, the campaign, level 1's briefing, the fight against
 // the training dummy (set to hang in the air from the start, so two jumps finish it), the

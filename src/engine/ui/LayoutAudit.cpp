@@ -20,6 +20,7 @@ constexpr float SEE_THROUGH = 0.05f;  // alpha below which a graphic shows nothi
 struct Shown {
   const GameObject* object;
   Rect box;  // layout units
+  bool card;
 };
 
 Rect LayoutScreen() { return {0, 0, LayoutSpace::WIDTH, LayoutSpace::HEIGHT}; }
@@ -69,6 +70,21 @@ std::optional<Rect> ShownBox(const UiTree::Element& element) {
   return box;
 }
 
+/// How far `inner` reaches past the edges of `outer`, across and down.
+Vec2 Beyond(const Rect& inner, const Rect& outer) {
+  return {std::max(0.0f, outer.x - inner.x) + std::max(0.0f, inner.x + inner.width - (outer.x + outer.width)),
+          std::max(0.0f, outer.y - inner.y) + std::max(0.0f, inner.y + inner.height - (outer.y + outer.height))};
+}
+
+/// A picture over the whole screen that catches pointers: the backdrop of a popup.
+bool Modal(const UiTree::Element& element) {
+  const Image* image = element.object->GetComponent<Image>();
+  if (!image || !image->raycastTarget || !Visible(*image)) return false;
+  Rect box = Rect::Enclosing(element.frame.rect.Corners(element.frame.toLayout));
+  Vec2 out = Beyond(LayoutScreen(), box);
+  return out.x <= 0 && out.y <= 0;
+}
+
 bool Encloses(const GameObject& outer, const GameObject& inner) {
   for (const GameObject* o = &inner; o; o = o->transform().Parent())
     if (o == &outer) return true;
@@ -81,19 +97,28 @@ std::string PathOf(const GameObject& object) {
   return path;
 }
 
-std::optional<LayoutAudit::Fault> Overlap(const Shown& a, const Shown& b) {
-  if (Encloses(*a.object, *b.object) || Encloses(*b.object, *a.object)) return std::nullopt;
+using Fault = LayoutAudit::Fault;
+
+bool Noticeable(Vec2 size) { return size.x > LayoutAudit::TOLERANCE || size.y > LayoutAudit::TOLERANCE; }
+
+/// Two shown things side by side must not meet; one inside a card must stay on it. `a` comes
+/// first in drawing order, so it may hold `b` but never sits inside it.
+std::optional<Fault> Clash(const Shown& a, const Shown& b) {
+  if (Encloses(*b.object, *a.object)) return std::nullopt;
+  if (Encloses(*a.object, *b.object)) {
+    Vec2 out = Beyond(b.box, a.box);
+    if (!a.card || !Noticeable(out)) return std::nullopt;
+    return Fault{Fault::Kind::outsideCard, PathOf(*b.object), PathOf(*a.object), out.x, out.y};
+  }
   Rect both = Rect::Intersect(a.box, b.box);
   if (both.width <= LayoutAudit::TOLERANCE || both.height <= LayoutAudit::TOLERANCE) return std::nullopt;
-  return LayoutAudit::Fault{PathOf(*a.object), PathOf(*b.object), both.width, both.height};
+  return Fault{Fault::Kind::overlap, PathOf(*a.object), PathOf(*b.object), both.width, both.height};
 }
 
-std::optional<LayoutAudit::Fault> BeyondScreen(const Shown& shown) {
-  const Rect& r = shown.box;
-  float across = std::max(0.0f, -r.x) + std::max(0.0f, r.x + r.width - LayoutSpace::WIDTH);
-  float down = std::max(0.0f, -r.y) + std::max(0.0f, r.y + r.height - LayoutSpace::HEIGHT);
-  if (across <= LayoutAudit::TOLERANCE && down <= LayoutAudit::TOLERANCE) return std::nullopt;
-  return LayoutAudit::Fault{PathOf(*shown.object), "", across, down};
+std::optional<Fault> BeyondScreen(const Shown& shown) {
+  Vec2 out = Beyond(shown.box, LayoutScreen());
+  if (!Noticeable(out)) return std::nullopt;
+  return Fault{Fault::Kind::offScreen, PathOf(*shown.object), "", out.x, out.y};
 }
 
 }  // namespace
@@ -102,20 +127,30 @@ std::string LayoutAudit::Fault::Describe() const {
   auto size = [this] {
     return std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height));
   };
-  if (second.empty()) return first + " leaves the screen by " + size();
+  switch (kind) {
+    case Kind::offScreen: return first + " leaves the screen by " + size();
+    case Kind::outsideCard: return first + " sticks out of " + second + " by " + size();
+    case Kind::overlap: break;
+  }
   return first + " overlaps " + second + " by " + size();
 }
 
 std::vector<LayoutAudit::Fault> LayoutAudit::Find(const Scene& scene) {
   UiTree tree(scene);
+  const std::vector<UiTree::Element>& elements = tree.Elements();
+  // What lies under a modal (a popup, an advert) is neither seen nor pressed.
+  auto top = std::find_if(elements.rbegin(), elements.rend(), Modal);
   std::vector<Shown> shown;
-  for (const UiTree::Element& element : tree.Elements())
-    if (std::optional<Rect> box = ShownBox(element)) shown.push_back({element.object, *box});
+  for (auto it = top == elements.rend() ? elements.begin() : top.base() - 1; it != elements.end(); ++it) {
+    const UiTree::Element& element = *it;
+    if (std::optional<Rect> box = ShownBox(element))
+      shown.push_back({element.object, *box, !ShownControl(*element.object) && ShownCard(*element.object)});
+  }
   std::vector<Fault> faults;
   for (size_t i = 0; i < shown.size(); ++i) {
     if (auto fault = BeyondScreen(shown[i])) faults.push_back(*fault);
     for (size_t j = i + 1; j < shown.size(); ++j)
-      if (auto fault = Overlap(shown[i], shown[j])) faults.push_back(*fault);
+      if (auto fault = Clash(shown[i], shown[j])) faults.push_back(*fault);
   }
   return faults;
 }
