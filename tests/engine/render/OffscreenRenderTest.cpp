@@ -345,6 +345,27 @@ TEST_F(OffscreenRenderTest, OverBudgetTheLeastRecentlyDrawnGoTheLargestFirst) {
   EXPECT_EQ(cache.Bytes(), 6 * RASTER) << "what the frame drew stays, over the budget";
 }
 
+// A soft picture says how much smaller than it is drawn it may be rasterised; a scale outside
+// 0 to 1 is no such word.
+TEST_F(OffscreenRenderTest, ASoftSpriteIsRasterisedAtTheScaleItSays) {
+  const struct {
+    const char* scale;
+    int pixels;  // of the raster's side, the sprite drawn 100 pixels square
+  } cases[] = {{"0.5", 50}, {"0.25", 25}, {"1", 100}, {"0", 100}, {"3", 100}, {"-1", 100}, {"soft", 100}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.scale);
+    const std::string name = std::string("soft_") + std::to_string(&each - cases);
+    content_.Write(
+        "assets/sprites/test/" + name + ".svg",
+        std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" data-raster-scale=")") +
+            each.scale + R"("><rect width="100" height="100" fill="#00ff00"/></svg>)");
+    eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
+    EXPECT_NE(cache.Get("test/" + name, {100, 100}).texture, nullptr);
+    cache.FinishPending();
+    EXPECT_EQ(cache.Bytes(), static_cast<size_t>(each.pixels * each.pixels * 4));
+  }
+}
+
 TEST_F(OffscreenRenderTest, OverBudgetALargeOutgrownRasterGoesAtOnce) {
   eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content(), 100 * 100 * 4);
   cache.Get("test/halves", {600, 600});
