@@ -366,6 +366,30 @@ TEST_F(OffscreenRenderTest, ASpriteHeldBackByTheTextureLimitIsRasterisedOnce) {
   EXPECT_EQ(cache.RasterCount(), 1) << "half size is as large as it gets";
 }
 
+// Soft art asks for fewer pixels than it covers, and still covers all of them.
+TEST_F(OffscreenRenderTest, ASoftSpriteIsRasterisedAtItsShareAndScaledUpWhenDrawn) {
+  struct Case {
+    const char* scale;
+    int side;  // of the raster for a sprite shown 200 pixels square
+  };
+  const Case cases[] = {{"0.5", 100}, {"1", 200}, {"4", 200}, {"0", 200}, {"-1", 200}, {"soft", 200}};
+  for (const Case& c : cases) {
+    const std::string sprite = std::string("test/soft") + std::to_string(&c - cases);
+    content_.Write("assets/sprites/" + sprite + ".svg",
+                   std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" data-raster-scale=")") + c.scale +
+                       R"(" width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)");
+    eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
+    ASSERT_NE(cache.Get(sprite, {200, 200}).texture, nullptr) << c.scale;
+    EXPECT_EQ(cache.Bytes(), static_cast<size_t>(c.side * c.side * 4)) << "data-raster-scale=" << c.scale;
+  }
+  if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the pictures";
+  Sprite("test/soft0", {0, 0})->gameObject().transform().SetLocalScale({3, 3, 1});
+  Draw();
+  for (Vec2 at : {Vec2{0, 0}, Vec2{1.4f, 1.4f}, Vec2{-1.4f, -1.4f}})
+    EXPECT_EQ(Dominant(ColourAt(at)), 0x00ff00u) << "the whole sprite is covered at " << at.x << ", " << at.y;
+  EXPECT_EQ(ColourAt({1.6f, 0}), 0u) << "and nothing beyond it";
+}
+
 TEST_F(OffscreenRenderTest, AFrameIsSentOnlyWhenItDiffersFromTheShownOne) {
   if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the pictures";
   eng::SpriteRenderer* sprite = Sprite("test/halves", {0, 0});

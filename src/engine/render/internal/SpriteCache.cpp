@@ -61,7 +61,8 @@ SpriteCache::Target SpriteCache::TargetOf(const std::string& sprite, Vec2 screen
     failed_.insert(sprite);
     return {};
   }
-  float wanted = std::max(std::fabs(screenPixels.x) / info->pixels.x, std::fabs(screenPixels.y) / info->pixels.y);
+  float wanted = std::max(std::fabs(screenPixels.x) / info->pixels.x, std::fabs(screenPixels.y) / info->pixels.y) *
+                 info->rasterScale;
   // Never rasterise beyond what a texture can hold.
   float limit = MAX_RASTER_PIXELS / std::max(info->pixels.x, info->pixels.y);
   return {info, wanted, std::min(StepOf(wanted), static_cast<int>(std::floor(std::log2(limit) * STEPS_PER_OCTAVE)))};
