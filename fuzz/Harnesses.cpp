@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,11 +31,19 @@ std::string Text(const std::uint8_t* data, std::size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
 }
 
+/// Where scratch folders go: the one TMPDIR names, else the machine's memory folder when it has
+/// one. The store syncs its file at every write; on a disk those syncs were two thirds of a run.
+fs::path ScratchParent() {
+  std::error_code ec;
+  if (std::getenv("TMPDIR") == nullptr && fs::is_directory("/dev/shm", ec)) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
 /// A private folder for one fuzzing process, removed when it ends.
 class Scratch {
  public:
   Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "tiltblade-fuzz-XXXXXX").string();
+    std::string pattern = (ScratchParent() / "tiltblade-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) root_ = pattern;
   }
   ~Scratch() {

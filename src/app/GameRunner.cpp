@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Replay.h"
+#include "engine/platform/ReplayPlayback.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
@@ -69,41 +70,16 @@ class DumpWriter {
 /// The replay asked for, on the content it was recorded on; nothing with a message otherwise.
 std::optional<eng::Replay> LoadReplay(const std::string& file, const std::filesystem::path& contentRoot) {
   std::string error;
-  auto replay = eng::Replay::Load(file, error);
-  if (!replay) {
-    eng::LogError(error);
-    return std::nullopt;
-  }
-  std::string version = eng::Replay::ContentVersion(eng::Content(contentRoot), TILTBLADE_VERSION);
-  if (replay->contentVersion != version) {
-    eng::LogError(file + ": recorded with content version " + replay->contentVersion + ", but this game has " +
-                  version + "; it would not play the same fight");
-    return std::nullopt;
-  }
+  auto replay =
+      eng::Replay::LoadFor(file, eng::Replay::ContentVersion(eng::Content(contentRoot), TILTBLADE_VERSION), error);
+  if (!replay) eng::LogError(error);
   return replay;
 }
 
-/// The saved game and the set-up the recorded scene began with, then the scene from its seed.
-void StartReplay(eng::Engine& engine, const eng::Replay& replay, const std::string& file) {
-  eng::Prefs& prefs = engine.prefs();
-  for (const auto& [key, value] : replay.saved) {
-    if (auto* i = std::get_if<int>(&value)) prefs.SetInt(key, *i);
-    else if (auto* f = std::get_if<float>(&value)) prefs.SetFloat(key, *f);
-    else prefs.SetString(key, std::get<std::string>(value));
-  }
-  BootGame(engine);
-  for (const auto& assignment : replay.setup)
-    if (auto problem = eng::AssignField(engine.scene(), assignment))
-      throw eng::DataError(file, "/setup", assignment + ": " + problem->message);
-  engine.LoadSceneNow(replay.scene, replay.seed);
-}
-
 void PlayReplay(eng::Engine& engine, const eng::Replay& replay) {
-  auto event = replay.events.begin();
-  for (size_t frame = 0; frame < replay.frameTimes.size() && !engine.QuitRequested(); ++frame) {
-    for (; event != replay.events.end() && event->frame == static_cast<int64_t>(frame); ++event)
-      engine.input().Apply(event->event);
-    engine.SetNextFrameTime(replay.frameTimes[frame]);
+  eng::ReplayPlayback playback(replay);
+  while (!playback.Done() && !engine.QuitRequested()) {
+    engine.SetNextFrameTime(playback.NextFrame(engine.input()));
     engine.Frame();
   }
 }
@@ -111,7 +87,8 @@ void PlayReplay(eng::Engine& engine, const eng::Replay& replay) {
 /// A recorded fight played back; its last frame dumped when asked.
 ExitCode RunReplay(eng::Engine& engine, const eng::Replay& replay, const CommandLine& cl, DumpWriter& dump) {
   try {
-    StartReplay(engine, replay, cl.replayFile);
+    engine.StartReplayedScene(
+        replay, [&engine] { BootGame(engine); }, cl.replayFile);
     PlayReplay(engine, replay);
   } catch (const eng::DataError& e) {
     eng::LogError(e.Message());
@@ -152,7 +129,7 @@ ExitCode RunFrames(eng::Engine& engine, const CommandLine& cl, std::optional<eng
     };
     for (int64_t f = 0; f < frames && !engine.QuitRequested(); ++f) {
       std::string clickError;
-      if (script && !script->Feed(eng::Time::FrameCount(), engine.input(), locate, clickError)) {
+      if (script && !script->Feed(eng::Time::FrameCount(), engine.PlayerInput(), locate, clickError)) {
         eng::LogError(clickError);
         return ExitCode::usage;
       }
@@ -172,7 +149,7 @@ ExitCode RunFrames(eng::Engine& engine, const CommandLine& cl, std::optional<eng
     }
   }
   // A save that cannot be written at the end is lost progress: not a clean exit.
-  return engine.prefs().Close() ? ExitCode::ok : ExitCode::failed;
+  return engine.PlayerPrefs().Close() ? ExitCode::ok : ExitCode::failed;
 }
 
 eng::EngineOptions OptionsFor(const CommandLine& cl, const std::filesystem::path& contentRoot) {

@@ -1,11 +1,15 @@
 #pragma once
 #include "engine/core/Component.h"
 
-/// The game-over screen's "Replay": plays the fight just recorded in a window of its own, while
-/// this one waits on the result. Hidden when the fight was not recorded (no saves kept).
+/// The game-over screen's "Replay": plays the fight just recorded inside the running game, with
+/// its label and a way out, and comes back to this screen as it was. Hidden when the fight was
+/// not recorded (no saves kept).
 class ReplayButton : public eng::Component {
   TB_COMPONENT(ReplayButton)
  public:
+  /// Shown over the replay.
+  static constexpr const char* OVERLAY = "hud/replay_overlay";
+
   void Play();
 
   void Start() override;

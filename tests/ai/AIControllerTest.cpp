@@ -156,6 +156,8 @@ TEST_F(AIControllerTest, BasicAIJumpsAfterItsWaitAndHoldsUntilTheNextDecision) {
 TEST_F(AIControllerTest, BasicAIHopsAtANearOpponentAndWalksToAFarOne) {
   auto [near, nearOpponent] = Fighters({40, 1.5f}, {45, 1.5f}, true);
   auto [far, farOpponent] = Fighters({-30, 1.5f}, {0, 1.5f}, true);
+  for (Ninja* walker : {near, far})
+    walker->GetComponent<eng::Rigidbody2D>()->fixedRotation = true;  // the bare fighter tumbles
   Steer<BasicAIController>(near, 0.05f);
   Steer<BasicAIController>(far, 0.05f);
   bool nearJumped = false, farJumped = false;
@@ -167,6 +169,43 @@ TEST_F(AIControllerTest, BasicAIHopsAtANearOpponentAndWalksToAFarOne) {
   EXPECT_TRUE(nearJumped) << "5 m off on the ground: a hop";
   EXPECT_FALSE(farJumped) << "30 m off: it walks";
   EXPECT_EQ(far->moveState, Ninja::MoveState::turnRight);
+}
+
+// The hop brings the blade in first only from the fighter's feet; right after a hit the opponent
+// cannot be hit, so the walker keeps off its blade; lying still on its head it tries the other way.
+TEST_F(AIControllerTest, BasicAIHopsOnlyFromItsFeetAndKeepsOffAnOpponentItCannotHit) {
+  enum class Setup { upright, onItsHead, opponentHurt };
+  struct Case {
+    const char* what;
+    Setup setup;
+    float apart;  // m, the opponent on the right
+    bool hops;    // within the first 0.4 s
+    Ninja::MoveState after;
+  } cases[] = {{"on its feet, 5 m off: a hop", Setup::upright, 5, true, Ninja::MoveState::jump},
+               {"on its head: no hop, and after half a second still there it rolls the other way", Setup::onItsHead, 5,
+                false, Ninja::MoveState::turnLeft},
+               {"2 m off a hurt opponent: it leans away", Setup::opponentHurt, 2, false, Ninja::MoveState::turnLeft}};
+  float x = -60;
+  for (const Case& c : cases) {
+    x += 40;
+    auto [own, opponent] = Fighters({x, 0.55f}, {x + c.apart, 0.55f}, true);  // just above the ground
+    if (c.setup == Setup::onItsHead) own->transform().SetRotation(180);
+    own->GetComponent<eng::Rigidbody2D>()->fixedRotation = true;  // the bare fighter tumbles
+    opponent->GetComponent<eng::Rigidbody2D>()->SetKinematic(true);
+    Steer<BasicAIController>(own, 0.05f);
+    Frames(6);  // on the ground
+    if (c.setup == Setup::opponentHurt) opponent->TakeDamage(1);
+    bool hopped = false;
+    for (int frame = 0; frame < 24; ++frame) {
+      Frames(1);
+      hopped = hopped || own->moveState == Ninja::MoveState::jump;
+    }
+    EXPECT_EQ(hopped, c.hops) << c.what;
+    Frames(24);
+    if (c.after != Ninja::MoveState::jump) {
+      EXPECT_EQ(own->moveState, c.after) << c.what;
+    }
+  }
 }
 
 TEST_F(AIControllerTest, AdvancedAIApproachesAttacksAndBacksOffFromAHurtOpponent) {

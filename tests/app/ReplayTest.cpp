@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <map>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +25,42 @@ using Json = nlohmann::json;
 Json ReadJson(const std::filesystem::path& file) {
   std::ifstream in(file);
   return Json::parse(in);
+}
+
+/// The lines of a --dump-every file by frame.
+std::map<int, Json> ReadDumpLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::map<int, Json> lines;
+  for (std::string line; std::getline(in, line);) {
+    Json dump = Json::parse(line);
+    lines[dump["frame"].get<int>()] = dump;
+  }
+  return lines;
+}
+
+/// The texts shown (on active objects) anywhere in a dump.
+std::vector<std::string> ShownTexts(const Json& dump) {
+  std::vector<std::string> texts;
+  std::function<void(const Json&)> visit = [&](const Json& object) {
+    if (!object["active"].get<bool>()) return;
+    for (const Json& component : object["components"])
+      if (component["type"] == "Text") texts.push_back(component["fields"]["text"]);
+    for (const Json& child : object["children"]) visit(child);
+  };
+  for (const Json& object : dump["objects"]) visit(object);
+  return texts;
+}
+
+bool Shows(const Json& dump, const std::string& text) {
+  auto texts = ShownTexts(dump);
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+/// The game's record that outlives scenes: every component of the boot scene's "Game" object.
+Json GameRecord(const Json& dump) {
+  for (const Json& object : dump["objects"])
+    if (object["name"] == "Game") return object["components"];
+  return nullptr;
 }
 
 /// What decides a fight in a dump: every body's pose and velocity, each fighter's health, and
@@ -117,6 +158,17 @@ class ReplayTest : public ::testing::Test {
     std::sort(files.begin(), files.end());
     return files;
   }
+  /// A decided fight (over by frame 1200, its game-over screen shown), then the script's lines
+  /// for the game-over screen, dumped every 100 frames.
+  std::map<int, Json> FightThenGameOver(const std::string& gameOverScript, int frames) {
+    Record(FightKeys(240) + gameOverScript, frames,
+           "--dump-every 100 --scene Hills --set FightSetup.p2Controller=AdvancedAIController"
+           " --set FightSetup.p1Health=10 --set FightSetup.p2Health=10");
+    auto lines = ReadDumpLines(folder / "original.json");
+    EXPECT_EQ(lines.at(1200)["scene"], "GameOver") << "the fight is over by frame 1200";
+    EXPECT_TRUE(GameRecord(lines.at(1200)).is_array());
+    return lines;
+  }
   /// The newest replay, played headless on the test's saves folder: its last frame.
   Json Replayed() {
     auto r = test::RunGame("--replay '" + Replays().back().string() + "' --headless --data-dir '" + folder.string() +
@@ -141,6 +193,51 @@ TEST_F(ReplayTest, AReplayedFightEndsAsTheRecordedOne) {
   EXPECT_EQ(FightOutcome(replayed), outcome);
   EXPECT_EQ(replayed["frame"], original["frame"]);
   EXPECT_EQ(replayed["scene"], "Hills");
+}
+
+// "Replay" on the game-over screen plays the fight inside the running game, labelled, to the same
+// poses frame for frame, and comes back to the game-over screen as it was: same result, same
+// balances, and no second recording of the replay.
+TEST_F(ReplayTest, TheGameOverReplayPlaysTheFightInTheGameAndComesBack) {
+  // The press at 1298 is let go at 1299: the replay's first frame is the run's 1300th.
+  auto lines = FightThenGameOver("1298 click Replay\n", 2800);
+  ASSERT_EQ(lines.at(1400)["scene"], "Hills");
+  EXPECT_TRUE(Shows(lines.at(1400), "REPLAY"));
+  Json recorded = FightOutcome(lines.at(1100));
+  ASSERT_NE(recorded["won"], Json::array({false, false})) << "decided by frame 1100: " << recorded.dump(2);
+  for (int frame = 100; frame <= 1100; frame += 100) {
+    SCOPED_TRACE("fight frame " + std::to_string(frame));
+    EXPECT_EQ(FightOutcome(lines.at(1300 + frame)), FightOutcome(lines.at(frame)));
+  }
+  const Json& back = lines.at(2800);
+  EXPECT_EQ(back["scene"], "GameOver");
+  EXPECT_FALSE(Shows(back, "REPLAY"));
+  EXPECT_EQ(GameRecord(back), GameRecord(lines.at(1200)));
+  EXPECT_EQ(Replays().size(), 1u) << "a replay watched is not recorded again";
+}
+
+// Each "Replay" plays in this process: three of them (left with Escape, left with the button,
+// watched to the end) start no other program, and each comes back to the game-over screen.
+TEST_F(ReplayTest, ThreeReplaysInTheGameLeaveNoProcessBehind) {
+  // Programs the game starts and leaves behind come to this process when the game ends.
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  auto lines = FightThenGameOver(
+      "1298 click Replay\n1400 Escape down\n1401 Escape up\n1500 click Replay\n1650 click Leave\n"
+      "1750 click Replay\n",
+      3000);
+  for (auto [frame, scene] : {std::pair{1400, "Hills"},
+                              {1500, "GameOver"},
+                              {1600, "Hills"},
+                              {1700, "GameOver"},
+                              {1800, "Hills"},
+                              {3000, "GameOver"}}) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    EXPECT_EQ(lines.at(frame)["scene"], scene);
+  }
+  EXPECT_EQ(GameRecord(lines.at(3000)), GameRecord(lines.at(1200)));
+  int status = 0;
+  EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1) << "a program the game started is left";
+  EXPECT_EQ(errno, ECHILD);
 }
 
 // A won campaign fight (level 1 against a dummy that two jumps finish) pays 15 gold and 70

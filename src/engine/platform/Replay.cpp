@@ -210,4 +210,15 @@ std::optional<Replay> Replay::Load(const std::filesystem::path& file, std::strin
   }
 }
 
+std::optional<Replay> Replay::LoadFor(const std::filesystem::path& file, const std::string& contentVersion,
+                                      std::string& error) {
+  auto replay = Load(file, error);
+  if (replay && replay->contentVersion != contentVersion) {
+    error = file.string() + ": recorded with content version " + replay->contentVersion + ", but this game has " +
+            contentVersion + "; it would not play the same fight";
+    return std::nullopt;
+  }
+  return replay;
+}
+
 }  // namespace eng

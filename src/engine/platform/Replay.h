@@ -42,6 +42,10 @@ struct Replay {
   /// Reads a replay; nothing with a message naming the file on a bad one: not a regular file,
   /// too large, not JSON, a number outside its range or events out of order.
   static std::optional<Replay> Load(const std::filesystem::path& file, std::string& error);
+  /// Load, and refused with a message when it was recorded on other content than this
+  /// (`contentVersion`), where it would not play the same fight.
+  static std::optional<Replay> LoadFor(const std::filesystem::path& file, const std::string& contentVersion,
+                                       std::string& error);
 };
 
 }  // namespace eng

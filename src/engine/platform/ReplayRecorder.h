@@ -34,6 +34,8 @@ class ReplayRecorder {
   /// Writes the current take if it is kept (the game closes).
   void Finish();
 
+  /// The content the takes are recorded on.
+  const std::string& ContentVersion() const { return contentVersion_; }
   /// The newest replay written, or empty.
   const std::filesystem::path& LastWritten() const { return lastWritten_; }
 

@@ -5,12 +5,15 @@
 
 #include "engine/ads/HouseAdService.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/FieldAssignment.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/core/internal/ObjectBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/ReplayPlayback.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/internal/SdlWindow.h"
 #include "engine/platform/internal/WindowSettings.h"
@@ -38,6 +41,17 @@ double WallClockSeconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 }  // namespace
+
+struct Engine::Watching {
+  Watching(Replay replay, ReplayReturn to) : playback(std::move(replay)), back(std::move(to)) {}
+
+  ReplayPlayback playback;
+  ReplayReturn back;
+  std::unique_ptr<Prefs> playerPrefs;  // set aside while the replay plays on its copy
+  std::unique_ptr<UiSystem> playerUi;  // the player's pointer reaches the overlay alone
+  TimeState playerTime;                // the game's clocks, put back afterwards
+  Ref<GameObject> overlay;
+};
 
 Engine& Engine::Current() { return *currentEngine; }
 bool Engine::HasCurrent() { return currentEngine != nullptr; }
@@ -102,12 +116,11 @@ void Engine::ProvideServices() {
 }
 
 Engine::~Engine() {
+  if (watching_) EndWatching(false);
   if (recorder_) recorder_->Finish();
   input_->SetListener(nullptr);
   // Everything goes with its hooks while the services are still there.
-  for (auto* root : scene_->Roots()) scene_->Destroy(root);
-  scene_->FlushDestroyed();
-  scheduler_.Clear();
+  ClearScene();
   Retire(ads_);
   renderer_.reset();
   Retire(ui_);
@@ -164,8 +177,27 @@ void Engine::LoadSceneNow(const std::string& name, std::optional<uint64_t> seed)
   builder.Awaken();
 }
 
+void Engine::ClearScene() {
+  for (auto* root : scene_->Roots()) scene_->Destroy(root);
+  scene_->FlushDestroyed();
+  scheduler_.Clear();
+}
+
+void Engine::StartReplayedScene(const Replay& replay, const std::function<void()>& boot, const std::string& source) {
+  for (const auto& [key, value] : replay.saved) {
+    if (auto* i = std::get_if<int>(&value)) prefs_->SetInt(key, *i);
+    else if (auto* f = std::get_if<float>(&value)) prefs_->SetFloat(key, *f);
+    else prefs_->SetString(key, std::get<std::string>(value));
+  }
+  boot();
+  for (const auto& assignment : replay.setup)
+    if (auto problem = AssignField(*scene_, assignment))
+      throw DataError(source, "/setup", assignment + ": " + problem->message);
+  LoadSceneNow(replay.scene, replay.seed);
+}
+
 void Engine::SeedScene(const std::string& name, std::optional<uint64_t> seed) {
-  if (recorder_) seed = recorder_->SceneStarts(name, *prefs_, seed);
+  if (recorder_ && !watching_) seed = recorder_->SceneStarts(name, *prefs_, seed);
   if (seed) Random::Seed(*seed);
 }
 
@@ -209,11 +241,15 @@ void Engine::StepPhysics() {
 
 // The one place that fixes the order of a frame.
 void Engine::Frame() {
+  if (watching_ && !watching_->playback.Done()) nextFrameTime_ = watching_->playback.NextFrame(*input_);
   AdvanceClocks();
   if (renderer_ && !renderer_->PumpEvents(windowInput_ ? *windowInput_ : *input_)) quitRequested_ = true;
   if (renderer_) FollowWindow();
   if (input_->FocusLostThisFrame()) focusLost.Emit();
-  if (windowInput_ && windowInput_->Pressed("Escape")) quitRequested_ = true;
+  if (windowInput_ && windowInput_->Pressed("Escape")) {
+    if (watching_) LeaveReplay();
+    else quitRequested_ = true;
+  }
   if (recorder_) recorder_->FrameRan(time_.unscaledDeltaTime);
   prefs_->ReportProblems();
   scene_->RunStarts();
@@ -221,13 +257,27 @@ void Engine::Frame() {
   StepPhysics();
   scheduler_.Run(time_.gameTime, time_.realTime);
   scene_->RunLateUpdates();
-  if (!options_.unseen) ui_->ProcessPointers(*scene_, *input_);
+  if (!options_.unseen) RoutePointers();
   if (renderer_) DrawFrame();
   input_->EndFrame();
   if (windowInput_) windowInput_->EndFrame();
   scene_->FlushDestroyed();
+  FollowReplay();
   LoadPendingScene();
   ++time_.frameCount;
+}
+
+// While a replay plays, its recorded pointers work the replayed scene and the player's own work
+// the overlay alone, so neither can change what the other sees.
+void Engine::RoutePointers() {
+  if (!watching_) {
+    ui_->ProcessPointers(*scene_, *input_);
+    return;
+  }
+  const GameObject* overlay = watching_->overlay.Get();
+  ui_->ProcessPointers(*scene_, *input_, [overlay](const GameObject& canvas) { return &canvas != overlay; });
+  watching_->playerUi->ProcessPointers(*scene_, *windowInput_,
+                                       [overlay](const GameObject& canvas) { return &canvas == overlay; });
 }
 
 // The UI draws over the world here, so the renderer knows nothing of it.
@@ -248,8 +298,75 @@ void Engine::FollowWindow() {
   SdlWindow& window = renderer_->Window();
   audio_->SetMuted(window.Minimised());
   if (auto shape = window.TakeShapeChange(); shape && options_.rememberWindow)
-    WindowSettings::Remember(*prefs_, *shape);
+    WindowSettings::Remember(PlayerPrefs(), *shape);
 }
+
+void Engine::WatchReplay(Replay replay, ReplayReturn back) {
+  wanted_ = std::make_unique<Watching>(std::move(replay), std::move(back));
+}
+
+void Engine::FollowReplay() {
+  if (watching_) {
+    // A scene change of the replay's own is where its recording ended.
+    if (pendingScene_ || leaveReplay_ || quitRequested_ || watching_->playback.Done()) EndWatching(!quitRequested_);
+  } else if (wanted_ && !quitRequested_) {
+    BeginWatching();
+  }
+  wanted_.reset();
+}
+
+void Engine::BeginWatching() {
+  watching_ = std::move(wanted_);
+  pendingScene_.reset();
+  leaveReplay_ = false;
+  if (recorder_) recorder_->Finish();  // the screen's own take; nothing is recorded while a replay plays
+  ClearScene();                        // with the player's store: what objects do as they go is kept
+  watching_->playerPrefs = std::move(prefs_);
+  prefs_ = std::make_unique<Prefs>();
+  prefs_->KeepInMemory();
+  Service<Prefs>::Provide(prefs_.get());
+  watching_->playerUi = std::make_unique<UiSystem>(content_);
+  if (!windowInput_) windowInput_ = std::make_unique<Input>();
+  // Clocks as a game that has just started has them, as a replay played on its own has them: the
+  // time scale the last screen left would change the first frame's physics. Frames count on.
+  watching_->playerTime = std::exchange(time_, TimeState{});
+  time_.frameCount = watching_->playerTime.frameCount;
+  try {
+    StartReplayedScene(
+        watching_->playback.Played(), [this] { Boot(); }, "the replay");
+    const std::string& overlay = watching_->back.overlay;
+    if (!overlay.empty()) watching_->overlay = Instantiate(TemplateRef{overlay, templates_.Load(overlay)});
+  } catch (const DataError& e) {
+    LogError("the replay cannot be played: " + e.Message());
+    EndWatching(true);
+  }
+}
+
+void Engine::EndWatching(bool back) {
+  std::unique_ptr<Watching> ended = std::move(watching_);
+  pendingScene_.reset();
+  leaveReplay_ = false;
+  ClearScene();  // on the copy: what the replay's objects do as they go stays there
+  std::unique_ptr<Prefs> copy = std::exchange(prefs_, std::move(ended->playerPrefs));
+  Service<Prefs>::Provide(prefs_.get());
+  copy.reset();
+  const int64_t frames = time_.frameCount;
+  time_ = ended->playerTime;
+  time_.frameCount = frames;
+  if (!options_.playingReplay) windowInput_.reset();
+  if (!back) return;
+  try {
+    Boot();
+    ended->back.restore();
+    LoadSceneNow(ended->back.scene);
+  } catch (const DataError& e) {
+    fatalDataError_ = e.Message();
+    LogError(e.Message());
+    quitRequested_ = true;
+  }
+}
+
+Prefs& Engine::PlayerPrefs() { return watching_ ? *watching_->playerPrefs : *prefs_; }
 
 void Engine::LoadPendingScene() {
   if (!pendingScene_) return;

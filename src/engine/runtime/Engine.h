@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/core/Signal.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Replay.h"
 
 namespace eng {
 
@@ -27,6 +29,14 @@ class Renderer;
 class ReplayRecorder;
 class UiSystem;
 class AdService;
+class ReplayPlayback;
+
+/// Where a replay watched inside the running game leads back to.
+struct ReplayReturn {
+  std::string scene;                      ///< loaded when the replay ends or is left
+  std::string overlay;                    ///< template shown over the replay (its label, a way out); may be empty
+  std::function<void()> restore = [] {};  ///< after the game booted again on its saves, before `scene` loads
+};
 
 /// The running engine: owns the scene, the services and the frame loop.
 /// One at a time; game code reaches it through Engine::Current() and the static facades.
@@ -50,6 +60,8 @@ class Engine {
   PhysicsWorld& physics() { return *physics_; }
   Audio& audio() { return *audio_; }
   Prefs& prefs() { return *prefs_; }
+  /// The store the player's progress goes to: prefs(), except while a replay plays on its copy.
+  Prefs& PlayerPrefs();
   UiSystem& ui() { return *ui_; }
   /// Null in headless runs.
   Renderer* renderer() { return renderer_.get(); }
@@ -65,6 +77,21 @@ class Engine {
   /// Start, the physics world is new, and the random generator is seeded with `seed` (a
   /// replay's or a simulated match's) or, when replays are recorded, with the take's own.
   void LoadSceneNow(const std::string& name, std::optional<uint64_t> seed = std::nullopt);
+  /// Sets the saved game and the set-up a recorded scene began with, then loads the scene from
+  /// its seed: `boot` makes the objects that outlive scenes, in between. Raises DataError naming
+  /// `source` for a set-up that does not fit.
+  void StartReplayedScene(const Replay& replay, const std::function<void()>& boot, const std::string& source);
+  /// Plays a replay inside the running game from the end of this frame, on a copy of its saved
+  /// game that is never written. The game is booted afresh for it and again after it, so it
+  /// starts as the recording did and leaves nothing behind. The player's own input only leaves
+  /// it (Escape, the overlay's buttons); its last frame, or a scene change of its own, returns.
+  void WatchReplay(Replay replay, ReplayReturn back);
+  /// Ends the replay being watched at the end of this frame.
+  void LeaveReplay() { leaveReplay_ = true; }
+  bool WatchingReplay() const { return watching_ != nullptr; }
+  /// What the player presses: the window's input, kept apart from the game's while a replay
+  /// feeds the game. Input scripts go here.
+  Input& PlayerInput() { return windowInput_ ? *windowInput_ : *input_; }
   /// Loads a scene at the end of the current frame.
   void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
   const std::string& ActiveSceneName() const { return activeScene_; }
@@ -104,6 +131,14 @@ class Engine {
   void FollowWindow();
   void AdvanceClocks();
   void LoadPendingScene();
+  /// A replay asked for, one that ended, or one left: the scene changes at a frame's end.
+  void FollowReplay();
+  void BeginWatching();
+  /// Back on the player's own saves; with `back`, booted again at the screen it came from.
+  void EndWatching(bool back);
+  /// Every object goes, those that outlive scenes too.
+  void ClearScene();
+  void RoutePointers();
   void SeedScene(const std::string& name, std::optional<uint64_t> seed);
 
   EngineOptions options_;
@@ -121,6 +156,10 @@ class Engine {
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<ReplayRecorder> recorder_;
   std::unique_ptr<Input> windowInput_;  // what the window says while a replay plays
+  struct Watching;
+  std::unique_ptr<Watching> watching_;  // a replay played inside the running game
+  std::unique_ptr<Watching> wanted_;    // asked for, begins at the end of the frame
+  bool leaveReplay_ = false;
   std::optional<float> nextFrameTime_;
   std::string activeScene_;
   std::optional<std::string> pendingScene_;

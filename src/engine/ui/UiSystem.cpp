@@ -63,7 +63,7 @@ void UiSystem::UpdateLayout(Scene& scene) {
   });
 }
 
-void UiSystem::ProcessPointers(Scene& scene, Input& input) {
+void UiSystem::ProcessPointers(Scene& scene, Input& input, const std::function<bool(const GameObject&)>& admits) {
   // Laying out and walking the tree costs more than the rest of a headless frame: only do it
   // when a pointer or a key has something to say.
   auto mouse = input.Pointers().find(MOUSE_POINTER);
@@ -71,14 +71,15 @@ void UiSystem::ProcessPointers(Scene& scene, Input& input) {
   bool pointers = !router_->Idle(input), keys = FocusNavigator::WantsKeys(input), moved = mouseAt != lastMouse_;
   if (pointers || keys || moved) {
     UpdateLayout(scene);
-    UiTree tree(scene);
+    UiTree tree(scene, admits);
     if (pointers) router_->Route(tree, input);
     if (keys) navigator_->Navigate(tree, input);
     UpdateHover(tree, input);
   }
   lastMouse_ = mouseAt;
   Selectable* focused = navigator_->Focused();
-  scene.ForEachObjectOfType<Selectable>([this, focused](Selectable* selectable) {
+  scene.ForEachObjectOfType<Selectable>([this, focused, &admits](Selectable* selectable) {
+    if (admits && !admits(UiTree::Top(selectable->gameObject()))) return;
     selectable->SetHighlighted(selectable == hovered_.Get() || selectable == focused);
     selectable->RefreshLook();
   });

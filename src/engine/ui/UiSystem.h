@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,8 +32,9 @@ class UiSystem {
 
   /// Lays out, sends this frame's pointer events (topmost element first: canvas order, then
   /// drawing order), moves the keyboard focus, and shows every button's, switch's and slider's
-  /// state (highlighted under the mouse and under the focus).
-  void ProcessPointers(Scene& scene, Input& input);
+  /// state (highlighted under the mouse and under the focus). With `admits`, only the UI under
+  /// the scene's top objects it admits takes part.
+  void ProcessPointers(Scene& scene, Input& input, const std::function<bool(const GameObject& top)>& admits = nullptr);
   /// Runs the layout groups (sizes to content deepest first, then places children from the
   /// outermost group in) and keeps scroll views' content inside.
   void UpdateLayout(Scene& scene);

@@ -290,27 +290,25 @@ TEST_F(OffscreenRenderTest, SpritesAreRasterisedOncePerQuarterOctaveTheNewSizeOf
   EXPECT_EQ(cache.RasterCount(), 4);
 }
 
-TEST_F(OffscreenRenderTest, OverBudgetOnlyASpritesOutgrownRastersGo) {
+TEST_F(OffscreenRenderTest, OverBudgetOutgrownRastersGoBeforeSizesInUse) {
   content_.Write("assets/sprites/test/blue.svg", GREEN);
   constexpr size_t RASTER = 100 * 100 * 4, HALF = 50 * 50 * 4;  // a sprite at its natural size, at half
-  eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content(), 2 * RASTER);
+  eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content(), 2 * RASTER + HALF);
   cache.Get("test/green", {100, 100});
   cache.Get("test/halves", {100, 100});
   cache.EndFrame();
   cache.Get("test/halves", {50, 50});  // the large one stands in for the half size
   cache.FinishPending();
   cache.EndFrame();
+  for (int frame = 0; frame < 120; ++frame) {
+    cache.Get("test/halves", {50, 50});
+    cache.EndFrame();
+  }
   cache.Get("test/halves", {50, 50});
   cache.Get("test/blue", {100, 100});
   EXPECT_EQ(cache.Bytes(), 3 * RASTER + HALF) << "what a frame draws is kept while it draws";
   cache.EndFrame();
-  EXPECT_EQ(cache.Bytes(), 3 * RASTER + HALF) << "an outgrown raster drawn a moment ago may be wanted again";
-  for (int frame = 0; frame < 120; ++frame) {
-    cache.Get("test/halves", {50, 50});
-    cache.Get("test/blue", {100, 100});
-    cache.EndFrame();
-  }
-  EXPECT_EQ(cache.Bytes(), 2 * RASTER + HALF) << "unused for two seconds, it went; a sprite's only one stays";
+  EXPECT_EQ(cache.Bytes(), 2 * RASTER + HALF) << "over budget, the outgrown raster went, not the older green";
   EXPECT_EQ(cache.RasterCount(), 4);
   cache.Get("test/green", {100, 100});
   EXPECT_EQ(cache.RasterCount(), 4) << "a sprite seen again is not rasterised again";
@@ -319,6 +317,32 @@ TEST_F(OffscreenRenderTest, OverBudgetOnlyASpritesOutgrownRastersGo) {
     cache.EndFrame();
   }
   EXPECT_EQ(cache.Bytes(), RASTER) << "rasters unused for ten seconds go anyway";
+}
+
+// The sizes in use count too: textures stay within the budget, except what the frame drew.
+TEST_F(OffscreenRenderTest, OverBudgetTheLeastRecentlyDrawnGoTheLargestFirst) {
+  content_.Write("assets/sprites/test/blue.svg", GREEN);
+  content_.Write("assets/sprites/test/big.svg", GREEN);
+  constexpr size_t RASTER = 100 * 100 * 4;  // big is drawn twice as large: four of these
+  eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content(), 5 * RASTER);
+  cache.Get("test/green", {100, 100});
+  cache.Get("test/big", {200, 200});
+  cache.EndFrame();
+  EXPECT_EQ(cache.Bytes(), 5 * RASTER);
+  cache.Get("test/blue", {100, 100});
+  cache.EndFrame();
+  EXPECT_EQ(cache.Bytes(), 2 * RASTER) << "of the two drawn as long ago, the larger went";
+  cache.Get("test/big", {200, 200});
+  EXPECT_EQ(cache.RasterCount(), 4) << "seen again after it went, it is rasterised again";
+  cache.EndFrame();
+  EXPECT_EQ(cache.Bytes(), 5 * RASTER) << "green, drawn longer ago than blue, went";
+  cache.Get("test/blue", {100, 100});
+  EXPECT_EQ(cache.RasterCount(), 4);
+  cache.Get("test/green", {100, 100});
+  EXPECT_EQ(cache.RasterCount(), 5);
+  cache.Get("test/big", {200, 200});
+  cache.EndFrame();
+  EXPECT_EQ(cache.Bytes(), 6 * RASTER) << "what the frame drew stays, over the budget";
 }
 
 TEST_F(OffscreenRenderTest, OverBudgetALargeOutgrownRasterGoesAtOnce) {

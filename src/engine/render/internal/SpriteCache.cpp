@@ -185,24 +185,37 @@ bool SpriteCache::Superseded(std::map<Key, Raster, KeyOrder>::const_iterator ras
   return false;
 }
 
+template <class Eligible>
+std::map<SpriteCache::Key, SpriteCache::Raster, SpriteCache::KeyOrder>::iterator SpriteCache::LeastRecentlyDrawn(
+    const Eligible& eligible) {
+  auto chosen = rasters_.end();
+  for (auto it = rasters_.begin(); it != rasters_.end(); ++it) {
+    if (!eligible(it)) continue;
+    if (chosen == rasters_.end() || it->second.lastUsed < chosen->second.lastUsed ||
+        (it->second.lastUsed == chosen->second.lastUsed && it->second.bytes > chosen->second.bytes))
+      chosen = it;
+  }
+  return chosen;
+}
+
 void SpriteCache::KeepWithinBudget() {
   for (auto it = rasters_.begin(); it != rasters_.end();) {
     auto next = std::next(it);
     if (frame_ - it->second.lastUsed > FRAMES_KEPT_UNUSED) Drop(it);
     it = next;
   }
-  // Over budget, only rasters of another size than their sprite was drawn from since go, the
-  // oldest first (small ones once unused for a moment): dropping a sprite's only raster would
-  // make its next sight (the next frame of an animation) rasterise on the frame thread. Those
-  // go once unused for a while.
+  // Over budget, rasters of another size than their sprite was drawn from since go first (small
+  // ones once unused for a moment); then any not drawn this frame, the least recently drawn
+  // and, of those, the largest first. Such a sprite seen again is rasterised on the frame
+  // thread, which is the price of the budget; what this frame drew always stays.
   while (bytes_ > byteBudget_) {
-    auto oldest = rasters_.end();
-    for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
-      if ((it->second.bytes > SMALL_RASTER_BYTES || frame_ - it->second.lastUsed >= FRAMES_KEPT_OUTGROWN) &&
-          Superseded(it) && (oldest == rasters_.end() || it->second.lastUsed < oldest->second.lastUsed))
-        oldest = it;
-    if (oldest == rasters_.end()) break;
-    Drop(oldest);
+    auto victim = LeastRecentlyDrawn([this](auto it) {
+      return (it->second.bytes > SMALL_RASTER_BYTES || frame_ - it->second.lastUsed >= FRAMES_KEPT_OUTGROWN) &&
+             Superseded(it);
+    });
+    if (victim == rasters_.end()) victim = LeastRecentlyDrawn([this](auto it) { return it->second.lastUsed < frame_; });
+    if (victim == rasters_.end()) break;
+    Drop(victim);
   }
 }
 

@@ -27,9 +27,10 @@ class Content;
 /// rasterised on a worker thread while the nearest raster it has (a larger one if there is)
 /// stands in, scaled. Drawn smaller than a raster it has, by less than an octave, a sprite is
 /// drawn from that one and not rasterised again.
-/// Rasters of another size than their sprite was drawn from since go when the rasters together
-/// are over a byte budget, the least recently drawn first (one under a megabyte once unused for
-/// two seconds); rasters unused for ten seconds go anyway.
+/// When the rasters together are over a byte budget, those of another size than their sprite was
+/// drawn from since go first (one under a megabyte once unused for two seconds), then any that
+/// the frame did not draw, the least recently drawn and largest first; rasters unused for ten
+/// seconds go anyway.
 class SpriteCache {
  public:
   static constexpr size_t DEFAULT_BYTE_BUDGET = 32u << 20;
@@ -105,6 +106,10 @@ class SpriteCache {
   void TakeFinished();
   /// True when the sprite has been drawn from another of its rasters since this one.
   bool Superseded(std::map<Key, Raster, KeyOrder>::const_iterator raster) const;
+  /// Of the rasters eligible(iterator) accepts, the least recently drawn, the largest of those;
+  /// end() when none is.
+  template <class Eligible>
+  std::map<Key, Raster, KeyOrder>::iterator LeastRecentlyDrawn(const Eligible& eligible);
   void KeepWithinBudget();
   void Drop(std::map<Key, Raster, KeyOrder>::iterator it);
 

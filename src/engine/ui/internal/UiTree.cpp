@@ -18,11 +18,17 @@ bool CatchesPointers(const GameObject& object) {
 }
 }  // namespace
 
-void UiTree::Build(const Scene& scene) {
+const GameObject& UiTree::Top(const GameObject& object) {
+  const GameObject* top = &object;
+  while (const GameObject* parent = top->transform().Parent()) top = parent;
+  return *top;
+}
+
+void UiTree::Build(const Scene& scene, const RootFilter& admits) {
   roots_.clear();
   elements_.clear();
-  scene.ForEachObjectOfType<Canvas>([this](Canvas* c) {
-    if (c->Enabled() && Canvas::IsRoot(c->gameObject()))
+  scene.ForEachObjectOfType<Canvas>([this, &admits](Canvas* c) {
+    if (c->Enabled() && Canvas::IsRoot(c->gameObject()) && (!admits || admits(Top(c->gameObject()))))
       roots_.push_back({c->sortingOrder, roots_.size(), &c->gameObject()});
   });
   SortByOrder(roots_);  // ties keep creation order

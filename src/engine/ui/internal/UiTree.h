@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,10 +21,15 @@ class UiTree {
     std::optional<Rect> clip;  // layout units; none: not clipped
   };
 
+  /// Says which of the scene's top objects take part; none: all.
+  using RootFilter = std::function<bool(const GameObject& top)>;
+
   UiTree() = default;
-  explicit UiTree(const Scene& scene) { Build(scene); }
+  explicit UiTree(const Scene& scene, const RootFilter& admits = nullptr) { Build(scene, admits); }
   /// Flattens the scene's UI anew, reusing the room of the last build.
-  void Build(const Scene& scene);
+  void Build(const Scene& scene, const RootFilter& admits = nullptr);
+  /// The object's topmost ancestor (itself at the top).
+  static const GameObject& Top(const GameObject& object);
   const std::vector<Element>& Elements() const { return elements_; }
   /// The topmost element with a graphic that catches pointers at the point, or null.
   GameObject* Hit(Vec2 layoutPoint) const;
