@@ -29,9 +29,10 @@ void CardDisplay::Tap() {
   Picked();
 }
 
-void CardDisplay::Lock() {
+void CardDisplay::Lock(const std::string& howToGet) {
   owned = false;
   eng::Instantiate(lockedImage, &gameObject());
+  if (howToGetTxt) howToGetTxt->text = howToGet;
 }
 
 void CardDisplay::Reflect(eng::Fields& f) {
@@ -42,6 +43,7 @@ void CardDisplay::Reflect(eng::Fields& f) {
   f("switchSuccessful", switchSuccessful);
   f("switchFailed", switchFailed);
   f("lockedImage", lockedImage);
+  f("howToGetTxt", howToGetTxt);
   f.State("owned", owned);
   f.Action("Tap", &CardDisplay::Tap);
   f.Action("Flip", &CardDisplay::Flip);

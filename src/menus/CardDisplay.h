@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -20,7 +22,8 @@ class CardDisplay : public eng::Component {
   float transparency = 0.24705882f;  ///< alpha of the background while selected
   eng::Ref<eng::AudioSource> switchSuccessful;
   eng::Ref<eng::AudioSource> switchFailed;
-  eng::TemplateRef lockedImage;  ///< the padlock laid over an item not owned
+  eng::TemplateRef lockedImage;     ///< the padlock laid over an item not owned
+  eng::Ref<eng::Text> howToGetTxt;  ///< tells on a locked card how to get its item
 
   void SetSelected(bool selected);
   /// Mirrors the picture, so it faces the other way.
@@ -35,8 +38,9 @@ class CardDisplay : public eng::Component {
  protected:
   /// Tells the grid that the player picked this card's item.
   virtual void Picked() = 0;
-  /// Marks the item as not owned: taps are refused and the padlock lies over the card.
-  void Lock();
+  /// Marks the item as not owned: taps are refused, the padlock lies over the card and the card
+  /// tells how to get the item.
+  void Lock(const std::string& howToGet);
 
   bool owned = true;
 };

@@ -21,7 +21,7 @@ void SuitDisplay::SetSuit(const SuitManager::SuitInfo& suit) {
   if (nameTxt) nameTxt->text = info.name;
   if (info.identifier < 0) return;
   if (eng::Service<SaveGame>::Get().GetSuitSave(info.identifier).owned) return;
-  Lock();
+  Lock(howToGet);
   if (!picture) return;
   // Without a silhouette picture the suit's own is drawn black.
   if (const eng::SpriteRef shape = info.Silhouette(); !shape.Empty()) picture->sprite = shape;
@@ -35,5 +35,6 @@ void SuitDisplay::Picked() {
 void SuitDisplay::Reflect(eng::Fields& f) {
   f.StateValue("suit", info.identifier);
   f("manager", manager);
+  f("howToGet", howToGet);
   CardDisplay::Reflect(f);
 }

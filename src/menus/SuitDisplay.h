@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "menus/CardDisplay.h"
 #include "progression/SuitManager.h"
@@ -12,6 +14,7 @@ class SuitDisplay : public CardDisplay {
  public:
   SuitManager::SuitInfo info;
   eng::Ref<SuitDisplayManager> manager;
+  std::string howToGet = "Reward boxes";  ///< the way to a suit not owned: every one comes in boxes
 
   void SetSuit(const SuitManager::SuitInfo& suit);
 

@@ -10,11 +10,16 @@
 #include "engine/ui/Text.h"
 #include "menus/WeaponDisplayManager.h"
 #include "progression/SaveGame.h"
+#include "progression/WeaponUnlocks.h"
 
 TB_REGISTER_COMPONENT(WeaponDisplay);
 
 namespace {
 int SavedLevel(int id) { return id >= 0 ? eng::Service<SaveGame>::Get().GetWeaponSave(id).level : 0; }
+std::string HowToGet(int id) {
+  const WeaponUnlocks* unlocks = eng::Service<WeaponUnlocks>::Find();
+  return unlocks != nullptr ? unlocks->HowToGet(id) : std::string();
+}
 }  // namespace
 
 // A weapon with a negative id is not a real weapon and never locked.
@@ -22,7 +27,7 @@ void WeaponDisplay::SetWeapon(const WeaponManager::WeaponInfo& weapon, bool leve
   info = weapon;
   showLevel = levelShown;
   if (info.identifier >= 0) {
-    if (SavedLevel(info.identifier) == 0) Lock();
+    if (SavedLevel(info.identifier) == 0) Lock(HowToGet(info.identifier));
   }
   Refresh();
 }

@@ -9,12 +9,26 @@
 #include "menus/WeaponSidePanel.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
+#include "progression/WeaponUnlocks.h"
 
 TB_REGISTER_COMPONENT(WeaponDisplayManager);
 
+// The hidden weapons a goal gives are shown locked after the rest, so the player learns of them.
+std::vector<WeaponManager::WeaponInfo> WeaponDisplayManager::Listed() {
+  const WeaponManager& catalogue = eng::Service<WeaponManager>::Get();
+  std::vector<WeaponManager::WeaponInfo> listed = catalogue.OwnedSortedInfo();
+  const WeaponUnlocks* unlocks = eng::Service<WeaponUnlocks>::Find();
+  if (unlocks == nullptr) return listed;
+  for (const WeaponManager::WeaponInfo& hidden : catalogue.HiddenSortedInfo())
+    if (!eng::Service<SaveGame>::Get().GetWeaponSave(hidden.identifier).Owned() &&
+        unlocks->AchievementFor(hidden.identifier) != nullptr)
+      listed.push_back(hidden);
+  return listed;
+}
+
 void WeaponDisplayManager::Start() {
   SetEnabled(false);
-  for (const WeaponManager::WeaponInfo& info : eng::Service<WeaponManager>::Get().OwnedSortedInfo()) {
+  for (const WeaponManager::WeaponInfo& info : Listed()) {
     eng::GameObject* clone = eng::Instantiate(displayTemplate, &gameObject());
     auto* display = clone ? clone->GetComponent<WeaponDisplay>() : nullptr;
     if (!display) continue;

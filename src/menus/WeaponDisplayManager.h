@@ -41,6 +41,9 @@ class WeaponDisplayManager : public eng::Component {
   void Reflect(eng::Fields& f) override;
 
  private:
+  /// The cards' weapons in grid order: owned ones, the rest of the catalogue, then the hidden
+  /// weapons that a goal gives.
+  static std::vector<WeaponManager::WeaponInfo> Listed();
   /// The weapon the highlight marks: the equipped one, or the quick-match pick (negative: none).
   int SelectedId() const;
   void ShowSelection();

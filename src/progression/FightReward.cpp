@@ -5,6 +5,7 @@
 #include "engine/core/Services.h"
 #include "progression/SaveGame.h"
 #include "progression/Wallet.h"
+#include "progression/WeaponUnlocks.h"
 
 void FightReward::Grant() const {
   eng::Service<Wallet>::Get().Add(gold, silver);
@@ -17,6 +18,7 @@ void FightReward::Grant() const {
   save->currentLevel = std::max(level, save->currentLevel);
   save->currentHardcoreLevel = std::min(level, save->currentHardcoreLevel);
   if (dailyBattle) save->dailyBattleSave.Set();
+  if (const WeaponUnlocks* unlocks = eng::Service<WeaponUnlocks>::Find()) unlocks->GrantReached(*save);
   // One write for the whole reward: a game killed halfway keeps all of it or none.
   if (save->tutorial) {
     save->tutorial = false;

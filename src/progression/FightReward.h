@@ -9,6 +9,7 @@ struct FightReward {
   bool dailyBattle = false;
 
   /// Adds the currencies to the wallet, awards the weapon, raises the campaign progress, records
-  /// a daily-battle win, ends the tutorial, and saves it all in one write.
+  /// a daily-battle win, gives the weapons of the goals now reached, ends the tutorial, and
+  /// saves it all in one write.
   void Grant() const;
 };

@@ -13,6 +13,7 @@
 #include "progression/SaveNotice.h"
 #include "progression/TickCountField.h"
 #include "progression/Wallet.h"
+#include "progression/WeaponUnlocks.h"
 
 TB_REGISTER_COMPONENT(SaveGame);
 
@@ -61,10 +62,12 @@ void SaveGame::ShowProblem(const std::string& message) {
 void SaveGame::Start() {
   Load();
   SetEnabled(false);
-  WeaponSave& firstWeapon = GetWeaponSave(0);
+  WeaponSave& firstWeapon = GetWeaponSave(STARTING_WEAPON);
   firstWeapon.level = std::max(firstWeapon.level, 1);
   GetSuitSave(0).owned = true;
   GetSuitSave(1).owned = true;
+  // A goal reached before its weapon was offered pays now.
+  if (const WeaponUnlocks* unlocks = eng::Service<WeaponUnlocks>::Find()) unlocks->GrantReached(*this);
   Save();
 }
 

@@ -22,6 +22,8 @@ class SaveGame : public eng::Component {
   TB_COMPONENT(SaveGame)
 
  public:
+  /// The weapon every player owns from the start.
+  static constexpr int STARTING_WEAPON = 0;
   static constexpr const char* GOLD_KEY = "g";
   static constexpr const char* SILVER_KEY = "s";
   static constexpr const char* WEAPON_KEY = "W";

@@ -156,6 +156,7 @@ TEST_F(CardGridTest, SilhouettesFollowTheOwnedSuitsAndPlayerTwosGridIsMirrored) 
     EXPECT_EQ(card.picture->color, (eng::Color{1, 1, 1, 1})) << "a silhouette, not a black square";
     EXPECT_EQ(Padlocked(card), c.padlocked);
     EXPECT_EQ(card.Owned(), !c.padlocked);
+    EXPECT_EQ(card.howToGetTxt->text, c.padlocked ? "Reward boxes" : "");
   }
   for (int i = 0; i < 3; ++i) {
     EXPECT_GT(p1->displays[i]->picture->transform().LocalScale().x, 0) << i;

@@ -122,6 +122,56 @@ TEST_F(MenuWalkTest, AQuickMatchFightsWithThePickedWeaponAndSuit) {
   EXPECT_NE(std::find(names.begin(), names.end(), "Jade Ninja"), names.end()) << "player 1 wears the picked suit";
 }
 
+// Every click on a visible button acts at once, also when a slow frame gathers a whole click
+// and the next press (touch lines put several changes into one frame).
+TEST_F(MenuWalkTest, SkipThenGoStartsTheBriefingsFightOnTheFirstClickOfEach) {
+  const std::string go = " 1660 995\n";  // the briefing's one button, "Skip" and then "Go!"
+  const struct Case {
+    const char* what;
+    std::string script;
+  } cases[] = {
+      {"two clicks", "10 click Skip\n20 click Go!\n"},
+      {"a click held over frames",
+       "10 touch 1 down" + go + "14 touch 1 up" + go + "20 touch 1 down" + go + "26 touch 1 up" + go},
+      {"a double click within one frame",
+       "10 touch 1 down" + go + "10 touch 1 up" + go + "10 touch 1 down" + go + "11 touch 1 up" + go},
+  };
+  for (const Case& c : cases) {
+    RunResult run = Play(c.script, 40, "--scene LevelMenu --set FightSetup.activeLevel=2");
+    ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
+    std::vector<std::string> scenes = ScenesVisited();
+    ASSERT_GE(scenes.size(), 2u) << c.what;
+    EXPECT_EQ(scenes[0], "LevelMenu") << c.what;
+    EXPECT_EQ(scenes[1], "Hills") << c.what << ": level 2's fight began";
+  }
+}
+
+TEST_F(MenuWalkTest, TheHealthSliderThenFightStartsTheQuickMatchWithThatHealth) {
+  const std::string slider = " 1150 832\n";  // three quarters along: 200 of 50 to 250
+  const std::string fight = " 960 995\n";
+  const struct Case {
+    const char* what;
+    std::string script;
+  } cases[] = {
+      {"a tap on the slider, then a click",
+       "15 touch 1 down" + slider + "16 touch 1 up" + slider + "25 click Fight!\n"},
+      {"a click while the slider still holds a finger",
+       "15 touch 1 down" + slider + "25 click Fight!\n30 touch 1 up" + slider},
+      {"the slider and the button within one frame",
+       "15 touch 1 down" + slider + "15 touch 1 up" + slider + "15 touch 1 down" + fight + "16 touch 1 up" + fight},
+  };
+  for (const Case& c : cases) {
+    RunResult run = Play("5 click Quick Match\n" + c.script, 45);
+    ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
+    std::vector<nlohmann::json> dumps = Dumps();
+    ASSERT_FALSE(dumps.empty()) << c.what;
+    EXPECT_NE(dumps.back()["scene"], "P1WeaponSelect") << c.what << ": the fight began";
+    const nlohmann::json* setup = FindComponent(dumps.back()["objects"], "FightSetup");
+    ASSERT_NE(setup, nullptr) << c.what;
+    EXPECT_NEAR(setup->at("fields")["p2Health"].get<float>(), 200, 0.5) << c.what;
+  }
+}
+
 /// The real boot and scenes in this process, to play fights to their end.
 class FightEndTest : public ProgressionFixture {
  protected:

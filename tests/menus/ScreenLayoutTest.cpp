@@ -26,11 +26,12 @@ const struct WindowShape {
   const char* name;
   int width, height;
 } SHAPES[] = {{"16:9", 1280, 720}, {"16:10", 1280, 800}, {"4:3", 1024, 768}};
+void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.name; }
 
 /// The shipped game drawn into an offscreen window of each shape, with every fault the layout
 /// audit finds on the way written down by screen and shape. Set TILTBLADE_LAYOUT_SHOTS to a
 /// folder to keep a picture of every checked momen
-class ScreenLayoutTest : public EngineFixture {
+class ScreenLayoutTest : public EngineFixture, public testing::WithParamInterface<WindowShape> {
  protected:
   void SetUp() override {}
   void Configure(eng::EngineOptions& options) override {
@@ -95,6 +96,11 @@ class ScreenLayoutTest : public EngineFixture {
     for (int i = 0; i < 60 * 90 && engine->ActiveSceneName() != sceneName; ++i) Frames(1);
     ASSERT_EQ(engine->ActiveSceneName(), sceneName);
   }
+  /// Frames until the button shows, at most half a minute of them: the daily battle waits for
+  /// the network time, which a busy machine may take a while to give up on.
+  void WaitForButton(const std::string& label) {
+    for (int i = 0; i < 60 * 30 && !HasButton(label); ++i) Frames(1);
+  }
 
   /// From the briefing of a level: the dialogue skipped, then the figh
   void FightLevel(int level) {
@@ -128,14 +134,14 @@ class ScreenLayoutTest : public EngineFixture {
   std::vector<std::string> faults_;
 };
 
-TEST_F(ScreenLayoutTest, EveryScreenFitsEveryWindowShape) {
+TEST_P(ScreenLayoutTest, EveryScreenFits) {
   std::vector<std::string> scenes;
   for (const auto& entry :
        std::filesystem::directory_iterator(std::filesystem::path(TILTBLADE_SOURCE_DIR) / "data/scenes"))
     if (entry.path().extension() == ".json" && entry.path().stem() != "Boot") scenes.push_back(entry.path().stem());
   std::sort(scenes.begin(), scenes.end());
-  for (const WindowShape& shape : SHAPES) {
-    Start(shape);
+  {
+    Start(GetParam());
     for (const std::string& name : scenes) {
       Fight().activeLevel = 2;  // the briefing and its dialogue need a level
       engine->LoadSceneNow(name);
@@ -163,7 +169,7 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryWindowShape) {
   ExpectNoFaults();
 }
 
-TEST_F(ScreenLayoutTest, EveryResultScreenFitsEveryWindowShape) {
+TEST_P(ScreenLayoutTest, EveryResultScreenFits) {
   const struct Result {
     const char* name;
     std::function<void()> play;
@@ -191,7 +197,7 @@ TEST_F(ScreenLayoutTest, EveryResultScreenFitsEveryWindowShape) {
       {"daily win",
        [this] {
          engine->LoadSceneNow("DailyBattle");
-         Seconds(2);
+         WaitForButton("Go!");
          Click("Go!");
          FightToTheEnd("daily win", 1);
        }},
@@ -204,13 +210,17 @@ TEST_F(ScreenLayoutTest, EveryResultScreenFitsEveryWindowShape) {
          FightToTheEnd("versus score", 1);
        }},
   };
-  for (const WindowShape& shape : SHAPES)
-    for (const Result& result : results) {
-      Start(shape);
-      result.play();
-    }
+  for (const Result& result : results) {
+    Start(GetParam());
+    result.play();
+  }
   ExpectNoFaults();
 }
+
+// One test a shape, so the three run side by side.
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest, testing::ValuesIn(SHAPES), [](const auto& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
 
 }  // namespace
 }  // namespace test

@@ -6,7 +6,7 @@ bottom edge is meant to sit at or below the ground line.
 
 import random
 
-from svgkit import INK, OUTLINE, PALETTE, Svg, shade, tint, render
+from svgkit import INK, OUTLINE, PALETTE, SOFT, Svg, shade, tint, render
 from scenery import earth_strip, stone_wall, bamboo_wall, sky, hill_layer
 
 LAYER_WIDTH = 6000
@@ -60,8 +60,8 @@ def bush(svg, x, y, size, colour):
 
 
 def build(root):
-    render(root, "arenas/hills/sky", (3840, 2160), sky, 3840, 2160, "#4f8fe0", "#ffd9b0", (2900, 520, 170), 6, 25)
-    far_layer().save(root, "arenas/hills/far_hills")
+    render(root, "arenas/hills/sky", (3840, 2160), sky, 3840, 2160, "#4f8fe0", "#ffd9b0", (2900, 520, 170), 6, 25, raster_scale=SOFT)
+    far_layer().hazy().save(root, "arenas/hills/far_hills")
     mid_layer().save(root, "arenas/hills/mid_hills")
     near_layer().save(root, "arenas/hills/near_hills")
     render(root, "arenas/hills/ground", (5200, 400), earth_strip, 0, 0, 5200, 400, 26, 44)

@@ -191,6 +191,12 @@ def ribbon(centre_line, width_start, width_end):
 
 # ---------------------------------------------------------------- the canvas
 
+# The raster scale of soft pictures: a sky of gradients and blurred clouds at half size.
+SOFT = 0.5
+# Far hills are hazy but outlined: below this their ridge line turns to steps.
+HAZY = 0.7
+
+
 class Svg:
     """An SVG document built shape by shape.
 
@@ -198,10 +204,13 @@ class Svg:
     can produce its normal look and its hurt-flash looks.
     """
 
-    def __init__(self, width, height, paint=None):
+    def __init__(self, width, height, paint=None, raster_scale=None):
         self.width = width
         self.height = height
         self.paint = paint
+        # A soft picture (gradients, blurred shapes) looks the same rasterised smaller and
+        # scaled up; the game rasterises it at this share of the size it is drawn.
+        self.raster_scale = raster_scale
         self.defs = []
         self.body = []
         self._ids = 0
@@ -312,10 +321,16 @@ class Svg:
                          'stroke-linecap="round" stroke-linejoin="round"/>' % (
                              d, self._fill(colour), num(width)))
 
+    def hazy(self):
+        """Marks a far layer, hazy but outlined, to be rasterised at HAZY of its size drawn."""
+        self.raster_scale = HAZY
+        return self
+
     # output ---------------------------------------------------------------
     def text(self):
+        scale = ' data-raster-scale="%s"' % num(self.raster_scale) if self.raster_scale else ""
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
-                'viewBox="0 0 %d %d">' % (self.width, self.height, self.width, self.height))
+                'viewBox="0 0 %d %d"%s>' % (self.width, self.height, self.width, self.height, scale))
         defs = "<defs>%s</defs>" % "".join(self.defs) if self.defs else ""
         return head + "\n" + defs + ("\n" if defs else "") + "\n".join(self.body) + "\n</svg>\n"
 
@@ -325,8 +340,8 @@ class Svg:
         return path
 
 
-def render(root, name, size, draw, *args, paint=None):
+def render(root, name, size, draw, *args, paint=None, raster_scale=None):
     """Draws one picture with `draw(svg, *args)` and saves it as NAME.svg."""
-    svg = Svg(size[0], size[1], paint)
+    svg = Svg(size[0], size[1], paint, raster_scale)
     draw(svg, *args)
     return svg.save(root, name)

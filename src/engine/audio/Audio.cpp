@@ -109,11 +109,9 @@ int Audio::PlayMusic(const SoundRef& clip, float volume, bool loop) {
   if (!track->music) return -1;
   musicVolume_ = volume;
   ApplyMusicVolume();
-  if (ResumesTrack(clip, loop)) {
-    musicStopPending_ = false;
-    return musicChannel_;
-  }
+  const bool goesOn = ResumesTrack(clip, loop);
   musicStopPending_ = false;
+  if (goesOn) return musicChannel_;
   if (Mix_PlayMusic(track->music, loop ? -1 : 1) != 0) {
     LogWarning("cannot play music \"" + clip.name + "\": " + Mix_GetError());
     musicChannel_ = -1;

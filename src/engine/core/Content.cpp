@@ -38,6 +38,26 @@ bool KeptAnswer(const std::string& key, Ask ask) {
   return it->second;
 }
 
+/// True when no step of the file's path below `base` is a link: then, links followed, it is still
+/// inside. Each step is looked at once per run. False when the path is not below base, steps up
+/// or in place ("..", "."), or a step cannot be looked at; a step that is not there is no link.
+bool NoLinkBelow(const std::filesystem::path& base, const std::filesystem::path& file) {
+  const std::filesystem::path below = file.lexically_relative(base);
+  if (below.empty()) return false;
+  std::filesystem::path step = base;
+  for (const auto& part : below) {
+    if (part.empty() || part == "." || part == "..") return false;
+    step /= part;
+    const bool plain = KeptAnswer<3>(step.native(), [&] {
+      std::error_code ec;
+      const auto type = std::filesystem::symlink_status(step, ec).type();
+      return type == std::filesystem::file_type::not_found || (!ec && type != std::filesystem::file_type::symlink);
+    });
+    if (!plain) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> Content::Find(const std::filesystem::path& chosen, std::string& error) {
@@ -75,7 +95,12 @@ std::string Content::Describe(const std::filesystem::path& path) const {
 
 bool Content::Holds(const std::filesystem::path& file) const {
   // Kept apart from HasFile's answers: the same path may be asked both.
-  return KeptAnswer<0>(file.native(), [&] { return FollowedLinksStayInside(root_, file); });
+  // Most content holds no links: looking at the steps below the folder spares resolving the
+  // whole path (a system call per step from the disk's root) for every file.
+  return KeptAnswer<0>(file.native(), [&] {
+    return NoLinkBelow(root_ / "data", file) || NoLinkBelow(root_ / "assets", file) ||
+           FollowedLinksStayInside(root_, file);
+  });
 }
 
 bool Content::HasFile(const std::filesystem::path& file) const {

@@ -28,6 +28,7 @@ void Input::PointerEvent(int id, Vec2 position, bool down) {
   Pointer& p = pointers_[id];
   p.id = id;
   p.position = position;
+  if (down != p.down) pointerChanges_.push_back({id, down, position});
   if (down && !p.down) p.pressedThisFrame = true;
   if (!down && p.down) p.releasedThisFrame = true;
   p.down = down;
@@ -48,6 +49,7 @@ void Input::EndFrame() {
   wheel_ = {};
   focusLostThisFrame_ = false;
   pressed_.clear();
+  pointerChanges_.clear();
   for (auto it = pointers_.begin(); it != pointers_.end();) {
     it->second.pressedThisFrame = it->second.releasedThisFrame = false;
     // Touch fingers that lifted are gone; the mouse stays as a hovering pointer.
@@ -71,6 +73,7 @@ void Input::LetGoOfEverything() {
   held_.clear();
   pressed_.clear();
   pointers_.clear();
+  pointerChanges_.clear();
   wheel_ = {};
 }
 

@@ -28,6 +28,13 @@ struct Pointer {
   bool releasedThisFrame = false;
 };
 
+/// A press or a release of one pointer, where it happened.
+struct PointerChange {
+  int id = 0;
+  bool down = false;
+  Vec2 position;
+};
+
 /// Keyboard and pointer state for the current frame, fed by the window or by a script.
 class Input {
  public:
@@ -51,6 +58,9 @@ class Input {
   bool Held(const KeyName& key) const { return held_.count(key) > 0; }
   bool Pressed(const KeyName& key) const { return pressed_.count(key) > 0; }
   const std::map<int, Pointer>& Pointers() const { return pointers_; }
+  /// This frame's presses and releases in the order they came: a slow frame can hold a whole
+  /// click and the next press, which the per-pointer flags alone would merge.
+  const std::vector<PointerChange>& PointerChanges() const { return pointerChanges_; }
   /// How far the mouse wheel turned this frame, in notches.
   Vec2 Wheel() const { return wheel_; }
   /// Forgets everything held (a new scene, tests).
@@ -73,6 +83,7 @@ class Input {
   std::function<void(const InputEvent&)> listener_;
   std::set<KeyName> held_, pressed_;
   std::map<int, Pointer> pointers_;
+  std::vector<PointerChange> pointerChanges_;
   Vec2 wheel_;
   bool focusLostThisFrame_ = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/core/internal/ObjectBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/ContentVersionMemo.h"
 #include "engine/platform/ReplayPlayback.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/internal/SdlWindow.h"
@@ -74,8 +75,10 @@ Engine::Engine(EngineOptions options)
   if (options_.memoryPrefs) prefs_->KeepInMemory();
   else prefs_->Open(options_.dataDir.empty() ? Prefs::DefaultDataDir() : options_.dataDir);
   if (options_.recordReplays && prefs_->IsPersistent()) {
-    recorder_ = std::make_unique<ReplayRecorder>(prefs_->FilePath().parent_path() / ReplayRecorder::FOLDER,
-                                                 Replay::ContentVersion(content_, options_.gameVersion));
+    const std::filesystem::path saves = prefs_->FilePath().parent_path();
+    recorder_ = std::make_unique<ReplayRecorder>(
+        saves / ReplayRecorder::FOLDER,
+        ContentVersionMemo::Version(content_, options_.gameVersion, saves / ContentVersionMemo::FILE));
     input_->SetListener([this](const InputEvent& event) { recorder_->Heard(event); });
   }
   if (options_.playingReplay) windowInput_ = std::make_unique<Input>();

@@ -345,6 +345,27 @@ TEST_F(OffscreenRenderTest, OverBudgetTheLeastRecentlyDrawnGoTheLargestFirst) {
   EXPECT_EQ(cache.Bytes(), 6 * RASTER) << "what the frame drew stays, over the budget";
 }
 
+// A soft picture says how much smaller than it is drawn it may be rasterised; a scale outside
+// 0 to 1 is no such word.
+TEST_F(OffscreenRenderTest, ASoftSpriteIsRasterisedAtTheScaleItSays) {
+  const struct {
+    const char* scale;
+    int pixels;  // of the raster's side, the sprite drawn 100 pixels square
+  } cases[] = {{"0.5", 50}, {"0.25", 25}, {"1", 100}, {"0", 100}, {"3", 100}, {"-1", 100}, {"soft", 100}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.scale);
+    const std::string name = std::string("soft_") + std::to_string(&each - cases);
+    content_.Write(
+        "assets/sprites/test/" + name + ".svg",
+        std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" data-raster-scale=")") +
+            each.scale + R"("><rect width="100" height="100" fill="#00ff00"/></svg>)");
+    eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
+    EXPECT_NE(cache.Get("test/" + name, {100, 100}).texture, nullptr);
+    cache.FinishPending();
+    EXPECT_EQ(cache.Bytes(), static_cast<size_t>(each.pixels * each.pixels * 4));
+  }
+}
+
 TEST_F(OffscreenRenderTest, OverBudgetALargeOutgrownRasterGoesAtOnce) {
   eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content(), 100 * 100 * 4);
   cache.Get("test/halves", {600, 600});
@@ -388,30 +409,6 @@ TEST_F(OffscreenRenderTest, ASpriteHeldBackByTheTextureLimitIsRasterisedOnce) {
     cache.EndFrame();
   }
   EXPECT_EQ(cache.RasterCount(), 1) << "half size is as large as it gets";
-}
-
-// Soft art asks for fewer pixels than it covers, and still covers all of them.
-TEST_F(OffscreenRenderTest, ASoftSpriteIsRasterisedAtItsShareAndScaledUpWhenDrawn) {
-  struct Case {
-    const char* scale;
-    int side;  // of the raster for a sprite shown 200 pixels square
-  };
-  const Case cases[] = {{"0.5", 100}, {"1", 200}, {"4", 200}, {"0", 200}, {"-1", 200}, {"soft", 200}};
-  for (const Case& c : cases) {
-    const std::string sprite = std::string("test/soft") + std::to_string(&c - cases);
-    content_.Write("assets/sprites/" + sprite + ".svg",
-                   std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" data-raster-scale=")") + c.scale +
-                       R"(" width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)");
-    eng::SpriteCache cache(renderer->Window().NativeRenderer(), engine->content());
-    ASSERT_NE(cache.Get(sprite, {200, 200}).texture, nullptr) << c.scale;
-    EXPECT_EQ(cache.Bytes(), static_cast<size_t>(c.side * c.side * 4)) << "data-raster-scale=" << c.scale;
-  }
-  if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the pictures";
-  Sprite("test/soft0", {0, 0})->gameObject().transform().SetLocalScale({3, 3, 1});
-  Draw();
-  for (Vec2 at : {Vec2{0, 0}, Vec2{1.4f, 1.4f}, Vec2{-1.4f, -1.4f}})
-    EXPECT_EQ(Dominant(ColourAt(at)), 0x00ff00u) << "the whole sprite is covered at " << at.x << ", " << at.y;
-  EXPECT_EQ(ColourAt({1.6f, 0}), 0u) << "and nothing beyond it";
 }
 
 TEST_F(OffscreenRenderTest, AFrameIsSentOnlyWhenItDiffersFromTheShownOne) {

@@ -104,4 +104,38 @@ TEST_F(PointerRoutingTest, APressAndReleaseInOneFrameIsATapAndAVanishedPointerIs
   EXPECT_EQ(target->events, Events({"down 3", "up 3", "click 3", "down 4", "up 4"}));
 }
 
+// A slow frame (a screen that has just opened, new text to draw) can gather a quick double
+// click, or a press and the mouse moving on: each change counts, in order, where it happened.
+TEST_F(PointerRoutingTest, EveryPressAndReleaseInOneFrameCountsInOrderWhereItHappened) {
+  eng::GameObject* canvas = MakeCanvas();
+  PointerLog* left = LoggedImage(canvas, "Left", {0, 0, 500, 500});
+  PointerLog* right = LoggedImage(canvas, "Right", {1000, 0, 500, 500});
+  const struct Case {
+    const char* what;
+    std::vector<std::pair<bool, Vec2>> changes;  // down or up, and where, all in one frame
+    Events left, right;
+  } cases[] = {
+      {"a double click",
+       {{true, {100, 100}}, {false, {100, 100}}, {true, {100, 100}}, {false, {100, 100}}},
+       {"down 0", "up 0", "click 0", "down 0", "up 0", "click 0"},
+       {}},
+      {"a click, then a press on the other",
+       {{true, {100, 100}}, {false, {100, 100}}, {true, {1100, 100}}},
+       {"down 0", "up 0", "click 0"},
+       {"down 0"}},
+      {"a press, then the mouse moves off", {{true, {100, 100}}}, {"down 0"}, {}},
+  };
+  for (const Case& c : cases) {
+    left->events.clear();
+    right->events.clear();
+    for (const auto& [down, at] : c.changes) engine->input().PointerEvent(0, at, down);
+    if (c.changes.size() == 1) MoveTo(0, {1100, 300});
+    Frames(1);
+    EXPECT_EQ(left->events, c.left) << c.what;
+    EXPECT_EQ(right->events, c.right) << c.what;
+    Release(0, {1700, 700});  // let go away from both
+    Frames(1);
+  }
+}
+
 }  // namespace

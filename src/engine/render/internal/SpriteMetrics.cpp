@@ -1,6 +1,5 @@
 #include "engine/render/internal/SpriteMetrics.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -88,7 +87,7 @@ std::optional<SpriteMetrics::Info> ReadHeader(const std::filesystem::path& file)
   else if (box) info.pixels = *box;
   else return std::nullopt;
   if (auto ppu = Attribute(tag, "data-pixels-per-unit"); ppu && *ppu > 0) info.pixelsPerUnit = *ppu;
-  if (auto scale = Attribute(tag, "data-raster-scale"); scale && *scale > 0) info.rasterScale = std::min(*scale, 1.0f);
+  if (auto scale = Attribute(tag, "data-raster-scale"); scale && *scale > 0 && *scale <= 1) info.rasterScale = *scale;
   if (info.pixels.x <= 0 || info.pixels.y <= 0) return std::nullopt;
   return info;
 }

@@ -10,9 +10,9 @@ class Content;
 
 /// Natural sizes of SVG sprites, read from the file's <svg> header so that headless runs know
 /// them too. 100 SVG pixels make one world unit unless the file says otherwise with
-/// data-pixels-per-unit="N" on its <svg> element. Soft art (a sky's gradients, hazy far hills)
-/// looks the same from fewer pixels: data-raster-scale="F" (0 < F <= 1) on the <svg> element has
-/// it rasterised at that share of its size on screen, and scaled up when drawn.
+/// data-pixels-per-unit="N" on its <svg> element. A soft picture (a sky of gradients) may say
+/// data-raster-scale="S" (0 < S <= 1): it is rasterised at S of the size it is drawn, and looks
+/// the same scaled up, for a fraction of the pixels.
 class SpriteMetrics {
  public:
   static constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
@@ -22,8 +22,8 @@ class SpriteMetrics {
   struct Info {
     Vec2 pixels;  // width and height in SVG pixels
     float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
-    float rasterScale = 1;
-    std::string file;  // the SVG's path, worked out once
+    float rasterScale = 1;  // of the size drawn
+    std::string file;       // the SVG's path, worked out once
     Vec2 WorldSize() const { return pixels / pixelsPerUnit; }
   };
 

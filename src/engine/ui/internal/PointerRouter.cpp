@@ -97,18 +97,22 @@ bool PointerRouter::Idle(const Input& input) const {
 }
 
 void PointerRouter::Route(const UiTree& tree, const Input& input) {
+  // Each press and release where and in the order it came: a slow frame can hold a whole
+  // click and the next press, or a press and the mouse moving on.
+  for (const PointerChange& change : input.PointerChanges()) {
+    if (!change.down) {
+      Up(tree, change.id, change.position, true);
+      continue;
+    }
+    if (presses_.count(change.id)) Up(tree, change.id, change.position, false);  // its release never came
+    Down(tree, change.id, change.position);
+  }
   std::set<int> seen;
   for (const auto& [id, pointer] : input.Pointers()) {
     seen.insert(id);
-    bool held = presses_.count(id) > 0;
-    // A release of an earlier press comes first; a press and release within one frame is a tap.
-    if (held && (pointer.releasedThisFrame || !pointer.down)) Up(tree, id, pointer.position, true);
-    if (pointer.pressedThisFrame) {
-      Down(tree, id, pointer.position);
-      if (!pointer.down) Up(tree, id, pointer.position, true);
-    } else if (pointer.down) {
-      Move(id, pointer.position);
-    }
+    if (!presses_.count(id)) continue;
+    if (pointer.down) Move(id, pointer.position);
+    else Up(tree, id, pointer.position, false);  // held from before the input was reset
   }
   // Pointers that vanished without a release (input was reset): let go, no click.
   std::vector<int> gone;
