@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "fighter/Ninja.h"
+#include "fighter/TutorialNinja.h"
 
 TB_REGISTER_COMPONENT(AdvancedAIController);
 
@@ -19,8 +20,19 @@ void AdvancedAIController::Start() {
 void AdvancedAIController::Update() {
   BaseAIController::Update();
   float ownX = 0, opponentX = 0;
+  if (OpponentHangsAloft()) {
+    state = State::jump;
+    return;
+  }
   if (!mind.tactic.isValid || !Positions(ownX, opponentX)) return;
   moves.ExecuteMove(mind.tactic, MoveContext(ownX, opponentX), state);
+}
+
+// The training dummy hangs over the player's weapon until a jump reaches it; the moves, made for
+// fighters on the ground, would wait beneath it for ever.
+bool AdvancedAIController::OpponentHangsAloft() const {
+  const auto* dummy = dynamic_cast<const TutorialNinja*>(otherNinjaScript.Get());
+  return dummy && dummy->InAir() && dummy->Health() > 0;
 }
 
 TacticMoves::Context AdvancedAIController::MoveContext(float ownX, float opponentX) const {

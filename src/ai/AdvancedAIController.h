@@ -26,6 +26,7 @@ class AdvancedAIController : public BaseAIController {
   /// What the moves read of the own fighter this frame.
   TacticMoves::Context MoveContext(float ownX, float opponentX) const;
   bool InAttackRange(float ownX, float opponentX) const;
+  bool OpponentHangsAloft() const;
 
   eng::Ref<Ninja> otherNinjaScript;
   TacticalMind mind;

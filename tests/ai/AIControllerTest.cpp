@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/SceneDump.h"
 #include "fighter/Ninja.h"
+#include "fighter/TutorialNinja.h"
 
 namespace {
 
@@ -231,6 +232,25 @@ TEST_F(AIControllerTest, AdvancedAIApproachesAttacksAndBacksOffFromAHurtOpponent
   EXPECT_EQ(FieldsOf(*ai)["tacticEffectiveness"][0][number], 2) << "the running tactic is credited";
   Frames(1);
   EXPECT_EQ(own->moveState, Ninja::MoveState::turnRight) << "backing off from the hurt opponent";
+}
+
+// Hanging over the player's weapon, the training dummy is reached only with a jump.
+TEST_F(AIControllerTest, AdvancedAIJumpsAtATrainingDummyHangingAloft) {
+  auto [own, stand] = Fighters({0, 2}, {30, 2});
+  auto* body = Create("Dummy");
+  body->transform().SetPosition({6, 2});
+  body->AddComponent<eng::Rigidbody2D>()->SetKinematic(true);
+  body->AddComponent<eng::CapsuleCollider2D>();
+  auto* dummy = body->AddComponent<TutorialNinja>();
+  own->otherNinja = body;
+  dummy->otherNinja = &own->gameObject();
+  Steer<AdvancedAIController>(own, 0.5f);
+  Frames(31);
+  EXPECT_NE(own->moveState, Ninja::MoveState::jump) << "on the ground the dummy is fought like anyone";
+  dummy->SetHealth(dummy->airHealth - 1);
+  Frames(2);
+  ASSERT_TRUE(dummy->InAir());
+  EXPECT_EQ(own->moveState, Ninja::MoveState::jump);
 }
 
 }  // namespace
