@@ -58,15 +58,6 @@ uint64_t SplitMix64(uint64_t x) {
 /// Each match draws from its own stream, so neighbouring seeds share no matches.
 uint64_t MatchSeed(uint64_t seed, int64_t index) { return SplitMix64(SplitMix64(seed) + static_cast<uint64_t>(index)); }
 
-const char* WinnerName(int winner) {
-  switch (winner) {
-    case 1: return "p1";
-    case 2: return "p2";
-    case 3: return "tie";
-    default: return "none";
-  }
-}
-
 Json Interval(int64_t wins, int64_t matches) {
   auto [low, high] = Simulator::WinRateInterval(wins, matches);
   return Json::array({Rounded(low, 4), Rounded(high, 4)});
@@ -234,9 +225,18 @@ std::pair<double, double> Simulator::WinRateInterval(int64_t wins, int64_t match
   return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
+const char* Simulator::WinnerName(int winner) {
+  switch (winner) {
+    case 1: return "p1";
+    case 2: return "p2";
+    case 3: return "tie";
+    default: return "none";
+  }
+}
+
 std::string Simulator::MatchLine(int index, const MatchResult& r) {
   Json line = {{"match", index},
-               {"winner", WinnerName(r.winner)},
+               {"winner", Simulator::WinnerName(r.winner)},
                {"seconds", Rounded(r.seconds, 3)},
                {"p1Hits", r.p1Hits},
                {"p2Hits", r.p2Hits},
