@@ -52,6 +52,7 @@ std::string JoinedAddresses() {
 
 void OnlineMenu::Start() {
   typed_ = eng::Service<eng::Prefs>::Get().GetString(ADDRESS_KEY);
+  if (const auto* session = OnlineSession::Current()) arenaIndex_ = session->Arena();
   // Back from a fight that failed: the reason stays on screen.
   if (auto* session = OnlineSession::Current(); session && session->GetPhase() == OnlineSession::Phase::over) {
     shownFailure_ = session->Failure();

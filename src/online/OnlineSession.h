@@ -73,6 +73,8 @@ class OnlineSession : public eng::FrameGate {
   void ServeUntil(std::chrono::steady_clock::time_point until);
 
   Role GetRole() const { return settings_.role; }
+  /// The host's arena, an index of FightScenes.
+  std::uint8_t Arena() const { return settings_.arena; }
   Phase GetPhase() const { return phase_; }
   /// Why the session is over, in words for the player ("Connection lost", "Out of sync", ...).
   const std::string& Failure() const { return failure_; }
