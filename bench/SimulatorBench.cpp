@@ -35,7 +35,7 @@ namespace {
 constexpr int KATANA = 0, MASTER_SHURIKEN = 19, SHADOW_TWINS = 20;
 
 /// Whole matches of two computer opponents in the real fight scene, headless, on one core.
-/// Counters: game seconds simulated per real second; the same against the Box2D steps alone
+/// Counters: game seconds simulated per processor second; the same for the Box2D steps alone
 /// (bare Box2D's speed on these worlds); and the simulator's time over Box2D's.
 void SimulateMatches(benchmark::State& state, Simulator::Side p1, Simulator::Side p2) {
   eng::SetLogQuiet(true);
@@ -55,8 +55,12 @@ void SimulateMatches(benchmark::State& state, Simulator::Side p1, Simulator::Sid
   state.counters["matchesPerSecond"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   if (boxSeconds <= 0) return;
-  state.counters["bareGameSecondsPerSecond"] = gameSeconds / boxSeconds;
-  state.counters["simulatorOverBare"] = matchSeconds / boxSeconds;
+  // Both sides of the ratio are clock time inside the same matches, so a busy machine slows
+  // both alike; the bare rate is the simulator's own rate (per processor second, as the first
+  // counter) scaled by it.
+  const double overBare = matchSeconds / boxSeconds;
+  state.counters["simulatorOverBare"] = overBare;
+  state.counters["bareGameSecondsPerSecond"] = benchmark::Counter(gameSeconds * overBare, benchmark::Counter::kIsRate);
 }
 
 void BM_SimulateAdvancedAgainstBasic(benchmark::State& state) {

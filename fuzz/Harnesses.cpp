@@ -19,6 +19,8 @@
 #include "engine/platform/Replay.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
+#include "online/Lockstep.h"
+#include "online/OnlineMessage.h"
 #include "progression/TimedReward.h"
 
 namespace fuzz {
@@ -175,6 +177,19 @@ void NtpReply(const std::uint8_t* data, std::size_t size) {
   (void)TimedReward::ReadReply(std::vector<std::uint8_t>(data, data + size), TimeServer{"127.0.0.1", 123});
 }
 
+void OnlinePacket(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
+  auto message = online::ParseMessage(bytes);
+  if (!message) return;
+  const auto written = online::Encode(*message);
+  if (!std::equal(written.begin(), written.end(), bytes.begin(), bytes.end())) std::abort();
+  if (const auto* inputs = std::get_if<online::Inputs>(&*message)) {
+    Lockstep lockstep(1, 2);
+    lockstep.Heard(*inputs);
+    while (lockstep.Ready()) lockstep.Advance();
+  }
+}
+
 void PrefsValues(const std::uint8_t* data, std::size_t size) {
   // Lines of "key<TAB>type<TAB>value"; a value of "#number" is stored as that number.
   const fs::path folder = Folder().Root() / "prefs";
@@ -243,7 +258,7 @@ const std::map<std::string, Harness>& Table() {
   static const std::map<std::string, Harness> HARNESSES = {
       {"scene", SceneJson},          {"template", TemplateJson},    {"catalogue", CatalogueJson},
       {"input-script", InputScript}, {"command-line", CommandLine}, {"ntp-reply", NtpReply},
-      {"prefs-values", PrefsValues}, {"replay", ReplayFile},
+      {"prefs-values", PrefsValues}, {"replay", ReplayFile},        {"online-packet", OnlinePacket},
   };
   return HARNESSES;
 }

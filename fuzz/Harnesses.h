@@ -30,6 +30,10 @@ void PrefsValues(const std::uint8_t* data, std::size_t size);
 /// into the input state.
 void ReplayFile(const std::uint8_t* data, std::size_t size);
 
+/// A packet from the other player of an online match, read by the one packet parser; what it
+/// accepts must write back to the same bytes, and its buttons go into a lockstep.
+void OnlinePacket(const std::uint8_t* data, std::size_t size);
+
 /// Ends the shared engine and removes the scratch folder (for a test that replays inputs).
 void Finish();
 

@@ -27,14 +27,16 @@ crates               fighter
 ai                   fighter
 boss                 weapons
 match                boss crates ai progression
-menus                match
+online               match
+menus                online
 ads                  progression
 app                  menus ads'
 
 # LIBRARY HEADER PATTERN        FOLDERS THAT MAY INCLUDE IT
 LIBRARIES='SDL                  engine/audio engine/input engine/platform engine/render
 box2d/               engine/physics
-sqlite3\.h           engine/prefs'
+sqlite3\.h           engine/prefs
+enet/                engine/net'
 
 failed=0
 fail() {

@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(build-essential cmake pkg-config
   libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libsqlite3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libsqlite3-dev libenet-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick clang-format
   desktop-file-utils appstream dpkg-dev
   clang-14 libclang-rt-14-dev)

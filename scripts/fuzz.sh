@@ -3,13 +3,13 @@
 # UndefinedBehaviorSanitizer (clang), in its own build folder:
 #   scripts/fuzz.sh NAME SECONDS [RUNS]
 # NAME is scene, template, catalogue, input-script, command-line, ntp-reply, prefs-values, replay,
-# or all.
+# online-packet, or all.
 # It stops after SECONDS, or after RUNS inputs when given. Inputs that crash, hang or leak are
 # copied to fuzz/regressions/NAME/ (the tests replay that folder) and fail the run.
 # FUZZ_BUILD names the build folder (default build-fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-HARNESSES=(scene template catalogue input-script command-line ntp-reply prefs-values replay)
+HARNESSES=(scene template catalogue input-script command-line ntp-reply prefs-values replay online-packet)
 NAME=${1:?usage: scripts/fuzz.sh NAME SECONDS [RUNS] (NAME: ${HARNESSES[*]} or all)}
 SECONDS_LIMIT=${2:?usage: scripts/fuzz.sh NAME SECONDS [RUNS]}
 RUNS=${3:--1}

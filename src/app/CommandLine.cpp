@@ -77,6 +77,17 @@ Flag Health(std::string name, std::optional<float> CommandLine::*field) {
           }};
 }
 
+/// A port number, 1 to 65535; false with a message naming the flag.
+bool ParsePort(const std::string& flag, const std::string& text, uint16_t& port, std::string& error) {
+  unsigned parsed = 0;
+  if (!ParseNumber(text, parsed) || parsed < 1 || parsed > 65535) {
+    error = flag + " needs a port number from 1 to 65535, got \"" + text + "\"";
+    return false;
+  }
+  port = static_cast<uint16_t>(parsed);
+  return true;
+}
+
 const Flag* FindFlag(const std::string& name) {
   for (const Flag& flag : CommandLine::Flags())
     if (flag.name == name) return &flag;
@@ -152,6 +163,30 @@ const std::vector<Flag>& CommandLine::Flags() {
          return true;
        }},
       Text("--arena", "SCENE", "fight in that arena scene (default Hills, or the level's)", &CommandLine::arena),
+      {"--host", "PORT", "host an online match on that port; the other player joins with --join",
+       [](CommandLine& cl, const std::string& value, std::string& error) {
+         uint16_t port = 0;
+         if (!ParsePort("--host", value, port, error)) return false;
+         cl.hostPort = port;
+         return true;
+       }},
+      {"--join", "HOST:PORT", "join the online match hosted there",
+       [](CommandLine& cl, const std::string& value, std::string& error) {
+         const auto colon = value.rfind(':');
+         if (colon == std::string::npos || colon == 0) {
+           error = "--join needs HOST:PORT, got \"" + value + "\"";
+           return false;
+         }
+         uint16_t port = 0;
+         if (!ParsePort("--join", value.substr(colon + 1), port, error)) return false;
+         cl.joinHost = value.substr(0, colon);
+         cl.joinPort = port;
+         return true;
+       }},
+      Whole("--online-nudge", "FRAME", "a check of the out-of-sync path: push this side's player 1 after that frame", 0,
+            [](CommandLine& cl, long long n) {
+              cl.onlineNudge = static_cast<uint32_t>(std::min<long long>(n, UINT32_MAX));
+            }),
       Text("--fields", "TYPE", "list the fields of a component type: defaults, units and ranges",
            &CommandLine::fieldsType),
       Switch("--help", "print this text", [](CommandLine& cl) { cl.help = true; }),
@@ -174,6 +209,8 @@ const char* CommandLine::Usage() {
       "                 (KIND: " +
       Simulator::KindWords() +
       "; ID: 1 to 50, -1 to -50)\n"
+      "       tiltblade --host PORT [--arena SCENE] [--seed N] [--headless [--input-script FILE] [--frames N]]\n"
+      "       tiltblade --join HOST:PORT [--headless [--input-script FILE] [--frames N]]\n"
       "       tiltblade --fields TYPE | --help | --version";
   return usage.c_str();
 }
@@ -196,6 +233,11 @@ const std::string& CommandLine::Help() {
         "--set DevBalance.gold=N (and .silver) replaces the saved balances at start-up; --set\n"
         "TimeServerSettings.host=H (and .port) points the free gift and the daily battle at another\n"
         "NTP server.\n"
+        "Online, a script's frames count from the fight's first frame, and either pair of keys steers\n"
+        "this side's fighter. A headless online run prints one JSON line when the fight ends (its\n"
+        "deciding frame, winner and state hash), when --frames N fight frames have run (with the\n"
+        "frames per second held and the frames held waiting per minute) or when it fails (exit code\n"
+        "1, with the reason).\n"
         "--fields TYPE lists each tunable a component reads from data with its default, unit and\n"
         "range; data or --set outside a field's range is refused.\n"
         "Simulations never touch the saved game; the same seed prints the same lines, however many\n"
@@ -244,8 +286,15 @@ bool CommandLine::Check(std::string& error) const {
   if (headless && !screenshotFile.empty()) return fail("--screenshot needs a window; leave out --headless");
   if (!headless && (!dumpFile.empty() || !inputScript.empty() || dumpEvery > 0) && screenshotFile.empty())
     return fail("--dump, --dump-every and --input-script go with --headless or --screenshot");
-  bool sidesGiven =
-      !p1Kind.empty() || !p2Kind.empty() || p1Weapon || p2Weapon || p1Health || p2Health || !arena.empty();
+  const bool online = hostPort || joinPort;
+  if (hostPort && joinPort) return fail("--host and --join do not go together");
+  if (online && (simulate > 0 || !replayFile.empty() || !screenshotFile.empty()))
+    return fail("--host and --join play a match; leave out --simulate, --replay and --screenshot");
+  if (online && frames && !headless) return fail("--frames goes with --host and --join only when headless");
+  if (onlineNudge && !online) return fail("--online-nudge goes with --host or --join");
+  if (!arena.empty() && joinPort) return fail("the host chooses the arena; leave out --arena with --join");
+  bool sidesGiven = !p1Kind.empty() || !p2Kind.empty() || p1Weapon || p2Weapon || p1Health || p2Health ||
+                    (!arena.empty() && !hostPort);
   if (simulate == 0 && (sidesGiven || level))
     return fail("--p1, --p2, their weapon and health, --level and --arena go with --simulate");
   if (level && (!p2Kind.empty() || p2Weapon || p2Health))

@@ -32,6 +32,11 @@ struct CommandLine {
   std::optional<float> p1Health, p2Health;
   std::optional<int> level;  // --level ID: player 2 is that campaign level's enemy
   std::string arena;         // --arena NAME: the fight scene; empty for the default
+  // Online versus: --host PORT listens, --join HOST:PORT joins.
+  std::optional<uint16_t> hostPort;
+  std::string joinHost;
+  std::optional<uint16_t> joinPort;
+  std::optional<uint32_t> onlineNudge;  // a test hook: push this side's player 1 after that fight frame
 
   /// One flag the parser accepts, with its line of the help text.
   struct Flag {

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/BootGame.h"
+#include "app/OnlineRunner.h"
 #include "engine/core/Content.h"
 #include "engine/core/DataError.h"
 #include "engine/core/FieldAssignment.h"
@@ -202,5 +203,6 @@ ExitCode RunGame(const CommandLine& cl) {
   eng::Engine engine(options);
   if (replay) return RunReplay(engine, *replay, cl, dump);
   if (auto failed = StartScene(engine, cl)) return *failed;
+  if (cl.hostPort || cl.joinPort) return RunOnline(engine, cl, script);
   return RunFrames(engine, cl, script, dump);
 }

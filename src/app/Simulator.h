@@ -61,6 +61,8 @@ class Simulator {
   /// Plays one match from the fight scene's start to a death or the time limit.
   MatchResult PlayMatch(uint64_t seed);
 
+  /// "p1", "p2", "tie" (both fell) or "none" for a winner 1, 2, 3 or 0.
+  static const char* WinnerName(int winner);
   static std::string MatchLine(int index, const MatchResult& result);
   /// The 95% Wilson score interval of a win rate.
   static std::pair<double, double> WinRateInterval(int64_t wins, int64_t matches);

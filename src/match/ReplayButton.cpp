@@ -7,6 +7,7 @@
 #include "engine/core/Services.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 #include "match/BackKey.h"
 #include "match/FightResult.h"
 #include "match/FightSetup.h"
@@ -55,7 +56,9 @@ void ReplayButton::Play() {
   std::string error;
   auto replay = eng::Replay::LoadFor(*file, engine.recorder()->ContentVersion(), error);
   if (!replay) {
+    // Gone or changed since it was written: the button stops promising it.
     eng::LogWarning("the fight's replay cannot be played: " + error);
+    if (auto* button = GetComponent<eng::Button>()) button->interactable = false;
     return;
   }
   engine.WatchReplay(std::move(*replay), {eng::ActiveSceneName(), OVERLAY, RestoreLater()});

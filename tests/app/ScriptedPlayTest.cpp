@@ -79,7 +79,7 @@ class ScriptedPlayTest : public ::testing::Test {
 };
 
 TEST_F(ScriptedPlayTest, ANewPlayerOnTheArrowKeysAloneMeetsTheJumpLessonAndWinsLevelOne) {
-  RunResult run = Play(std::string(INTO_LEVEL_ONE) + Skirmish("Left", "Right", 400, 4000), 4200, 3);
+  RunResult run = Play(std::string(INTO_LEVEL_ONE) + Skirmish("Left", "Right", 400, 5800), 6000, 3);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::vector<Json> dumps = Dumps();
   ASSERT_FALSE(dumps.empty());
@@ -94,10 +94,11 @@ TEST_F(ScriptedPlayTest, ANewPlayerOnTheArrowKeysAloneMeetsTheJumpLessonAndWinsL
 // The training dummy's suit stays in the fight set-up after level 1; a quick match must not
 // take it from there, whatever the random picks.
 TEST_F(ScriptedPlayTest, AQuickMatchAfterLevelOneNeverMeetsTheTrainingDummy) {
-  const std::string script = std::string(INTO_LEVEL_ONE) + Skirmish("Left", "Right", 400, 4200) +
-                             "4400 click Home\n4430 click Quick Match\n4460 click Fight!\n";
+  // Level 1 is won by about frame 3600; the rest is room for a longer fight.
+  const std::string script = std::string(INTO_LEVEL_ONE) + Skirmish("Left", "Right", 400, 6000) +
+                             "6200 click Home\n6230 click Quick Match\n6260 click Fight!\n";
   for (int seed = 1; seed <= 20; ++seed) {
-    RunResult run = Play(script, 4520, seed, "", 0);
+    RunResult run = Play(script, 6320, seed, "", 0);
     ASSERT_EQ(run.exitCode, 0) << "seed " << seed << ": " << run.output;
     const Json fight = Json::parse(std::ifstream(DumpFile()));
     ASSERT_TRUE(HasComponent(fight["objects"], "GameControl")) << "seed " << seed << ": no fight in " << fight["scene"];

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
@@ -129,6 +132,33 @@ TEST_F(CardGridTest, ThePanelShowsOneIconPerPerkInOrderAfterEveryRefresh) {
     icons.push_back(icon->GetComponent<eng::Image>()->sprite.name);
   EXPECT_EQ(icons, (std::vector<std::string>{"ui/perks/projectile", "ui/perks/shield"}));
   EXPECT_EQ(panel->rarityText->text, "Rare");
+}
+
+/// The contrast ratio of two colours as the web's accessibility guidelines define it.
+double Contrast(eng::Color a, eng::Color b) {
+  const auto luminance = [](eng::Color c) {
+    const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(CardGridTest, RarityNamesReadOnTheCreamCards) {
+  const eng::Color cream{1, 0.95686275f, 0.8627451f, 1};        // the panel behind every card
+  const eng::Color highlighted{1, 0.93333334f, 0.7019608f, 1};  // a selected card's cream
+  const WeaponDisplayManager grid;
+  const WeaponSidePanel panel;
+  const std::pair<eng::Color, eng::Color> colours[] = {{grid.common, panel.commonColour},
+                                                       {grid.rare, panel.rareColour},
+                                                       {grid.epic, panel.epicColour},
+                                                       {grid.legendary, panel.legendaryColour},
+                                                       {grid.boss, panel.bossColour}};
+  for (const auto& [card, side] : colours) {
+    EXPECT_GE(Contrast(card, cream), 4.5);
+    EXPECT_GE(Contrast(card, highlighted), 4.5);
+    EXPECT_GE(Contrast(side, cream), 4.5);
+  }
 }
 
 TEST_F(CardGridTest, SilhouettesFollowTheOwnedSuitsAndPlayerTwosGridIsMirrored) {

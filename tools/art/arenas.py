@@ -202,14 +202,14 @@ def wood_wall(svg, x, y, width, height, seed):
 def build(root):
     # Dojo: a courtyard at dusk.
     render(root, "arenas/dojo/sky", (3840, 2160), sky, 3840, 2160, "#5a4a8a", "#ffb37a", (1200, 700, 200), 3, 71, raster_scale=SOFT)
-    far_pagodas(LAYER_WIDTH, 900).save(root, "arenas/dojo/far_hills")
+    far_pagodas(LAYER_WIDTH, 900).hazy().save(root, "arenas/dojo/far_hills")
     dojo_garden(LAYER_WIDTH, 800, 520).save(root, "arenas/dojo/mid_hills")
     dojo_fence(LAYER_WIDTH, 600, 380).save(root, "arenas/dojo/near_hills")
     render(root, "arenas/dojo/ground", GROUND_SIZE, plank_floor, 0, 0, *GROUND_SIZE, 72)
     render(root, "arenas/dojo/wall", WALL_SIZE, wood_wall, 0, 0, *WALL_SIZE, 73)
     # Bamboo: a green forest in morning mist.
     render(root, "arenas/bamboo/sky", (3840, 2160), sky, 3840, 2160, "#9fd0b8", "#eef6da", None, 4, 81, raster_scale=SOFT)
-    bamboo_band(LAYER_WIDTH, 900, 420, "#8fb99a", 82, 40, 34).save(root, "arenas/bamboo/far_hills")
+    bamboo_band(LAYER_WIDTH, 900, 420, "#8fb99a", 82, 40, 34).hazy().save(root, "arenas/bamboo/far_hills")
     bamboo_band(LAYER_WIDTH, 800, 300, "#5fa05a", 83, 26, 50).save(root, "arenas/bamboo/mid_hills")
     bamboo_band(LAYER_WIDTH, 600, 200, "#3f8a35", 84, 14, 70).save(root, "arenas/bamboo/near_hills")
     render(root, "arenas/bamboo/ground", GROUND_SIZE, earth_strip, 0, 0, *GROUND_SIZE, 85, 34, "#6b5a3a", "#4d3f29",
@@ -217,7 +217,7 @@ def build(root):
     render(root, "arenas/bamboo/wall", WALL_SIZE, bamboo_wall, 0, 0, *WALL_SIZE, 86)
     # Snow: a mountain pass.
     render(root, "arenas/snow/sky", (3840, 2160), sky, 3840, 2160, "#7f9cc9", "#e8f0fa", (3000, 600, 130), 5, 91, raster_scale=SOFT)
-    snowy_peaks(LAYER_WIDTH, 900, 560, 380, "#8896b8", 92, 7).save(root, "arenas/snow/far_hills")
+    snowy_peaks(LAYER_WIDTH, 900, 560, 380, "#8896b8", 92, 7).hazy().save(root, "arenas/snow/far_hills")
     snow_pines(LAYER_WIDTH, 800, 430, "#2f6a5a", 93).save(root, "arenas/snow/mid_hills")
     near = Svg(LAYER_WIDTH, 600)
     hill_layer(near, LAYER_WIDTH, 600, 330, 140, "#dfe8f4", seed=94, bumps=12)
@@ -227,7 +227,7 @@ def build(root):
     render(root, "arenas/snow/wall", WALL_SIZE, stone_wall, 0, 0, *WALL_SIZE, 96, "#a8b8cc")
     # Volcano: dark rock under a burning sky.
     render(root, "arenas/volcano/sky", (3840, 2160), sky, 3840, 2160, "#2a1626", "#d8573a", None, 2, 101, raster_scale=SOFT)
-    volcano_layer(LAYER_WIDTH, 900).save(root, "arenas/volcano/far_hills")
+    volcano_layer(LAYER_WIDTH, 900).hazy().save(root, "arenas/volcano/far_hills")
     lava_rocks(LAYER_WIDTH, 800, 460, "#5a3f48", 102).save(root, "arenas/volcano/mid_hills")
     lava_rocks(LAYER_WIDTH, 600, 330, "#3b2c33", 103).save(root, "arenas/volcano/near_hills")
     render(root, "arenas/volcano/ground", GROUND_SIZE, earth_strip, 0, 0, *GROUND_SIZE, 104, 30, "#3a2f36",

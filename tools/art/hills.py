@@ -61,7 +61,7 @@ def bush(svg, x, y, size, colour):
 
 def build(root):
     render(root, "arenas/hills/sky", (3840, 2160), sky, 3840, 2160, "#4f8fe0", "#ffd9b0", (2900, 520, 170), 6, 25, raster_scale=SOFT)
-    far_layer().save(root, "arenas/hills/far_hills")
+    far_layer().hazy().save(root, "arenas/hills/far_hills")
     mid_layer().save(root, "arenas/hills/mid_hills")
     near_layer().save(root, "arenas/hills/near_hills")
     render(root, "arenas/hills/ground", (5200, 400), earth_strip, 0, 0, 5200, 400, 26, 44)

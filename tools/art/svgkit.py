@@ -193,6 +193,8 @@ def ribbon(centre_line, width_start, width_end):
 
 # The raster scale of soft pictures: a sky of gradients and blurred clouds at half size.
 SOFT = 0.5
+# Far hills are hazy but outlined: below this their ridge line turns to steps.
+HAZY = 0.7
 
 
 class Svg:
@@ -318,6 +320,11 @@ class Svg:
         self.body.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" '
                          'stroke-linecap="round" stroke-linejoin="round"/>' % (
                              d, self._fill(colour), num(width)))
+
+    def hazy(self):
+        """Marks a far layer, hazy but outlined, to be rasterised at HAZY of its size drawn."""
+        self.raster_scale = HAZY
+        return self
 
     # output ---------------------------------------------------------------
     def text(self):

@@ -23,4 +23,9 @@ int Random::Range(int min, int max) {
   return static_cast<int>(min + static_cast<int64_t>(Engine()() % span));
 }
 
+uint64_t Random::StateDigest() {
+  std::mt19937_64 copy = Engine();
+  return copy() ^ (copy() << 1);
+}
+
 }  // namespace eng

@@ -14,6 +14,9 @@ class Random {
   static float Range(float min, float max);
   /// Uniform int in [min, max), max excluded; min when the range is empty.
   static int Range(int min, int max);
+  /// A fingerprint of the generator's state: equal states give equal digests (online peers
+  /// compare them); reading it draws nothing.
+  static uint64_t StateDigest();
 
  private:
   static std::mt19937_64& Engine();

@@ -10,7 +10,8 @@ bool Input::GetKeyDown(const KeyName& key) { return Service<Input>::Get().Presse
 KeyName Input::PadKey(int player, bool right) { return "Pad" + std::to_string(player) + (right ? "Right" : "Left"); }
 
 bool Input::IsKeyName(const KeyName& key) {
-  static const std::set<KeyName> NAMED = {"Left", "Right", "Up", "Down", "Escape", "Space", "Return"};
+  static const std::set<KeyName> NAMED = {"Left",   "Right",  "Up",    "Down",      "Escape",   "Space",
+                                          "Return", "Period", "Minus", "Semicolon", "Backspace"};
   const bool letterOrDigit = key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9'));
   for (int player = 1; player <= Gamepads::PLAYERS; ++player)
     if (key == PadKey(player, false) || key == PadKey(player, true)) return true;

@@ -12,6 +12,7 @@ namespace eng {
 
 /// Keys by the names input scripts and code use: "A", "D", "Left", "Right", "Up", "Down",
 /// "Escape", "Back" (a phone's back key), "Space", "Return", letters "A".."Z" and digits "0".."9",
+/// "Period", "Minus", "Semicolon" and "Backspace" (for typing an address),
 /// and the game pads' fighting buttons "Pad1Left", "Pad1Right", "Pad2Left", "Pad2Right".
 using KeyName = std::string;
 

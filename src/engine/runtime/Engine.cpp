@@ -21,6 +21,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/internal/SpriteMetrics.h"
+#include "engine/runtime/FrameGate.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -242,14 +243,34 @@ void Engine::StepPhysics() {
   if (steps == MAX_PHYSICS_STEPS_PER_FRAME) physicsAccumulator_ = 0;
 }
 
+void Engine::SeparateWindowInput(bool separate) {
+  if (options_.playingReplay) return;  // a replay's window input is separate already
+  if (separate && !windowInput_) windowInput_ = std::make_unique<Input>();
+  if (!separate && !watching_) windowInput_.reset();
+}
+
+void Engine::PumpWindow() {
+  if (renderer_ && !renderer_->PumpEvents(PlayerInput())) quitRequested_ = true;
+  if (renderer_) FollowWindow();
+}
+
 // The one place that fixes the order of a frame.
 void Engine::Frame() {
+  // A gate hears the window first, so a held frame still serves it.
+  const bool gated = gate_ != nullptr;
+  if (gated) {
+    PumpWindow();
+    if (!gate_->Admit()) {
+      if (windowInput_) windowInput_->EndFrame();
+      return;
+    }
+  }
   if (watching_ && !watching_->playback.Done()) nextFrameTime_ = watching_->playback.NextFrame(*input_);
   AdvanceClocks();
-  if (renderer_ && !renderer_->PumpEvents(windowInput_ ? *windowInput_ : *input_)) quitRequested_ = true;
-  if (renderer_) FollowWindow();
+  if (!gated) PumpWindow();
   if (input_->FocusLostThisFrame()) focusLost.Emit();
-  if (windowInput_ && windowInput_->Pressed("Escape")) {
+  // An online fight's window input is its own: there Escape asks before leaving.
+  if ((watching_ || options_.playingReplay) && windowInput_->Pressed("Escape")) {
     if (watching_) LeaveReplay();
     else quitRequested_ = true;
   }
@@ -374,9 +395,11 @@ Prefs& Engine::PlayerPrefs() { return watching_ ? *watching_->playerPrefs : *pre
 void Engine::LoadPendingScene() {
   if (!pendingScene_) return;
   std::string name = *pendingScene_;
+  std::optional<uint64_t> seed = pendingSeed_;
   pendingScene_.reset();
+  pendingSeed_.reset();
   try {
-    LoadSceneNow(name);
+    LoadSceneNow(name, seed);
   } catch (const DataError& e) {
     fatalDataError_ = e.Message();
     LogError(e.Message());

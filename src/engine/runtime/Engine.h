@@ -29,6 +29,7 @@ class Renderer;
 class ReplayRecorder;
 class UiSystem;
 class AdService;
+class FrameGate;
 class ReplayPlayback;
 
 /// Where a replay watched inside the running game leads back to.
@@ -92,8 +93,11 @@ class Engine {
   /// What the player presses: the window's input, kept apart from the game's while a replay
   /// feeds the game. Input scripts go here.
   Input& PlayerInput() { return windowInput_ ? *windowInput_ : *input_; }
-  /// Loads a scene at the end of the current frame.
-  void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
+  /// Loads a scene at the end of the current frame, seeded as LoadSceneNow says.
+  void RequestSceneLoad(const std::string& name, std::optional<uint64_t> seed = std::nullopt) {
+    pendingScene_ = name;
+    pendingSeed_ = seed;
+  }
   const std::string& ActiveSceneName() const { return activeScene_; }
   /// A scene replaced the last one: sent after the old objects are gone, before the new ones wake.
   Signal<> sceneLoaded;
@@ -105,6 +109,11 @@ class Engine {
   void Frame();
   /// The next frame lasts this many unscaled seconds, whatever the clock says (replays).
   void SetNextFrameTime(float seconds) { nextFrameTime_ = seconds; }
+  /// Asked before every frame whether it runs; null for none. The gate outlives its setting.
+  void SetFrameGate(FrameGate* gate) { gate_ = gate; }
+  /// While on, the window's input goes to PlayerInput() and the scene hears only what is fed
+  /// into input() (online fights, where both peers must hear the same).
+  void SeparateWindowInput(bool separate);
   /// Frames until the count is reached or a quit is asked for.
   void RunFrames(int64_t count);
   /// The windowed loop: frames until the window closes or Quit.
@@ -127,6 +136,7 @@ class Engine {
   /// Makes the services reachable from the layers below through Service<T>.
   void ProvideServices();
   void StepPhysics();
+  void PumpWindow();
   void DrawFrame();
   void FollowWindow();
   void AdvanceClocks();
@@ -155,7 +165,7 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<ReplayRecorder> recorder_;
-  std::unique_ptr<Input> windowInput_;  // what the window says while a replay plays
+  std::unique_ptr<Input> windowInput_;  // what the window says while a replay plays or online
   struct Watching;
   std::unique_ptr<Watching> watching_;  // a replay played inside the running game
   std::unique_ptr<Watching> wanted_;    // asked for, begins at the end of the frame
@@ -163,6 +173,8 @@ class Engine {
   std::optional<float> nextFrameTime_;
   std::string activeScene_;
   std::optional<std::string> pendingScene_;
+  std::optional<uint64_t> pendingSeed_;
+  FrameGate* gate_ = nullptr;
   std::optional<std::string> fatalDataError_;
   std::optional<DataError> startupError_;
   double physicsAccumulator_ = 0;

@@ -16,15 +16,19 @@ const char* const SQUARE =
 TEST(SpriteRasteriserTest, RasterisesEveryJobOnceOnItsThread) {
   test::TempContent content;
   content.Write("assets/sprites/square.svg", SQUARE);
-  const std::string file = (content.Root() / "assets/sprites/square.svg").string();
+  eng::SpriteMetrics::Info square, missing;
+  square.file = (content.Root() / "assets/sprites/square.svg").string();
+  missing.file = square.file + ".gone";
   std::set<int> steps;
   {
     eng::SpriteRasteriser rasteriser;
-    for (int step = 0; step < 4; ++step) rasteriser.Request({"square", step, file, 100 << step, 50 << step});
-    rasteriser.Request({"missing", 9, file + ".gone", 10, 10});
+    for (int step = 0; step < 4; ++step) rasteriser.Request({&square, step, 100 << step, 50 << step});
+    rasteriser.Request({&missing, 9, 10, 10});
     rasteriser.WaitUntilIdle();
-    for (eng::SpriteRasteriser::Result& result : rasteriser.TakeFinished()) {
-      if (result.job.sprite == "missing") {
+    std::vector<eng::SpriteRasteriser::Result> results;
+    rasteriser.TakeFinished(results);
+    for (eng::SpriteRasteriser::Result& result : results) {
+      if (result.job.sprite == &missing) {
         EXPECT_EQ(result.surface, nullptr) << "a file that cannot be read gives no surface";
         continue;
       }
@@ -34,9 +38,10 @@ TEST(SpriteRasteriserTest, RasterisesEveryJobOnceOnItsThread) {
       EXPECT_TRUE(steps.insert(result.job.step).second) << "each job comes back once";
       SDL_FreeSurface(result.surface);
     }
-    EXPECT_TRUE(rasteriser.TakeFinished().empty());
+    rasteriser.TakeFinished(results);
+    EXPECT_TRUE(results.empty());
     // Work still queued when the rasteriser goes is dropped, not leaked or waited for long.
-    for (int i = 0; i < 20; ++i) rasteriser.Request({"square", 5, file, 800, 400});
+    for (int i = 0; i < 20; ++i) rasteriser.Request({&square, 5, 800, 400});
   }
   EXPECT_EQ(steps.size(), 4u);
 }

@@ -36,6 +36,13 @@ KeyName KeyNameOf(SDL_Keycode key) {
     case SDLK_SPACE: return "Space";
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return "Return";
+    case SDLK_PERIOD:
+    case SDLK_KP_PERIOD: return "Period";
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return "Minus";
+    case SDLK_SEMICOLON:
+    case SDLK_COLON: return "Semicolon";
+    case SDLK_BACKSPACE: return "Backspace";
     default: return {};
   }
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -47,8 +48,14 @@ Vec2 PixelsOf(Vec2 natural, float scale) {
 }
 }  // namespace
 
+// A fight's zoom keeps making rasters of new sizes for a while before any goes: the nodes that
+// hold them are made ahead, so that none is allocated in the middle of a fight.
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const Content& content, size_t byteBudget)
-    : renderer_(renderer), content_(content), byteBudget_(byteBudget) {}
+    : renderer_(renderer), content_(content), byteBudget_(byteBudget) {
+  constexpr int NODES_MADE_AHEAD = 128;
+  for (int i = 0; i < NODES_MADE_AHEAD; ++i)
+    spareNodes_.push_back(rasters_.extract(rasters_.emplace(Key{nullptr, i}, Raster{}).first));
+}
 
 SpriteCache::~SpriteCache() {
   for (auto& [key, raster] : rasters_) SDL_DestroyTexture(raster.drawn.texture);
@@ -68,28 +75,28 @@ SpriteCache::Target SpriteCache::TargetOf(const std::string& sprite, Vec2 screen
   return {info, wanted, std::min(StepOf(wanted), static_cast<int>(std::floor(std::log2(limit) * STEPS_PER_OCTAVE)))};
 }
 
-SpriteRasteriser::Job SpriteCache::FirstSightJob(const std::string& sprite, const Target& target) const {
+SpriteRasteriser::Job SpriteCache::FirstSightJob(const Target& target) {
   const float scale = std::min(target.wanted, ScaleOf(target.step));
   Vec2 pixels = PixelsOf(target.info->pixels, scale);
-  return {sprite, target.step, target.info->file, static_cast<int>(pixels.x), static_cast<int>(pixels.y), scale};
+  return {target.info, target.step, static_cast<int>(pixels.x), static_cast<int>(pixels.y), scale};
 }
 
 SpriteCache::Texture SpriteCache::Get(const std::string& sprite, Vec2 screenPixels) {
   const Target target = TargetOf(sprite, screenPixels);
   if (!target.info) return {};
-  const KeyView key{sprite, target.step};
+  const Key key{target.info, target.step};
   Raster* raster = nullptr;
   if (auto it = rasters_.find(key); it != rasters_.end()) {
     raster = &it->second;
     // Drawn larger than its first sight; a step held back by the texture limit is as good as it gets.
-    if (raster->scale < std::min(target.wanted, ScaleOf(target.step))) Request(key, *target.info);
-  } else if ((raster = StandIn(sprite, target.step))) {
+    if (raster->scale < std::min(target.wanted, ScaleOf(target.step))) Request(key);
+  } else if ((raster = StandIn(target.info, target.step))) {
     // A larger raster less than an octave above serves as it is: shrinking sprites (dust, a
     // zoom out) are not rasterised again at every step.
-    if (!(raster->scale >= target.wanted && raster->scale < 2 * target.wanted)) Request(key, *target.info);
+    if (!(raster->scale >= target.wanted && raster->scale < 2 * target.wanted)) Request(key);
   } else {
-    std::vector<SpriteRasteriser::Job> job{FirstSightJob(sprite, target)};
-    raster = StoreFirstSights(SpriteRasteriser::RasteriseTogether(job));
+    firstSights_.assign(1, FirstSightJob(target));
+    raster = StoreFirstSights();
   }
   if (!raster) return {};
   raster->lastUsed = frame_;
@@ -98,70 +105,78 @@ SpriteCache::Texture SpriteCache::Get(const std::string& sprite, Vec2 screenPixe
 
 void SpriteCache::Foresee(const std::string& sprite, Vec2 screenPixels) {
   const Target target = TargetOf(sprite, screenPixels);
-  if (!target.info || StandIn(sprite, target.step)) return;
+  if (!target.info || StandIn(target.info, target.step)) return;
   for (const SpriteRasteriser::Job& job : foreseen_)
-    if (job.sprite == sprite) return;
-  foreseen_.push_back(FirstSightJob(sprite, target));
+    if (job.sprite == target.info) return;
+  foreseen_.push_back(FirstSightJob(target));
 }
 
 void SpriteCache::Anticipate(const std::string& sprite, Vec2 screenPixels) {
   const Target target = TargetOf(sprite, screenPixels);
   if (!target.info) return;
-  if (Raster* raster = StandIn(sprite, target.step)) raster->lastUsed = frame_;
-  else Request({sprite, target.step}, *target.info);
+  if (Raster* raster = StandIn(target.info, target.step)) raster->lastUsed = frame_;
+  else Request({target.info, target.step});
 }
 
 void SpriteCache::RasteriseForeseen() {
-  if (!foreseen_.empty()) StoreFirstSights(SpriteRasteriser::RasteriseTogether(foreseen_));
+  if (!foreseen_.empty()) {
+    firstSights_.swap(foreseen_);
+    StoreFirstSights();
+  }
 }
 
-SpriteCache::Raster* SpriteCache::StoreFirstSights(std::vector<SpriteRasteriser::Result> results) {
+SpriteCache::Raster* SpriteCache::StoreFirstSights() {
+  SpriteRasteriser::RasteriseTogether(firstSights_, results_);
   Raster* stored = nullptr;
-  for (SpriteRasteriser::Result& r : results)
+  for (SpriteRasteriser::Result& r : results_)
     stored = Store({r.job.sprite, r.job.step}, r.surface, r.job.scale, r.opaqueRows);
   return stored;
 }
 
-SpriteCache::Raster* SpriteCache::StandIn(const std::string& sprite, int step) {
-  auto above = rasters_.lower_bound(KeyView{sprite, step});
+SpriteCache::Raster* SpriteCache::StandIn(const SpriteMetrics::Info* sprite, int step) {
+  auto above = rasters_.lower_bound(Key{sprite, step});
   if (above != rasters_.end() && above->first.first == sprite) return &above->second;
   if (above != rasters_.begin() && std::prev(above)->first.first == sprite) return &std::prev(above)->second;
   return nullptr;
 }
 
-void SpriteCache::Request(const KeyView& key, const SpriteMetrics::Info& info) {
-  if (pending_.count(key)) return;
-  pending_.emplace(std::string(key.first), key.second);
-  Vec2 pixels = PixelsOf(info.pixels, ScaleOf(key.second));
-  rasteriser_.Request(
-      {std::string(key.first), key.second, info.file, static_cast<int>(pixels.x), static_cast<int>(pixels.y)});
+void SpriteCache::Request(const Key& key) {
+  if (std::find(pending_.begin(), pending_.end(), key) != pending_.end()) return;
+  pending_.push_back(key);
+  Vec2 pixels = PixelsOf(key.first->pixels, ScaleOf(key.second));
+  rasteriser_.Request({key.first, key.second, static_cast<int>(pixels.x), static_cast<int>(pixels.y)});
 }
 
-SpriteCache::Raster* SpriteCache::Store(const KeyView& key, SDL_Surface* surface, float scale,
+SpriteCache::Raster* SpriteCache::Store(const Key& key, SDL_Surface* surface, float scale,
                                         SpriteRasteriser::OpaqueRows opaqueRows) {
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   const size_t bytes = surface ? static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4 : 0;
   const int height = surface ? surface->h : 0;
   if (surface) SDL_FreeSurface(surface);
   if (!texture) {
-    LogWarning("cannot draw sprite \"" + std::string(key.first) + "\": " + SDL_GetError());
-    failed_.emplace(key.first);
+    LogWarning("cannot draw sprite \"" + key.first->sprite + "\": " + SDL_GetError());
+    failed_.insert(key.first->sprite);
     return nullptr;
   }
   ++rasterCount_;
   bytes_ += bytes;
   if (auto old = rasters_.find(key); old != rasters_.end()) Drop(old);
-  Raster& raster = rasters_.emplace(Key{key.first, key.second}, Raster{}).first->second;
-  raster = {OpaqueBand(texture, opaqueRows, height), frame_, bytes, scale};
-  return &raster;
+  const Raster made{OpaqueBand(texture, opaqueRows, height), frame_, bytes, scale};
+  if (spareNodes_.empty()) return &rasters_.emplace(key, made).first->second;
+  Rasters::node_type node = std::move(spareNodes_.back());
+  spareNodes_.pop_back();
+  node.key() = key;
+  node.mapped() = made;
+  return &rasters_.insert(std::move(node)).position->second;
 }
 
 void SpriteCache::TakeFinished() {
-  for (SpriteRasteriser::Result& result : rasteriser_.TakeFinished()) {
-    Key key{result.job.sprite, result.job.step};
-    pending_.erase(key);
+  rasteriser_.TakeFinished(results_);
+  for (SpriteRasteriser::Result& result : results_) {
+    const Key key{result.job.sprite, result.job.step};
+    std::erase(pending_, key);
     auto held = rasters_.find(key);
-    if (failed_.count(key.first) || (held != rasters_.end() && held->second.scale >= ScaleOf(key.second))) {
+    if (failed_.count(key.first->sprite) || (held != rasters_.end() && held->second.scale >= ScaleOf(key.second))) {
       if (result.surface) SDL_FreeSurface(result.surface);
       continue;
     }
@@ -171,23 +186,21 @@ void SpriteCache::TakeFinished() {
   }
 }
 
-void SpriteCache::Drop(std::map<Key, Raster, KeyOrder>::iterator it) {
+void SpriteCache::Drop(Rasters::iterator it) {
   SDL_DestroyTexture(it->second.drawn.texture);
   bytes_ -= it->second.bytes;
-  rasters_.erase(it);
+  spareNodes_.push_back(rasters_.extract(it));
 }
 
-bool SpriteCache::Superseded(std::map<Key, Raster, KeyOrder>::const_iterator raster) const {
-  const std::string& sprite = raster->first.first;
-  for (auto it = rasters_.lower_bound(KeyView{sprite, INT_MIN}); it != rasters_.end() && it->first.first == sprite;
-       ++it)
+bool SpriteCache::Superseded(Rasters::const_iterator raster) const {
+  const SpriteMetrics::Info* sprite = raster->first.first;
+  for (auto it = rasters_.lower_bound(Key{sprite, INT_MIN}); it != rasters_.end() && it->first.first == sprite; ++it)
     if (it->second.lastUsed > raster->second.lastUsed) return true;
   return false;
 }
 
 template <class Eligible>
-std::map<SpriteCache::Key, SpriteCache::Raster, SpriteCache::KeyOrder>::iterator SpriteCache::LeastRecentlyDrawn(
-    const Eligible& eligible) {
+SpriteCache::Rasters::iterator SpriteCache::LeastRecentlyDrawn(const Eligible& eligible) {
   auto chosen = rasters_.end();
   for (auto it = rasters_.begin(); it != rasters_.end(); ++it) {
     if (!eligible(it)) continue;

@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,22 +68,14 @@ class SpriteCache {
   void FinishPending();
 
  private:
-  using Key = std::pair<std::string, int>;  // sprite and size step
-  using KeyView = std::pair<std::string_view, int>;
-  /// Orders keys and views of them alike, so that a lookup copies no name.
-  struct KeyOrder {
-    using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      return KeyView(a.first, a.second) < KeyView(b.first, b.second);
-    }
-  };
+  using Key = std::pair<const SpriteMetrics::Info*, int>;  // sprite and size step
   struct Raster {
     Texture drawn;
     int64_t lastUsed = 0;
     size_t bytes = 0;
     float scale = 0;  // of the natural size; below its step's for a first sight's raster
   };
+  using Rasters = std::map<Key, Raster>;
   /// The sprite's natural size, the scale it is wanted at and the size step for that.
   struct Target {
     const SpriteMetrics::Info* info;
@@ -94,32 +85,35 @@ class SpriteCache {
   /// Null info when the sprite cannot load.
   Target TargetOf(const std::string& sprite, Vec2 screenPixels);
   /// A first sight's raster job: the size it is drawn, within its step.
-  SpriteRasteriser::Job FirstSightJob(const std::string& sprite, const Target& target) const;
+  static SpriteRasteriser::Job FirstSightJob(const Target& target);
   /// The raster of the sprite nearest to the step, preferring larger ones; null if none.
-  Raster* StandIn(const std::string& sprite, int step);
-  /// Stores first sights' rasters; the last one stored, or null.
-  Raster* StoreFirstSights(std::vector<SpriteRasteriser::Result> results);
+  Raster* StandIn(const SpriteMetrics::Info* sprite, int step);
+  /// Rasterises the first sights' jobs here and now and stores them; the last one stored, or null.
+  Raster* StoreFirstSights();
   /// Makes the texture.
-  Raster* Store(const KeyView& key, SDL_Surface* surface, float scale, SpriteRasteriser::OpaqueRows opaqueRows);
+  Raster* Store(const Key& key, SDL_Surface* surface, float scale, SpriteRasteriser::OpaqueRows opaqueRows);
   /// Has the worker rasterise the sprite at the full size of the step, once.
-  void Request(const KeyView& key, const SpriteMetrics::Info& info);
+  void Request(const Key& key);
   void TakeFinished();
   /// True when the sprite has been drawn from another of its rasters since this one.
-  bool Superseded(std::map<Key, Raster, KeyOrder>::const_iterator raster) const;
+  bool Superseded(Rasters::const_iterator raster) const;
   /// Of the rasters eligible(iterator) accepts, the least recently drawn, the largest of those;
   /// end() when none is.
   template <class Eligible>
-  std::map<Key, Raster, KeyOrder>::iterator LeastRecentlyDrawn(const Eligible& eligible);
+  Rasters::iterator LeastRecentlyDrawn(const Eligible& eligible);
   void KeepWithinBudget();
-  void Drop(std::map<Key, Raster, KeyOrder>::iterator it);
+  void Drop(Rasters::iterator it);
 
   SDL_Renderer* renderer_;
   const Content& content_;
   size_t byteBudget_;
-  std::map<Key, Raster, KeyOrder> rasters_;
-  std::set<Key, KeyOrder> pending_;
+  Rasters rasters_;
   std::set<std::string> failed_;
-  std::vector<SpriteRasteriser::Job> foreseen_;
+  // Kept with the room they had, nodes of dropped rasters too: a steady frame allocates nothing.
+  std::vector<Rasters::node_type> spareNodes_;
+  std::vector<Key> pending_;
+  std::vector<SpriteRasteriser::Job> foreseen_, firstSights_;
+  std::vector<SpriteRasteriser::Result> results_;  // of the worker, or of first sights
   size_t bytes_ = 0;
   int64_t frame_ = 0;
   int rasterCount_ = 0;

@@ -106,7 +106,10 @@ const SpriteMetrics::Info* SpriteMetrics::Find(const Content& content, const std
   if (it == folder->second.end()) {
     const bool inside = Content::SafeName(sprite) && content.Holds(content.SpritePath(sprite));
     std::optional<Info> info = inside ? ReadHeader(content.SpritePath(sprite)) : std::nullopt;
-    if (info) info->file = content.SpritePath(sprite).string();
+    if (info) {
+      info->file = content.SpritePath(sprite).string();
+      info->sprite = sprite;
+    }
     if (!info)
       LogWarning("sprite \"" + sprite + "\" is missing, larger than 1 MB or has no size (" +
                  content.Describe(content.SpritePath(sprite)) + ")");

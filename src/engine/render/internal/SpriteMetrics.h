@@ -24,6 +24,7 @@ class SpriteMetrics {
     float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
     float rasterScale = 1;  // of the size drawn
     std::string file;       // the SVG's path, worked out once
+    std::string sprite;     // the name it was found by
     Vec2 WorldSize() const { return pixels / pixelsPerUnit; }
   };
 

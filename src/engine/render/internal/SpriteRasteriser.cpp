@@ -48,13 +48,13 @@ SpriteRasteriser::OpaqueRows SpriteRasteriser::OpaqueRowsOf(SDL_Surface* surface
   return longest;
 }
 
-std::vector<SpriteRasteriser::Result> SpriteRasteriser::RasteriseTogether(std::vector<Job>& jobs) {
-  std::vector<Result> results(jobs.size());
+void SpriteRasteriser::RasteriseTogether(std::vector<Job>& jobs, std::vector<Result>& results) {
+  results.assign(jobs.size(), Result{});
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-      SDL_Surface* surface = Rasterise(jobs[i].file, jobs[i].width, jobs[i].height);
-      results[i] = {std::move(jobs[i]), surface, OpaqueRowsOf(surface)};
+      SDL_Surface* surface = Rasterise(jobs[i].sprite->file, jobs[i].width, jobs[i].height);
+      results[i] = {jobs[i], surface, OpaqueRowsOf(surface)};
     }
   };
   const size_t helpers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
@@ -68,22 +68,20 @@ std::vector<SpriteRasteriser::Result> SpriteRasteriser::RasteriseTogether(std::v
     work();
   }
   jobs.clear();
-  return results;
 }
 
-void SpriteRasteriser::Request(Job job) {
+void SpriteRasteriser::Request(const Job& job) {
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(job));
+    queue_.push_back(job);
   }
   wake_.notify_one();
 }
 
-std::vector<SpriteRasteriser::Result> SpriteRasteriser::TakeFinished() {
-  std::vector<Result> out;
+void SpriteRasteriser::TakeFinished(std::vector<Result>& into) {
+  into.clear();
   std::lock_guard lock(mutex_);
-  out.swap(finished_);
-  return out;
+  into.swap(finished_);
 }
 
 void SpriteRasteriser::WaitUntilIdle() {
@@ -94,14 +92,14 @@ void SpriteRasteriser::WaitUntilIdle() {
 void SpriteRasteriser::Work(std::stop_token stop) {
   std::unique_lock lock(mutex_);
   while (wake_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
-    Job job = std::move(queue_.front());
+    const Job job = queue_.front();
     queue_.erase(queue_.begin());
     ++busy_;
     lock.unlock();
-    SDL_Surface* surface = Rasterise(job.file, job.width, job.height);
+    SDL_Surface* surface = Rasterise(job.sprite->file, job.width, job.height);
     const OpaqueRows opaqueRows = OpaqueRowsOf(surface);
     lock.lock();
-    finished_.push_back({std::move(job), surface, opaqueRows});
+    finished_.push_back({job, surface, opaqueRows});
     --busy_;
     if (queue_.empty() && busy_ == 0) idle_.notify_all();
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/WorkerThread.h"
+#include "engine/render/internal/SpriteMetrics.h"
 
 struct SDL_Surface;
 
@@ -15,10 +16,11 @@ namespace eng {
 /// new size never holds up a frame. Textures are made from the surfaces on the drawing thread.
 class SpriteRasteriser {
  public:
+  /// The sprite's file comes from its info, which outlives every job: a job copies no string,
+  /// so that asking for a raster allocates nothing once the queues have grown.
   struct Job {
-    std::string sprite;
+    const SpriteMetrics::Info* sprite = nullptr;
     int step = 0;  // the caller's size step, handed back with the result
-    std::string file;
     int width = 0, height = 0;
     float scale = 0;  // the caller's, handed back too
   };
@@ -45,11 +47,13 @@ class SpriteRasteriser {
   static OpaqueRows OpaqueRowsOf(SDL_Surface* surface);
   /// Draws every job here and now, side by side on as many threads as help (a frame that
   /// shows several sprites for the first time waits for the largest, not for all in a row).
-  static std::vector<Result> RasteriseTogether(std::vector<Job>& jobs);
+  /// The jobs are taken; the results go into `into` (emptied first), in the jobs' order.
+  static void RasteriseTogether(std::vector<Job>& jobs, std::vector<Result>& into);
 
-  void Request(Job job);
-  /// The results finished since the last call.
-  std::vector<Result> TakeFinished();
+  void Request(const Job& job);
+  /// Swaps the results finished since the last call into `into` (emptied first), whose room
+  /// the worker then fills: taking them allocates nothing.
+  void TakeFinished(std::vector<Result>& into);
   /// Blocks until every requested job has finished.
   void WaitUntilIdle();
 
