@@ -32,14 +32,6 @@ constexpr double WILSON_Z = 1.96;  // 95%
 constexpr double FRAMES_PER_GAME_SECOND_AT_WORST = 4.0;
 constexpr double COUNTDOWN_SECONDS_AT_MOST = 10;
 
-struct KindWord {
-  const char* word;  // null: not a computer controller
-  ControllerKind kind;
-};
-#define TB_SIMULATOR_KIND_WORD(kind, className, word) KindWord{word, ControllerKind::kind},
-constexpr KindWord KIND_WORDS[] = {TB_CONTROLLER_KINDS(TB_SIMULATOR_KIND_WORD)};
-#undef TB_SIMULATOR_KIND_WORD
-
 using Json = nlohmann::ordered_json;  // lines keep their fields in the order written
 
 /// To the given number of decimals, so lines print short numbers.
@@ -111,18 +103,17 @@ double ProcessorSeconds() {
 }  // namespace
 
 std::optional<ControllerKind> Simulator::KindOf(const std::string& word) {
-  for (const auto& entry : KIND_WORDS)
-    if (entry.word && word == entry.word) return entry.kind;
+  for (ControllerKind kind : ComputerKinds())
+    if (word == ComputerWord(kind)) return kind;
   return std::nullopt;
 }
 
 const std::string& Simulator::KindWords() {
   static const std::string words = [] {
     std::string text;
-    for (const auto& entry : KIND_WORDS) {
-      if (!entry.word) continue;
+    for (ControllerKind kind : ComputerKinds()) {
       if (!text.empty()) text += ", ";
-      text += entry.word;
+      text += ComputerWord(kind);
     }
     return text;
   }();
@@ -130,9 +121,8 @@ const std::string& Simulator::KindWords() {
 }
 
 const char* Simulator::WordOf(ControllerKind kind) {
-  for (const auto& entry : KIND_WORDS)
-    if (entry.kind == kind) return entry.word ? entry.word : "human";
-  return "human";
+  const char* word = ComputerWord(kind);
+  return word ? word : "human";
 }
 
 Simulator::Simulator(eng::Engine& engine, Side p1, Side p2, std::optional<int> level, std::string arena)

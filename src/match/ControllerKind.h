@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string_view>
+#include <vector>
 
 /// The one table of controller kinds, one row each: the enumerator, the controller class's name
 /// (data and --set write it) and the simulator's command-line word (null for human players).
@@ -27,3 +28,7 @@ enum class ControllerKind { TB_CONTROLLER_KINDS(TB_CONTROLLER_KIND_ENUMERATOR) }
 const char* ControllerClassName(ControllerKind kind);
 /// The kind whose controller class has that name; none for an unknown name.
 std::optional<ControllerKind> ControllerKindNamed(std::string_view className);
+/// The word of a computer controller ("basic"); null for a human player's.
+const char* ComputerWord(ControllerKind kind);
+/// The computer controllers, weakest first: the kinds that have a word.
+std::vector<ControllerKind> ComputerKinds();

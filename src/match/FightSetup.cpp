@@ -63,6 +63,7 @@ void FightSetup::Reflect(eng::Fields& f) {
   f("p2DamageFactor", sides[1].damageFactor).Unit("factor").AtLeast(0).Alias("p2AttackPercentage");
   f("targetFrameRate", targetFrameRate).Unit("frames/s").Range(1, 1000);
   f("comboColours", comboColours);
+  f.Enum("quickMatchOpponent", quickMatchOpponent, TB_CONTROLLER_KIND_NAMES);
   f("activeLevel", activeLevel);
   f("boxRarity", boxRarity).Range(-1, 3);
   f("timeController", timeController).Alias("tc");

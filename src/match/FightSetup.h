@@ -20,6 +20,9 @@ class FightSetup : public eng::Component {
   /// Player 1 and player 2; data, saves and dumps name their fields p1SuitId, p2Health,
   /// p1Controller and so on.
   std::array<SideSetup, 2> sides{SideSetup{}, SideSetup{.controller = ControllerKind::advancedAIController}};
+  /// The computer player 2 the quick match last chose; kept apart from sides, which every
+  /// other fight overwrites.
+  ControllerKind quickMatchOpponent = ControllerKind::advancedAIController;
   int activeLevel = 0;                      ///< campaign level being fought (hardcore negative); 0: none
   int boxRarity = -1;                       ///< the reward box being opened, 0 regular to 3 legendary; -1: none
   int targetFrameRate = 60;                 ///< frames per second the game aims at

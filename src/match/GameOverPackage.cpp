@@ -7,6 +7,7 @@ void GameOverPackage::Reflect(eng::Fields& f) {
   f("gold", gold);
   f("silver", silver);
   f("weapon", weapon);
+  f("goalWeapons", goalWeapons);
   f("winObjectToSpawn", winObjectToSpawn);
   f("lossObjectToSpawn", lossObjectToSpawn);
   f("hasCutscene", hasCutscene);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/AssetRefs.h"
 #include "engine/core/Fields.h"
@@ -13,7 +14,8 @@ struct GameOverPackage {
   bool won = false;
   int gold = 0;  // currencies granted on a win
   int silver = 0;
-  int weapon = 0;  // catalogue id granted on a win; negative: none
+  int weapon = 0;                // catalogue id granted on a win; negative: none
+  std::vector<int> goalWeapons;  // weapons the win gave by reaching a goal (beating the boss, ...)
   eng::TemplateRef winObjectToSpawn;
   eng::TemplateRef lossObjectToSpawn;
   bool hasCutscene = false;

@@ -63,9 +63,9 @@ void MatchEnd::LoadGameOverScene(const std::string& text) {
   FightResult& result = eng::Service<FightResult>::Get();
   bool won = GameControl::FightWon(setup.sides[0].controller, setup.sides[1].controller, match_.sides[P1].won,
                                    match_.sides[P2].won);
-  if (won) GrantRewards();
-  CountSessionWin(setup, result);
   GameOverPackage& package = result.gameOverPackage;
+  package.goalWeapons = won ? GrantRewards() : std::vector<int>{};
+  CountSessionWin(setup, result);
   package.won = won;
   package.displayText = text;
   package.sceneName = eng::ActiveSceneName();
@@ -82,9 +82,9 @@ void MatchEnd::CountSessionWin(const FightSetup& setup, FightResult& result) con
   ++(match_.sides[P1].won ? result.p1SessionWins : result.p2SessionWins);
 }
 
-void MatchEnd::GrantRewards() const {
+std::vector<int> MatchEnd::GrantRewards() const {
   const GameOverPackage& package = eng::Service<FightResult>::Get().gameOverPackage;
-  FightReward{package.gold, package.silver, package.weapon, eng::Service<FightSetup>::Get().activeLevel,
-              package.isDailyBattle}
+  return FightReward{package.gold, package.silver, package.weapon, eng::Service<FightSetup>::Get().activeLevel,
+                     package.isDailyBattle}
       .Grant();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class GameControl;
 class FightResult;
@@ -22,7 +23,8 @@ class MatchEnd {
   void FreeTheLoser();
   void DisplayGameOverText();
   void LoadGameOverScene(const std::string& text);
-  void GrantRewards() const;
+  /// Returns the weapons the goals the win reached gave.
+  std::vector<int> GrantRewards() const;
   void CountSessionWin(const FightSetup& setup, FightResult& result) const;
 
   GameControl& match_;

@@ -1,5 +1,8 @@
 #include "menus/GameOverEarningsDisplay.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Services.h"
@@ -15,8 +18,21 @@ void GameOverEarningsDisplay::Start() {
   const GameOverPackage& package = eng::Service<FightResult>::Get().gameOverPackage;
   if (gold) gold->text = std::to_string(package.gold);
   if (silver) silver->text = std::to_string(package.silver);
-  const auto* reward = package.weapon >= 0 ? eng::Service<WeaponManager>::Get().GetWeapon(package.weapon) : nullptr;
-  if (weapon) weapon->text = reward ? reward->name + unlocked : std::string();
+  if (weapon) weapon->text = UnlockedLine(package);
+}
+
+// The level's own weapon first, then those of the goals the win reached, on one line.
+std::string GameOverEarningsDisplay::UnlockedLine(const GameOverPackage& package) const {
+  std::vector<int> won = package.goalWeapons;
+  if (package.weapon >= 0 && std::ranges::find(won, package.weapon) == won.end())
+    won.insert(won.begin(), package.weapon);
+  std::string names;
+  for (int id : won) {
+    const auto* info = eng::Service<WeaponManager>::Get().GetWeapon(id);
+    if (info == nullptr) continue;
+    names += (names.empty() ? "" : separator) + info->name;
+  }
+  return names.empty() ? std::string() : names + unlocked;
 }
 
 void GameOverEarningsDisplay::Reflect(eng::Fields& f) {
@@ -24,4 +40,5 @@ void GameOverEarningsDisplay::Reflect(eng::Fields& f) {
   f("silver", silver);
   f("weapon", weapon);
   f("unlocked", unlocked);
+  f("separator", separator);
 }

@@ -7,7 +7,7 @@
 #include "progression/Wallet.h"
 #include "progression/WeaponUnlocks.h"
 
-void FightReward::Grant() const {
+std::vector<int> FightReward::Grant() const {
   eng::Service<Wallet>::Get().Add(gold, silver);
   SaveGame* save = &eng::Service<SaveGame>::Get();
   if (weapon >= 0) {
@@ -18,7 +18,8 @@ void FightReward::Grant() const {
   save->currentLevel = std::max(level, save->currentLevel);
   save->currentHardcoreLevel = std::min(level, save->currentHardcoreLevel);
   if (dailyBattle) save->dailyBattleSave.Set();
-  if (const WeaponUnlocks* unlocks = eng::Service<WeaponUnlocks>::Find()) unlocks->GrantReached(*save);
+  std::vector<int> goalWeapons;
+  if (const WeaponUnlocks* unlocks = eng::Service<WeaponUnlocks>::Find()) goalWeapons = unlocks->GrantReached(*save);
   // One write for the whole reward: a game killed halfway keeps all of it or none.
   if (save->tutorial) {
     save->tutorial = false;
@@ -26,4 +27,5 @@ void FightReward::Grant() const {
   } else {
     save->Save();
   }
+  return goalWeapons;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 /// What a won fight pays, as the match hands it over at the fight's end.
 struct FightReward {
@@ -10,6 +11,6 @@ struct FightReward {
 
   /// Adds the currencies to the wallet, awards the weapon, raises the campaign progress, records
   /// a daily-battle win, gives the weapons of the goals now reached, ends the tutorial, and
-  /// saves it all in one write.
-  void Grant() const;
+  /// saves it all in one write. Returns the weapons the goals gave, for the game-over screen.
+  std::vector<int> Grant() const;
 };

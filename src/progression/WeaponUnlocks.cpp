@@ -89,14 +89,14 @@ std::string WeaponUnlocks::HowToGet(int weapon) const {
   return "";
 }
 
-bool WeaponUnlocks::GrantReached(SaveGame& save) const {
-  bool granted = false;
+std::vector<int> WeaponUnlocks::GrantReached(SaveGame& save) const {
+  std::vector<int> granted;
   for (const Achievement& achievement : achievements) {
     if (!achievement.Reached(save)) continue;
     WeaponSave& weapon = save.GetWeaponSave(achievement.weapon);
     if (weapon.Owned()) continue;
     weapon.level = 1;
-    granted = true;
+    granted.push_back(achievement.weapon);
   }
   return granted;
 }

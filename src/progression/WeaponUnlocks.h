@@ -47,8 +47,9 @@ class WeaponUnlocks : public eng::Component {
   std::string HowToGet(int weapon) const;
   /// The goal that gives the weapon, or null.
   const Achievement* AchievementFor(int weapon) const;
-  /// Makes the weapon of every reached goal owned; true when one was new. Does not save.
-  bool GrantReached(SaveGame& save) const;
+  /// Makes the weapon of every reached goal owned and returns the ones that were new. Does not
+  /// save.
+  std::vector<int> GrantReached(SaveGame& save) const;
   /// The first level (normal levels before hardcore ones) whose win gives the weapon; 0: none.
   static int RewardLevel(int weapon);
 

@@ -120,6 +120,23 @@ TEST_F(CampaignScreensTest, ButtonsMarkClearedLevelsTheNextOneAndLockedOnesWithT
   }
 }
 
+TEST_F(CampaignScreensTest, TheLearnersHintPointsAtTheNextLevelUntilNoneIsLeft) {
+  const struct {
+    int cleared;
+    const char* hint;
+  } cases[] = {{0, "Start with level 1: Master Hara is waiting at the dojo."},
+               {1, "Level 2 is next: The Gate Keeper."},
+               {49, "Level 50 is next: The Eclipse."},
+               {50, "(no TutorialHint)"}};
+  for (const auto& c : cases) {
+    Save().tutorial = true;
+    Save().currentLevel = c.cleared;
+    Open("LevelSelect");
+    Frames(1);
+    EXPECT_EQ(TextOf("TutorialHint"), c.hint) << c.cleared << " cleared";
+  }
+}
+
 TEST_F(CampaignScreensTest, ThePagesHoldTheLevelsOfTheList) {
   LevelManager& levels = eng::Service<LevelManager>::Get();
   std::erase_if(levels.levels, [](const LevelManager::Level& l) { return l.id > 3 && l.id != 17; });

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "fighter/Ninja.h"
+#include "fighter/NinjaController.h"
 #include "match/FightSetup.h"
 #include "match/GameControl.h"
 #include "progression/ProgressionFixture.h"
@@ -206,6 +207,39 @@ TEST_F(FightEndTest, AQuickMatchRetryGoesBackToTheSetUp) {
   Frames(2);
   Click("Retry");
   EXPECT_EQ(engine->ActiveSceneName(), "P1WeaponSelect");
+}
+
+// Each computer is offered by its word, steers player 2 in the fight and is offered again the
+// next time; two people get no computer to choose.
+TEST_F(FightEndTest, TheChosenComputerSteersPlayerTwoAndIsKeptForTheNextQuickMatch) {
+  const struct {
+    const char* word;
+    ControllerKind kind;
+  } cases[] = {{"Basic", ControllerKind::basicAIController},
+               {"Empty", ControllerKind::emptyController},
+               {"Advanced", ControllerKind::advancedAIController},
+               {"Base", ControllerKind::baseAIController}};
+  ControllerKind last = ControllerKind::advancedAIController;
+  for (const auto& c : cases) {
+    engine->LoadSceneNow("Home");
+    Frames(2);
+    Click("Quick Match");
+    Frames(1);  // the row makes its buttons as the screen starts
+    EXPECT_EQ(NextFight().sides[1].controller, last) << c.word << ": the last choice is kept";
+    Click(c.word);
+    Click("Fight!");
+    GameControl* match = eng::Service<GameControl>::Find();
+    ASSERT_NE(match, nullptr) << c.word;
+    auto* controller = match->Fighter(1)->GetComponent<NinjaController>();
+    ASSERT_NE(controller, nullptr) << c.word;
+    EXPECT_STREQ(controller->TypeName(), ControllerClassName(c.kind)) << c.word;
+    last = c.kind;
+  }
+  engine->LoadSceneNow("Home");
+  Frames(2);
+  Click("Versus");
+  EXPECT_FALSE(engine->ui().LabelledButtonCentre(scene(), "Basic").has_value());
+  EXPECT_EQ(NextFight().sides[1].controller, ControllerKind::p2NinjaController);
 }
 
 TEST_F(FightEndTest, TwoPeopleKeepScoreUntilTheyGoHome) {

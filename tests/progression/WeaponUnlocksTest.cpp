@@ -8,8 +8,11 @@
 #include "engine/net/Reachability.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
+#include "fighter/Ninja.h"
 #include "match/DuelFixture.h"
+#include "match/GameControl.h"
 #include "menus/BoxOpener.h"
+#include "menus/GameOverEarningsDisplay.h"
 #include "menus/LevelMenu.h"
 #include "menus/WeaponDisplay.h"
 #include "progression/ProgressionFixture.h"
@@ -112,6 +115,7 @@ TEST_F(WeaponUnlocksTest, EveryWeaponHasAWayInThatAPlayerReaches) {
         EXPECT_EQ(engine->ActiveSceneName(), "GameOver");
         EXPECT_TRUE(Save().GetWeaponSave(id).Owned()) << goal.name;
         EXPECT_EQ(engine->prefs().GetInt("W" + std::to_string(id) + "L"), 1) << "saved with the fight's reward";
+        EXPECT_EQ(Result().gameOverPackage.goalWeapons, std::vector<int>{id}) << "handed to the game-over screen";
         break;
       }
       case Source::none: ADD_FAILURE() << "nothing gives weapon " << id; break;
@@ -148,6 +152,28 @@ TEST_F(WeaponUnlocksTest, LockedCardsSayHowToGetTheirWeapon) {
     EXPECT_EQ(display->howToGetTxt->text, Unlocks().HowToGet(weapon));
   }
   EXPECT_EQ(card(0)->howToGetTxt->text, "") << "an owned card says nothing";
+}
+
+TEST_F(WeaponUnlocksTest, ABossWinNamesTheLevelsWeaponAndTheBosssOnTheGameOverScreen) {
+  Save().currentLevel = 49;
+  BriefedWeapon(50);
+  ASSERT_NE(eng::Service<GameControl>::Find(), nullptr) << "the fight began";
+  SkipCountdown();
+  // The Eclipse takes over from the fighter who falls first and has to fall himself.
+  RunUntil(
+      [&] {
+        GameControl* match = eng::Service<GameControl>::Find();
+        if (match == nullptr) return true;
+        if (Ninja* enemy = match->Fighter(1)) enemy->TakeDamage(enemy->Health() * 10);
+        return false;
+      },
+      20);
+  ASSERT_TRUE(RunUntil([&] { return engine->ActiveSceneName() == "GameOver"; }, 90)) << "after the story";
+  Frames(2);
+  const auto* earnings = eng::FindObjectOfType<GameOverEarningsDisplay>();
+  ASSERT_NE(earnings, nullptr);
+  EXPECT_EQ(earnings->weapon->text, "Scythe & Eclipse Blade Unlocked!");
+  EXPECT_TRUE(Save().GetWeaponSave(21).Owned());
 }
 
 /// A save from before the goals existed, on a store that outlives a restart.

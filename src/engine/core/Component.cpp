@@ -19,7 +19,9 @@ void Component::Unused(Hook hook) {
   const auto bit = static_cast<uint16_t>(hook);
   if (unusedHooks_ & bit) return;
   unusedHooks_ |= bit;
-  if (owner_) owner_->RecountHooks();
+  if (!owner_) return;
+  owner_->RecountHooks();
+  owner_->scene().Retick(*this);
 }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyPending_ && owner_->ActiveInHierarchy(); }
@@ -29,6 +31,7 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (enabled) owner_->scene().NoteStartsMayBeDue();
   owner_->RefreshActivation(false);
+  owner_->scene().Retick(*this);
 }
 
 void Component::Invoke(std::function<void()> fn, float delay, TimeBase base) {

@@ -90,7 +90,9 @@ class Component : public Object {
   void Unused(Hook hook);
 
   GameObject* owner_ = nullptr;
+  uint64_t order_ = 0;  // place in the scene's creation order, which the ticks keep
   uint16_t unusedHooks_ = 0;
+  uint8_t ticking_ = 0;  // the tick hooks whose lists hold this component
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

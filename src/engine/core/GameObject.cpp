@@ -19,6 +19,7 @@ void GameObject::UpdateActiveInHierarchy() {
   const GameObject* parent = transform_.Parent();
   activeInHierarchy_ = active_ && (!parent || parent->activeInHierarchy_);
   if (activeInHierarchy_) scene_.NoteStartsMayBeDue();
+  for (const auto& c : components_) scene_.Retick(*c);
   for (GameObject* child : transform_.Children()) child->UpdateActiveInHierarchy();
 }
 

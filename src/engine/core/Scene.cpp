@@ -25,12 +25,26 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
 }
 
 void Scene::RegisterComponent(Component* component) {
+  component->order_ = nextOrder_++;
   components_.push_back(component);
   startsMayBeDue_ = true;
   pendingStart_.push_back(component);
-  updating_.push_back(component);
-  fixedUpdating_.push_back(component);
-  lateUpdating_.push_back(component);
+}
+
+void Scene::Retick(Component& component) {
+  for (TickList* list : {&updating_, &fixedUpdating_, &lateUpdating_}) Place(*list, component);
+}
+
+void Scene::Place(TickList& list, Component& c) {
+  const auto bit = static_cast<uint8_t>(list.hook);
+  const bool wanted = c.started_ && c.Uses(list.hook) && c.IsActiveAndEnabled();
+  if (wanted == ((c.ticking_ & bit) != 0)) return;
+  c.ticking_ ^= bit;
+  auto at = std::lower_bound(list.members.begin(), list.members.end(), c.order_,
+                             [](const Component* m, uint64_t order) { return m->order_ < order; });
+  if (wanted) list.members.insert(at, &c);
+  else list.members.erase(at);
+  list.changed = true;
 }
 
 void Scene::NotifyLayerChanged(GameObject& object) {
@@ -43,6 +57,7 @@ void Scene::RemoveObserver(SceneObserver* observer) { std::erase(observers_, obs
 void Scene::MarkDestroyed(GameObject* object) {
   if (object->destroyPending_) return;
   object->destroyPending_ = true;
+  for (const auto& c : object->components_) Retick(*c);
   for (auto* child : object->transform_.Children()) MarkDestroyed(child);
 }
 
@@ -56,6 +71,7 @@ void Scene::Destroy(Component* component) {
   if (!component || component->destroyPending_) return;
   component->destroyPending_ = true;
   component->gameObject().ComponentsChanged();
+  Retick(*component);
   destroyQueued_ = true;
 }
 
@@ -115,35 +131,44 @@ void Scene::RunStarts() {
 void Scene::StartNow(Component& component) {
   if (component.started_) return;
   component.started_ = true;
+  Retick(component);
   component.Start();
 }
 
 template <class F>
-void Scene::Tick(std::vector<Component*>& ticking, Component::Hook hook, F&& tick) {
-  const size_t count = ticking.size();  // components added during the tick wait a frame
-  bool someUnused = false;
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = ticking[i];
-    if (!c->started_ || !c->IsActiveAndEnabled()) continue;
+void Scene::Tick(TickList& list, uint64_t firstNewcomer, F&& tick) {
+  std::vector<Component*>& members = list.members;
+  list.changed = false;
+  for (size_t i = 0; i < members.size(); ++i) {
+    Component* c = members[i];
+    const uint64_t done = c->order_;
+    if (done >= firstNewcomer) break;  // components made during the tick wait a frame
     tick(c);
-    someUnused = someUnused || !c->Uses(hook);
+    if (!list.changed) continue;
+    // The list moved under us: go on after this one's place in the creation order.
+    list.changed = false;
+    i = std::upper_bound(members.begin(), members.end(), done,
+                         [](uint64_t order, const Component* m) { return order < m->order_; }) -
+        members.begin() - 1;
   }
-  if (someUnused) std::erase_if(ticking, [hook](const Component* c) { return !c->Uses(hook); });
 }
 
 void Scene::RunUpdates() {
-  Tick(updating_, Component::Hook::update, [](Component* c) { c->Update(); });
+  Tick(updating_, nextOrder_, [](Component* c) { c->Update(); });
 }
 void Scene::RunFixedUpdates() {
-  Tick(fixedUpdating_, Component::Hook::fixedUpdate, [](Component* c) { c->FixedUpdate(); });
+  Tick(fixedUpdating_, nextOrder_, [](Component* c) { c->FixedUpdate(); });
 }
 void Scene::RunLateUpdates() {
-  Tick(lateUpdating_, Component::Hook::lateUpdate, [](Component* c) { c->LateUpdate(); });
+  Tick(lateUpdating_, nextOrder_, [](Component* c) { c->LateUpdate(); });
 }
 
 void Scene::ForgetComponents(const std::function<bool(const Component*)>& gone) {
-  for (auto* list : {&components_, &pendingStart_, &updating_, &fixedUpdating_, &lateUpdating_})
-    std::erase_if(*list, gone);
+  for (auto* list : {&components_, &pendingStart_}) std::erase_if(*list, gone);
+  for (TickList* list : {&updating_, &fixedUpdating_, &lateUpdating_}) {
+    std::erase_if(list->members, gone);
+    list->changed = true;
+  }
   ++removalsVersion_;
 }
 

@@ -80,6 +80,9 @@ class Scene {
   /// Deletes an object that never woke (a failed load), without hooks.
   void RemoveUnawoken(GameObject* object);
   void NotifyLayerChanged(GameObject& object);
+  /// A component's started, enabled, active, destroyed or hook-use state may have changed:
+  /// puts it into or takes it out of the lists each tick walks.
+  void Retick(Component& component);
   /// Something was switched on: a component waiting for its start may be ready now.
   void NoteStartsMayBeDue() { startsMayBeDue_ = true; }
   /// Room for copies of children lists that an object walks while its hooks may re-parent:
@@ -113,20 +116,29 @@ class Scene {
     }
     return index.entries;
   }
+  /// The components one tick calls: started, active and enabled, and not known to leave the
+  /// hook empty, in creation order. The rest are never visited.
+  struct TickList {
+    Component::Hook hook;
+    std::vector<Component*> members;
+    bool changed = false;  // members came or went while the tick was running
+  };
   static bool Visible(const Component* c, bool includeInactive);
   void MarkDestroyed(GameObject* object);
-  /// Runs one per-frame hook on the components that may use it, in creation order.
+  static void Place(TickList& list, Component& component);
+  /// Runs one per-frame hook on the list's members in creation order. A hook may switch
+  /// others on or off: each later one is called if it is ticking when its turn comes.
   template <class F>
-  void Tick(std::vector<Component*>& ticking, Component::Hook hook, F&& tick);
+  static void Tick(TickList& list, uint64_t firstNewcomer, F&& tick);
   void ForgetComponents(const std::function<bool(const Component*)>& gone);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStart_;
-  // Those of components_ that may use each tick; dropped once their hook proves empty.
-  std::vector<Component*> updating_;
-  std::vector<Component*> fixedUpdating_;
-  std::vector<Component*> lateUpdating_;
+  TickList updating_{Component::Hook::update, {}};
+  TickList fixedUpdating_{Component::Hook::fixedUpdate, {}};
+  TickList lateUpdating_{Component::Hook::lateUpdate, {}};
+  uint64_t nextOrder_ = 0;
   std::vector<SceneObserver*> observers_;
   std::vector<Component*> dying_;  // kept between flushes for its room
   std::vector<GameObject*> childWalks_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,22 @@ class Rearranger : public eng::Component {
   }
 };
 TB_REGISTER_COMPONENT(Rearranger);
+
+/// In its Update, runs the next of its scripted changes (one per frame).
+class Switcher : public eng::Component {
+  TB_COMPONENT(Switcher)
+
+ public:
+  std::vector<std::function<void()>> frames;
+  void Update() override {
+    journal.push_back("sw.Update");
+    if (next < frames.size()) frames[next++]();
+  }
+
+ private:
+  size_t next = 0;
+};
+TB_REGISTER_COMPONENT(Switcher);
 
 class LifecycleTest : public test::EngineFixture {
  protected:
@@ -122,6 +139,45 @@ TEST_F(LifecycleTest, ComponentsThatWaitedStartOnceSwitchedOn) {
   Frames(1);
   ASSERT_FALSE(journal.empty());
   EXPECT_EQ(journal[0], "d.Start") << "it was enabled";
+}
+
+// A tick calls each component that is on when its turn comes, in creation order, however the
+// earlier ones switched things on and off; one made during the tick waits for the next frame.
+TEST_F(LifecycleTest, TicksFollowSwitchesMadeDuringThemInCreationOrder) {
+  auto* a = AddRecorder(Create("a"), "a");
+  auto* switcher = Create("sw")->AddComponent<Switcher>();
+  auto* b = AddRecorder(Create("b"), "b");
+  auto* c = AddRecorder(Create("c"), "c");
+  auto* d = AddRecorder(Create("d"), "d");
+  eng::Time::SetFixedDeltaTime(1.0f / 60.0f);
+  Frames(1);
+  c->SetEnabled(false);
+  d->gameObject().SetActive(false);
+  switcher->frames = {
+      [&] {
+        a->SetEnabled(false);
+        b->SetEnabled(false);
+        c->SetEnabled(true);
+      },
+      [&] {
+        a->SetEnabled(true);
+        b->SetEnabled(true);
+        d->gameObject().SetActive(true);
+        AddRecorder(Create("e"), "e");
+      },
+  };
+  std::vector<std::vector<std::string>> expected = {
+      {"a.Update", "sw.Update", "c.Update", "c.FixedUpdate", "c.LateUpdate"},
+      {"sw.Update", "b.Update", "c.Update", "d.Update", "a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate",
+       "d.FixedUpdate", "e.FixedUpdate", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate",
+       "e.LateUpdate"},
+  };
+  for (const auto& frame : expected) {
+    journal.clear();
+    Frames(1);
+    std::erase_if(journal, [](const std::string& entry) { return entry.find("Update") == std::string::npos; });
+    EXPECT_EQ(journal, frame);
+  }
 }
 
 TEST_F(LifecycleTest, ComponentsCreatedDuringStartStartInTheSameFrame) {
