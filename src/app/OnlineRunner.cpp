@@ -92,7 +92,12 @@ ExitCode RunHeadless(eng::Engine& engine, OnlineSession& session, std::optional<
   auto locate = [&engine](const std::string& label) { return engine.ui().LabelledButtonCentre(engine.scene(), label); };
   auto next = Clock::now();
   std::optional<Clock::time_point> failedAt;
+  bool left = false;  // the script left the match (Escape and Enter, or "Leave")
   while (!engine.QuitRequested()) {
+    if (OnlineSession::Current() != &session) {
+      left = true;
+      break;
+    }
     const auto phase = session.GetPhase();
     if (phase == OnlineSession::Phase::afterFight) break;
     if (frames && phase == OnlineSession::Phase::fighting && session.FightFrame() >= *frames) {
@@ -120,6 +125,10 @@ ExitCode RunHeadless(eng::Engine& engine, OnlineSession& session, std::optional<
     const auto now = Clock::now();
     if (next < now - FRAME) next = now;  // a stall is not caught up in a burst
     session.ServeUntil(next);
+  }
+  if (left) {
+    std::cout << nlohmann::json{{"online", "left"}}.dump() << "\n" << std::flush;
+    return engine.prefs().Close() ? ExitCode::ok : ExitCode::failed;
   }
   std::cout << (stopped ? *stopped : ResultLine(session, false)).dump() << "\n" << std::flush;
   const bool failed = !stopped && session.GetPhase() == OnlineSession::Phase::over;

@@ -31,14 +31,28 @@ void TutorialNinja::Start() {
 }
 
 void TutorialNinja::Update() {
-  if (!inAir && Health() > 0) {
+  if (FightOver()) {
+    HideLesson();
+  } else if (!inAir) {
     if (Health() < airHealth) StartAir();
     else PlaceFinger();
-  } else if (Health() > 0) {
+  } else {
     TrackOtherWeapon();
     Say(PlayersLesson().jump);
   }
   Ninja::Update();
+}
+
+// One of the two fell: the banner takes over from the lesson.
+bool TutorialNinja::FightOver() const { return Health() <= 0 || (otherNinjaScript && otherNinjaScript->Health() <= 0); }
+
+void TutorialNinja::HideLesson() {
+  for (eng::Ref<eng::GameObject>* shown : {&fingerLInst, &fingerRInst}) {
+    if (*shown) eng::Destroy(shown->Get());
+    *shown = nullptr;
+  }
+  if (tutorialTextInst) eng::Destroy(&tutorialTextInst->gameObject());
+  tutorialTextInst = nullptr;
 }
 
 // Someone who has not pressed anything yet is taken to be at the keyboard.

@@ -15,7 +15,7 @@ class Text;
 /// player 1 that turns towards it; once its health falls below airHealth it rises to a fixed
 /// point, grows, hangs over the player's weapon and shows both fingers: the player must jump to
 /// finish it. At death it falls like any fighter. The lessons name what the player steers with:
-/// the touch buttons, the keys or a game pad's shoulders.
+/// the touch buttons, the keys or a game pad's shoulders. The lesson goes when the fight ends.
 class TutorialNinja : public Ninja {
   TB_COMPONENT(TutorialNinja)
  public:
@@ -58,6 +58,8 @@ class TutorialNinja : public Ninja {
     const std::string& jump;
   };
   Lesson PlayersLesson() const;
+  bool FightOver() const;
+  void HideLesson();
   void PlaceFinger();
   void StartAir();
   void TrackOtherWeapon();

@@ -53,17 +53,26 @@ std::string JoinedAddresses() {
 void OnlineMenu::Start() {
   typed_ = eng::Service<eng::Prefs>::Get().GetString(ADDRESS_KEY);
   if (const auto* session = OnlineSession::Current()) arenaIndex_ = session->Arena();
-  // Back from a fight that failed: the reason stays on screen.
-  if (auto* session = OnlineSession::Current(); session && session->GetPhase() == OnlineSession::Phase::over) {
-    shownFailure_ = session->Failure();
-    OnlineSession::End();
-  }
   Show();
 }
 
 void OnlineMenu::Update() {
-  if (!OnlineSession::Current()) Type();
+  if (Idle()) Type();
   Show();
+}
+
+// No match under way: none, or one that failed (back from its fight, its reason on screen).
+bool OnlineMenu::Idle() {
+  const OnlineSession* session = OnlineSession::Current();
+  return !session || session->GetPhase() == OnlineSession::Phase::over;
+}
+
+// A failed match's reason stays on screen once the next try begins.
+void OnlineMenu::EndFailed() {
+  if (const OnlineSession* session = OnlineSession::Current()) {
+    shownFailure_ = session->Failure();
+    OnlineSession::End();
+  }
 }
 
 void OnlineMenu::Type() {
@@ -86,7 +95,7 @@ void OnlineMenu::Type() {
 }
 
 void OnlineMenu::Show() {
-  address->text = "Address: " + typed_ + (OnlineSession::Current() ? "" : "_");
+  address->text = "Address: " + typed_ + (Idle() ? "_" : "");
   arena->text = "Arena: " + OnlineSession::FightScenes()[static_cast<std::size_t>(arenaIndex_)];
   const OnlineSession* session = OnlineSession::Current();
   if (!session) {
@@ -105,10 +114,7 @@ void OnlineMenu::Show() {
     case Phase::starting:
     case Phase::fighting:
     case Phase::afterFight: status->text = "The fight begins"; break;
-    case Phase::over:
-      shownFailure_ = session->Failure();
-      OnlineSession::End();
-      break;
+    case Phase::over: status->text = session->Failure(); break;
   }
 }
 
@@ -134,11 +140,14 @@ bool OnlineMenu::Begin(bool hosting, const std::string& host, std::uint16_t port
 }
 
 void OnlineMenu::Host() {
-  if (!OnlineSession::Current()) Begin(true, "", OnlineSession::DEFAULT_PORT);
+  if (!Idle()) return;
+  EndFailed();
+  Begin(true, "", OnlineSession::DEFAULT_PORT);
 }
 
 void OnlineMenu::Join() {
-  if (OnlineSession::Current()) return;
+  if (!Idle()) return;
+  EndFailed();
   std::string host;
   std::uint16_t port = 0;
   if (!SplitAddress(typed_, host, port)) {
@@ -150,7 +159,7 @@ void OnlineMenu::Join() {
 }
 
 void OnlineMenu::NextArena() {
-  if (OnlineSession::Current()) return;
+  if (!Idle()) return;
   arenaIndex_ = (arenaIndex_ + 1) % static_cast<int>(OnlineSession::FightScenes().size());
 }
 
@@ -161,8 +170,9 @@ void OnlineMenu::Back() {
 
 void OnlineMenu::OnDestroy() {
   const OnlineSession* session = OnlineSession::Current();
-  if (session &&
-      (session->GetPhase() == OnlineSession::Phase::waiting || session->GetPhase() == OnlineSession::Phase::measuring))
+  using Phase = OnlineSession::Phase;
+  if (session && (session->GetPhase() == Phase::waiting || session->GetPhase() == Phase::measuring ||
+                  session->GetPhase() == Phase::over))
     OnlineSession::End();
 }
 

@@ -30,11 +30,14 @@ class OnlineMenu : public eng::Component {
 
   void Start() override;
   void Update() override;
-  /// A host listens only while this screen is open: leaving it another way ends the wait.
+  /// A host listens only while this screen is open: leaving it another way ends the wait, and
+  /// a failed match is done with.
   void OnDestroy() override;
   void Reflect(eng::Fields& f) override;
 
  private:
+  static bool Idle();
+  void EndFailed();
   void Type();
   void Show();
   bool Begin(bool hosting, const std::string& host, std::uint16_t port);

@@ -15,6 +15,7 @@
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "fighter/ButtonsData.h"
 #include "fighter/Ninja.h"
 #include "match/FightResult.h"
 #include "match/FightSetup.h"
@@ -34,6 +35,7 @@ constexpr std::size_t HASHES_KEPT = 8;
 constexpr auto KEEP_ALIVE = std::chrono::milliseconds(250);  // a word at least this often, so silence means trouble
 constexpr const char* FAILED_SCENE = "Online";               // says why; its Back leads home
 constexpr const char* STATUS_TEMPLATE = "online/fight_status";
+constexpr const char* PAUSE_BUTTON = "PauseButton";
 constexpr float NUDGE_SPEED = 3;  // m/s added to player 1 by the test hook
 /// The scene's keys of each side's two buttons: what the fighters' controllers read.
 constexpr std::array<std::array<const char*, 2>, 2> SIDE_KEYS = {{{"A", "D"}, {"Left", "Right"}}};
@@ -391,10 +393,13 @@ void OnlineSession::FollowScene() {
   }
 }
 
-// The round trip, the delay and the leave question over the fight's HUD.
+// The round trip, the delay and the leave question over the fight's HUD. Pausing is not
+// offered online, and the touch buttons steer nothing: only the agreed buttons do.
 void OnlineSession::ShowStatus() {
   GameControl* control = eng::Service<GameControl>::Find();
   if (!control || !control->canvas) return;
+  if (auto* pause = control->canvas->gameObject().FindChild(PAUSE_BUTTON)) pause->SetActive(false);
+  if (control->buttons) control->buttons->gameObject().SetActive(false);
   try {
     eng::Instantiate(eng::LoadTemplate(STATUS_TEMPLATE), &control->canvas->gameObject());
   } catch (const eng::DataError& e) {

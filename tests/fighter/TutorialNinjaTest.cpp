@@ -40,6 +40,10 @@ class TutorialNinjaTest : public DuelFixture {
  protected:
   void SetUp() override {
     DuelFixture::SetUp();
+    StartLesson();
+  }
+  /// A fresh fight against the dummy, past its countdown.
+  void StartLesson() {
     NextFight().sides[1].suitId = DUMMY_SUIT;
     StartFight(ControllerKind::p1NinjaController, ControllerKind::emptyController);
     Frames(1);
@@ -168,6 +172,25 @@ TEST_F(TutorialNinjaTest, TheKillingBlowLetsItFall) {
   EXPECT_FALSE(dummy->rb2d->IsKinematic());
   Seconds(5);  // the death kick lifts it first, in the slow motion of the fight's end
   EXPECT_LT(dummy->gameObject().transform().Position().y, 8);
+}
+
+TEST_F(TutorialNinjaTest, TheLessonGoesWhenEitherFighterFalls) {
+  for (bool dummyFalls : {true, false}) {
+    SCOPED_TRACE(dummyFalls ? "the dummy falls" : "the player falls");
+    StartLesson();
+    if (dummyFalls) {
+      dummy->SetHealth(dummy->airHealth - 1);
+      Frames(1);
+      ASSERT_NE(Instruction(), "");
+      Hit(100);
+    } else {
+      ASSERT_NE(Instruction(), "");
+      P1().TakeDamage(P1().Health() * 10);
+    }
+    Frames(2);
+    EXPECT_EQ(Fingers(), std::make_pair(std::string(), std::string()));
+    EXPECT_EQ(Instruction(), "") << "nothing under the banner";
+  }
 }
 
 TEST_F(DuelFixture, TutorialObjectsGoWhenTheTutorialIsOff) {
