@@ -30,7 +30,7 @@ void ComputerStrength::Start() {
     return;
   }
   eng::GameObject* row = choices ? choices.Get() : &gameObject();
-  for (ControllerKind kind : ComputerKinds()) {
+  for (ControllerKind kind : Offered()) {
     eng::GameObject* clone = eng::Instantiate(buttonTemplate, row);
     auto* button = clone ? clone->GetComponent<eng::Button>() : nullptr;
     if (!button) return;
@@ -43,14 +43,24 @@ void ComputerStrength::Start() {
   Choose(Picked());
 }
 
+// The practice dummy never fights back, while a quick match pays by the opponent's health
+// alone: it would be free gold, so it is not offered.
+std::vector<ControllerKind> ComputerStrength::Offered() {
+  std::vector<ControllerKind> kinds = ComputerKinds();
+  std::erase(kinds, ControllerKind::emptyController);
+  return kinds;
+}
+
+bool ComputerStrength::IsOffered(ControllerKind kind) { return std::ranges::count(Offered(), kind) > 0; }
+
 ControllerKind ComputerStrength::Picked() const {
   const ControllerKind kept = eng::Service<FightSetup>::Get().quickMatchOpponent;
-  return ComputerWord(kept) ? kept : ControllerKind::advancedAIController;
+  return IsOffered(kept) ? kept : ControllerKind::advancedAIController;
 }
 
 void ComputerStrength::Pick(const std::string& className) {
   const std::optional<ControllerKind> kind = ControllerKindNamed(className);
-  if (kind && ComputerWord(*kind)) Choose(*kind);
+  if (kind && IsOffered(*kind)) Choose(*kind);
 }
 
 // Written into the fight set-up at once: the set-up record leaves player 2's controller alone.

@@ -13,8 +13,8 @@ class Button;
 }
 
 /// The quick match's choice of the computer that steers player 2: one button for each computer
-/// controller, named by its word; the chosen one stands out, the others are dimmed. The choice is kept for the next
-/// quick match; with a friend steering player 2 the row hides.
+/// opponent, named by its controller's word; the chosen one stands out, the others are dimmed. The choice is kept for
+/// the next quick match; with a friend steering player 2 the row hides.
 class ComputerStrength : public eng::Component {
   TB_COMPONENT(ComputerStrength)
  public:
@@ -22,7 +22,7 @@ class ComputerStrength : public eng::Component {
   eng::Ref<eng::GameObject> choices;             ///< where the buttons go; none: this object
   eng::Color otherColour{0.6f, 0.6f, 0.65f, 1};  ///< the tint of the buttons not chosen
 
-  /// Chooses the computer by its controller class name; an unknown or human one is ignored.
+  /// Chooses the computer by its controller class name; one not offered is ignored.
   void Pick(const std::string& className);
   /// The computer player 2 will be.
   ControllerKind Picked() const;
@@ -31,6 +31,9 @@ class ComputerStrength : public eng::Component {
   void Reflect(eng::Fields& f) override;
 
  private:
+  /// The computers offered, weakest first.
+  static std::vector<ControllerKind> Offered();
+  static bool IsOffered(ControllerKind kind);
   void Choose(ControllerKind kind);
   void ShowPicked();
 

@@ -209,16 +209,15 @@ TEST_F(FightEndTest, AQuickMatchRetryGoesBackToTheSetUp) {
   EXPECT_EQ(engine->ActiveSceneName(), "P1WeaponSelect");
 }
 
-// Each computer is offered by its word, steers player 2 in the fight and is offered again the
+// Each computer opponent is offered by its word, steers player 2 in the fight and is offered again the
 // next time; two people get no computer to choose.
 TEST_F(FightEndTest, TheChosenComputerSteersPlayerTwoAndIsKeptForTheNextQuickMatch) {
   const struct {
     const char* word;
     ControllerKind kind;
   } cases[] = {{"Basic", ControllerKind::basicAIController},
-               {"Empty", ControllerKind::emptyController},
-               {"Advanced", ControllerKind::advancedAIController},
-               {"Base", ControllerKind::baseAIController}};
+               {"Base", ControllerKind::baseAIController},
+               {"Advanced", ControllerKind::advancedAIController}};
   ControllerKind last = ControllerKind::advancedAIController;
   for (const auto& c : cases) {
     engine->LoadSceneNow("Home");
@@ -226,6 +225,7 @@ TEST_F(FightEndTest, TheChosenComputerSteersPlayerTwoAndIsKeptForTheNextQuickMat
     Click("Quick Match");
     Frames(1);  // the row makes its buttons as the screen starts
     EXPECT_EQ(NextFight().sides[1].controller, last) << c.word << ": the last choice is kept";
+    EXPECT_FALSE(engine->ui().LabelledButtonCentre(scene(), "Empty").has_value()) << "the dummy pays for nothing";
     Click(c.word);
     Click("Fight!");
     GameControl* match = eng::Service<GameControl>::Find();
