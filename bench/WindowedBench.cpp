@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
+#include "fighter/Ninja.h"
 #include "match/CameraTracker.h"
 
 // The game in a real window: start-up, frame times while the camera zooms, and the processor
@@ -155,6 +156,15 @@ void Report(benchmark::State& state, const PacedRun& run) {
   state.counters["lateShare"] = run.lateShare;
 }
 
+/// A screen that should stand still, held to 60 frames per second: its cores and the share of
+/// its frames that were drawn (drawnShare).
+void ReportSettledAt60(benchmark::State& state, eng::Engine& engine) {
+  const int64_t shownBefore = engine.renderer()->FramesShown();
+  Report(state, RunAt60(state, engine));
+  state.counters["drawnShare"] =
+      static_cast<double>(engine.renderer()->FramesShown() - shownBefore) / static_cast<double>(state.iterations());
+}
+
 /// A computer fight held to 60 frames per second: cores, late frames and the peak resident
 /// memory (the process's: run one size alone, --benchmark_filter=.*/1920/1080, for its own).
 void BM_WindowedFightCoresAt60(benchmark::State& state) {
@@ -182,10 +192,7 @@ void BM_WindowedPausedFightCoresAt60(benchmark::State& state) {
   engine->Frame();
   engine->input().KeyEvent("Escape", false);
   engine->RunFrames(SETTLING_FRAMES);
-  const int64_t shownBefore = engine->renderer()->FramesShown();
-  Report(state, RunAt60(state, *engine));
-  state.counters["drawnShare"] =
-      static_cast<double>(engine->renderer()->FramesShown() - shownBefore) / static_cast<double>(state.iterations());
+  ReportSettledAt60(state, *engine);
 }
 BENCHMARK(BM_WindowedPausedFightCoresAt60)->Iterations(300)->Unit(benchmark::kMillisecond);
 
@@ -198,11 +205,25 @@ void BM_WindowedIdleMenuCoresAt60(benchmark::State& state, const char* scene) {
   auto engine = bench::BootedEngine(1920, 1080);
   engine->LoadSceneNow(scene);
   engine->RunFrames(SETTLING_FRAMES);
-  const int64_t shownBefore = engine->renderer()->FramesShown();
-  Report(state, RunAt60(state, *engine));
-  state.counters["drawnShare"] =
-      static_cast<double>(engine->renderer()->FramesShown() - shownBefore) / static_cast<double>(state.iterations());
+  ReportSettledAt60(state, *engine);
 }
+/// The game-over screen as a fight reaches it (the second fighter beaten), once it has settled:
+/// the cores it costs at 60 frames per second and the share of its frames that were drawn.
+void BM_WindowedGameOverAfterFightCoresAt60(benchmark::State& state) {
+  if (!bench::HaveDisplay()) return state.SkipWithError("no display");
+  constexpr int FRAMES_INTO_FIGHT = 60, SETTLING_FRAMES = 60, MOST_FRAMES_TO_GAME_OVER = 100'000;
+  auto engine = bench::BootedEngine(1920, 1080);
+  bench::StartComputerFight(*engine, FRAMES_INTO_FIGHT);
+  std::vector<Ninja*> fighters = engine->scene().FindObjectsOfType<Ninja>();
+  if (fighters.size() < 2) return state.SkipWithError("the fight has no second fighter");
+  fighters[1]->TakeDamage(fighters[1]->startingHealth * 1000);
+  for (int i = 0; i < MOST_FRAMES_TO_GAME_OVER && engine->ActiveSceneName() != "GameOver"; ++i) engine->Frame();
+  if (engine->ActiveSceneName() != "GameOver") return state.SkipWithError("the fight did not end");
+  engine->RunFrames(SETTLING_FRAMES);
+  ReportSettledAt60(state, *engine);
+}
+BENCHMARK(BM_WindowedGameOverAfterFightCoresAt60)->Iterations(300)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(BM_WindowedIdleMenuCoresAt60, Home, "Home")->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowedIdleMenuCoresAt60, GameOver, "GameOver")->Iterations(600)->Unit(benchmark::kMillisecond);
 

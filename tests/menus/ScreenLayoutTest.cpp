@@ -178,6 +178,10 @@ TEST_P(ScreenLayoutTest, EveryResultScreenFits) {
        [this] {
          FightLevel(1);
          FightToTheEnd("tutorial win", 1);
+         // Its replay brings the first lesson's line back under the replay's own label.
+         Click("Replay");
+         Seconds(1.5f);
+         Check("tutorial replay");
        }},
       {"campaign win",
        [this] {

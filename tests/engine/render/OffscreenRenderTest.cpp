@@ -227,6 +227,36 @@ TEST_F(OffscreenRenderTest, ALargeSpritesOpaqueBandCoversAndItsSeeThroughTopBlen
       << std::hex << tinted << ": a see-through tint blends it all";
 }
 
+// What a large opaque sprite hides of one below is left out; what still shows of that one keeps
+// its place in its image, mirrored too, cut from below or from above.
+TEST_F(OffscreenRenderTest, APartHiddenByALargeOpaqueSpriteIsLeftOutAndTheRestShowsAsBefore) {
+  if (!test::PngProbe::Available()) GTEST_SKIP() << "ImageMagick is not installed; cannot read the pictures";
+  content_.Write("assets/sprites/test/layers.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" )"
+                 R"(height="50" fill="#ff0000"/><rect y="50" width="100" height="50" fill="#0000ff"/></svg>)");
+  eng::SpriteRenderer* below = Sprite("test/layers", {0, 0});  // red above y = 0, blue below, 4 units tall
+  below->transform().SetLocalScale({4, 4, 1});
+  eng::SpriteRenderer* ground = Sprite("test/green", {0, 0});
+  ground->transform().SetLocalScale({30, 8, 1});  // 540 pixels wide
+  ground->sortingOrder = 1;
+  for (bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "upright");
+    below->flipX = mirrored;
+    ground->transform().SetPosition({0, -4.5f});  // its top at y = -0.5
+    Draw();
+    EXPECT_EQ(Dominant(ColourAt({0, 1})), 0xff0000u);
+    EXPECT_EQ(Dominant(ColourAt({0, 0.25f})), 0xff0000u) << "the image is not squeezed into what shows";
+    EXPECT_EQ(Dominant(ColourAt({0, -0.25f})), 0x0000ffu);
+    EXPECT_EQ(Dominant(ColourAt({0, -1})), 0x00ff00u);
+    ground->transform().SetPosition({0, 5.5f});  // now over the top, its bottom at y = 1.5
+    Draw();
+    EXPECT_EQ(Dominant(ColourAt({0, 1.75f})), 0x00ff00u);
+    EXPECT_EQ(Dominant(ColourAt({0, 1.25f})), 0xff0000u);
+    EXPECT_EQ(Dominant(ColourAt({0, -0.25f})), 0x0000ffu) << "the image is not squeezed into what shows";
+    EXPECT_EQ(Dominant(ColourAt({0, -1.75f})), 0x0000ffu);
+  }
+}
+
 // SDL's software renderer wraps its texel sums for a large texture on a large triangle and
 // reads outside the texture; drawn in tiles, a sprite far larger than the output, turned, shows
 // whole and without a seam between the tiles.

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,45 @@ int LargestSide(SDL_Texture* texture) {
   return std::max(w, h);
 }
 
+/// A quad's box in output pixels while it stands upright: edges along the axes, its image's
+/// top at the top (mirrored or not).
+struct Upright {
+  float left, top, right, bottom;
+};
+
+std::optional<Upright> UprightBox(const SDL_Vertex* q) {
+  const SDL_FPoint &a = q[0].position, &b = q[1].position, &c = q[2].position, &d = q[3].position;
+  if (a.y != b.y || d.y != c.y || a.x != d.x || b.x != c.x || !(a.y < d.y)) return std::nullopt;
+  return Upright{std::min(a.x, b.x), a.y, std::max(a.x, b.x), d.y};
+}
+
+/// Moves the quad's top (or bottom) edge to y, its image with it, so that what stays shows as before.
+void MoveEdge(SDL_Vertex* q, bool top, float y) {
+  const float from = q[0].position.y, to = q[3].position.y, f = (y - from) / (to - from);
+  for (int i : {0, 1}) {
+    SDL_Vertex &upper = q[i], &lower = q[3 - i];
+    SDL_Vertex& moved = top ? upper : lower;
+    moved.tex_coord.y = upper.tex_coord.y + (lower.tex_coord.y - upper.tex_coord.y) * f;
+    moved.position.y = y;
+  }
+}
+
+/// Cuts off the part of the upright quad that the box hides, when it hides the quad's whole
+/// width within the output and reaches past its top or its bottom there.
+void CutHiddenPart(SDL_Vertex* q, const Upright& hider, Vec2 output) {
+  const std::optional<Upright> box = UprightBox(q);
+  if (!box || hider.left > std::max(box->left, 0.0f) || hider.right < std::min(box->right, output.x)) return;
+  const float shownTop = std::max(box->top, 0.0f), shownBottom = std::min(box->bottom, output.y);
+  const bool coversTop = hider.top <= shownTop, coversBottom = hider.bottom >= shownBottom;
+  if (coversTop && coversBottom) {
+    MoveEdge(q, false, box->top);  // nothing of it shows: no height left to fill
+  } else if (coversBottom && hider.top < box->bottom) {
+    MoveEdge(q, false, hider.top);
+  } else if (coversTop && hider.bottom > box->top) {
+    MoveEdge(q, true, hider.bottom);
+  }
+}
+
 // Weighted both ways, so that 0 and 1 give the ends exactly and parts meet without a seam.
 template <class T>
 T Along(T from, T to, float f) {
@@ -81,7 +122,12 @@ struct Painter::DrawList {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<Batch> batches;
-  mutable std::vector<SDL_Vertex> placed;  // the vertices as sent, where they differ
+  mutable std::vector<SDL_Vertex> sent;  // the vertices as sent
+  struct Hider {
+    Upright box;
+    size_t firstVertex;
+  };
+  mutable std::vector<Hider> hiders;
 
   void Begin(Color clearColour, Vec2 output) {
     clear = clearColour;
@@ -94,14 +140,31 @@ struct Painter::DrawList {
     return clear == o.clear && outputSize == o.outputSize && texturesMade == o.texturesMade && batches == o.batches &&
            indices == o.indices && SameVertices(vertices, o.vertices);
   }
+  // Software GL fills every pixel of every quad, and a fight's hills stack five deep over its
+  // sky: what a later large opaque upright quad hides of an earlier upright one is cut off. The
+  // list keeps the quads whole, so that any move is still told from the last frame.
   // SDL's software renderer cuts positions to whole pixels, an axis-aligned quad's left edge and
   // its width each on their own, which opens a gap of a pixel between neighbours; whole corners
-  // close it. The list keeps the exact ones, so that any move is still told from the last frame.
-  const std::vector<SDL_Vertex>& Placed(bool wholePixels) const {
-    if (!wholePixels) return vertices;
-    placed = vertices;
-    for (SDL_Vertex& v : placed) v.position = {std::round(v.position.x), std::round(v.position.y)};
-    return placed;
+  // close it.
+  const std::vector<SDL_Vertex>& Sent(bool wholePixels) const {
+    sent = vertices;
+    CutHidden();
+    if (wholePixels)
+      for (SDL_Vertex& v : sent) v.position = {std::round(v.position.x), std::round(v.position.y)};
+    return sent;
+  }
+  void CutHidden() const {
+    constexpr float SMALLEST_HIDER_PIXELS = 256 * 256;
+    hiders.clear();
+    for (const Batch& batch : batches) {
+      if (batch.blend || batch.clip) continue;
+      for (size_t v = batch.firstVertex; v < batch.firstVertex + batch.vertexCount; v += 4)
+        if (std::optional<Upright> box = UprightBox(&sent[v]);
+            box && (box->right - box->left) * (box->bottom - box->top) >= SMALLEST_HIDER_PIXELS)
+          hiders.push_back({*box, v});
+    }
+    for (const Hider& hider : hiders)
+      for (size_t v = 0; v < hider.firstVertex; v += 4) CutHiddenPart(&sent[v], hider.box, outputSize);
   }
   void Draw(SDL_Renderer* renderer, const Batch& batch, const std::vector<SDL_Vertex>& sent) const {
     if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -153,14 +216,14 @@ void Painter::Send(const DrawList& frame) {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, Channel(frame.clear.r), Channel(frame.clear.g), Channel(frame.clear.b), 255);
   SDL_RenderClear(renderer);
-  const std::vector<SDL_Vertex>& placed = frame.Placed(software_);
+  const std::vector<SDL_Vertex>& sent = frame.Sent(software_);
   std::optional<Rect> clip;
   for (const DrawList::Batch& batch : frame.batches) {
     if (batch.clip != clip) {
       clip = batch.clip;
       ApplyClip(renderer, clip);
     }
-    frame.Draw(renderer, batch, placed);
+    frame.Draw(renderer, batch, sent);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   window_.Present();
