@@ -14,6 +14,10 @@ void CardDisplay::SetSelected(bool selected) {
   background->color = colour;
 }
 
+void CardDisplay::ShowPicture(const eng::SpriteRef& sprite) {
+  if (picture) picture->sprite = sprite;
+}
+
 void CardDisplay::Flip() {
   if (!picture) return;
   eng::Vec3 scale = picture->transform().LocalScale();

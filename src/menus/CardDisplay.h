@@ -26,6 +26,8 @@ class CardDisplay : public eng::Component {
   eng::Ref<eng::Text> howToGetTxt;  ///< tells on a locked card how to get its item
 
   void SetSelected(bool selected);
+  /// Shows that picture in place of the item's own (the card of a random pick has none).
+  void ShowPicture(const eng::SpriteRef& sprite);
   /// Mirrors the picture, so it faces the other way.
   void Flip();
   /// A tap on the card: picks an owned item, refuses one that is not.

@@ -15,6 +15,7 @@
 #include "menus/DialogueCard.h"
 #include "progression/LevelManager.h"
 #include "progression/SaveGame.h"
+#include "progression/SuitManager.h"
 #include "progression/Wallet.h"
 #include "progression/WeaponManager.h"
 
@@ -29,6 +30,9 @@ float PlayerAttack(int weaponID) {
 
 LevelManager::Level LevelOf(int id) { return eng::Service<LevelManager>::Get().GetLevelFromID(id); }
 
+/// The enemy's suit as the level lists it.
+int ListedSuit() { return LevelOf(eng::Service<FightSetup>::Get().activeLevel).enemySuitID; }
+
 }  // namespace
 
 void LevelMenu::Start() {
@@ -38,7 +42,19 @@ void LevelMenu::Start() {
   metadata = eng::Service<LevelMetadataManager>::Get().GetMetadata(state.activeLevel);
   ComputeDifficulty();
   if (difficultyBar) difficultyBar->Bind(*this);
+  ShowEnemy();
   ShowNextDialogue(false);
+}
+
+// The level's picture leaves out an enemy who may change suit: he stands over it in the one he
+// will fight in (another than the listed one when the player wears that).
+void LevelMenu::ShowEnemy() {
+  if (!enemyImage) return;
+  const SuitManager::SuitInfo* suit =
+      eng::Service<SuitManager>::Get().GetSuit(eng::Service<LevelManager>::Get().GetSuitID(ListedSuit()));
+  const eng::SpriteRef standing = suit != nullptr ? suit->Standing() : eng::SpriteRef{};
+  enemyImage->gameObject().SetActive(!standing.Empty());
+  enemyImage->sprite = standing;
 }
 
 // Health and attack of the enemy against those of the player: a ratio of 1 is an even fight.
@@ -63,7 +79,7 @@ void LevelMenu::ShowNextDialogue(bool playSound) {
   if (static_cast<std::size_t>(dialogueIndex) < DialogueLength()) {
     const DialogueStruct& line = (*metadata.dialogueList)[static_cast<std::size_t>(dialogueIndex)];
     eng::GameObject* card = eng::Instantiate(line.right ? cardR : cardL, dialogueWindow.Get());
-    const int listed = LevelOf(eng::Service<FightSetup>::Get().activeLevel).enemySuitID;
+    const int listed = ListedSuit();
     if (auto* dialogue = card ? card->GetComponent<DialogueCard>() : nullptr)
       dialogue->SetDialogue(line.Dressed(listed, eng::Service<LevelManager>::Get().GetSuitID(listed)));
     ++dialogueIndex;
@@ -137,6 +153,7 @@ void LevelMenu::Reflect(eng::Fields& f) {
   f("buttonText", buttonText);
   f("levelName", levelName);
   f("backgroundImage", backgroundImage);
+  f("enemyImage", enemyImage);
   f("dialogueAudio", dialogueAudio);
   f("goAudio", goAudio);
   f("skipString", skipString);

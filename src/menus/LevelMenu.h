@@ -32,6 +32,7 @@ class LevelMenu : public eng::Component, public eng::ProgressBar::IProgressionab
   eng::Ref<eng::Text> buttonText;
   eng::Ref<eng::Text> levelName;
   eng::Ref<eng::Image> backgroundImage;
+  eng::Ref<eng::Image> enemyImage;           ///< the enemy over the level's picture, in the suit he fights in
   eng::Ref<eng::AudioSource> dialogueAudio;  ///< a card added by the player
   eng::Ref<eng::AudioSource> goAudio;
   std::string skipString = "Skip";
@@ -61,6 +62,7 @@ class LevelMenu : public eng::Component, public eng::ProgressBar::IProgressionab
 
  private:
   void ComputeDifficulty();
+  void ShowEnemy();
   void Refresh();
   void Go();
   std::size_t DialogueLength() const;

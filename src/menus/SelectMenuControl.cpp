@@ -34,6 +34,17 @@ std::vector<SuitManager::SuitInfo> SuitPool(const SuitManager& suits, int pick) 
   return pick == SelectMenuControl::RANDOM_NOT_LEGENDARY ? suits.SortedSuits() : suits.GetOwnedSuits();
 }
 
+// Draws from the pool less the other player's suit (its last entry, searching from the end),
+// unless that suit is all the pool holds.
+int DrawApart(std::vector<SuitManager::SuitInfo> pool, int other, int fallback) {
+  for (auto it = pool.rbegin(); it != pool.rend(); ++it)
+    if (it->identifier == other && pool.size() > 1) {
+      pool.erase(std::next(it).base());
+      break;
+    }
+  return DrawId(pool, fallback);
+}
+
 bool IsRandom(int pick) {
   return pick == SelectMenuControl::RANDOM_OWNED || pick == SelectMenuControl::RANDOM_NOT_LEGENDARY;
 }
@@ -154,20 +165,16 @@ void SelectMenuControl::SettleWeapons() {
   settle(p2DefaultWeapon, state.sides[1].weaponId);
 }
 
-// Player 2's random suit leaves out player 1's, so the two look different whenever the pool
-// has a second suit; a pool of just player 1's suit has nothing else to give.
+// A random suit leaves out the one the other player wears, so the two look different whenever
+// the pool has a second suit; a pool of just that suit has nothing else to give. Player 1 draws
+// first, so a random player 2 leaves out player 1's settled suit.
 void SelectMenuControl::SettleSuits() {
   const SuitManager& suits = eng::Service<SuitManager>::Get();
   const FightSetup* state = &eng::Service<FightSetup>::Get();
-  if (IsRandom(p1DefaultSuit)) p1DefaultSuit = DrawId(SuitPool(suits, p1DefaultSuit), state->sides[0].suitId);
-  if (!IsRandom(p2DefaultSuit)) return;
-  std::vector<SuitManager::SuitInfo> pool = SuitPool(suits, p2DefaultSuit);
-  for (auto it = pool.rbegin(); it != pool.rend(); ++it)
-    if (it->identifier == p1DefaultSuit && pool.size() > 1) {
-      pool.erase(std::next(it).base());
-      break;
-    }
-  p2DefaultSuit = DrawId(pool, state->sides[1].suitId);
+  if (IsRandom(p1DefaultSuit))
+    p1DefaultSuit = DrawApart(SuitPool(suits, p1DefaultSuit), p2DefaultSuit, state->sides[0].suitId);
+  if (IsRandom(p2DefaultSuit))
+    p2DefaultSuit = DrawApart(SuitPool(suits, p2DefaultSuit), p1DefaultSuit, state->sides[1].suitId);
 }
 
 void SelectMenuControl::Reflect(eng::Fields& f) {

@@ -45,6 +45,14 @@ class SelectMenuControl : public eng::Component, public eng::ProgressBar::IProgr
   eng::Ref<eng::ProgressBar> difficultyBar;  ///< may be absent
   DifficultyRating rating;
 
+  /// Puts a row for a random owned pick, with that name, before a grid's rows.
+  template <class Row>
+  static void OfferRandom(std::vector<Row>& rows, const std::string& name) {
+    Row random;
+    random.identifier = RANDOM_OWNED;
+    random.name = name;
+    rows.insert(rows.begin(), random);
+  }
   /// The controller class of a type; false for noPref.
   static bool GetController(ControllerType type, ControllerKind& kind);
   /// Gold for beating the opponent: minGold up to 100 health, then up along a power curve.

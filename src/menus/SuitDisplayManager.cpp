@@ -15,12 +15,15 @@ TB_REGISTER_COMPONENT(SuitDisplayManager);
 
 void SuitDisplayManager::Start() {
   SetEnabled(false);
-  for (const SuitManager::SuitInfo& info : eng::Service<SuitManager>::Get().OwnedSortedSuits()) {
+  std::vector<SuitManager::SuitInfo> listed = eng::Service<SuitManager>::Get().OwnedSortedSuits();
+  if (!selection) SelectMenuControl::OfferRandom(listed, randomName);
+  for (const SuitManager::SuitInfo& info : listed) {
     eng::GameObject* clone = eng::Instantiate(displayTemplate, &gameObject());
     auto* display = clone ? clone->GetComponent<SuitDisplay>() : nullptr;
     if (!display) continue;
     display->manager = this;
     display->SetSuit(info);
+    if (info.identifier < 0) display->ShowPicture(randomPicture);
     if (!p1) display->Flip();
     displays.push_back(display);
   }
@@ -41,8 +44,8 @@ void SuitDisplayManager::ShowSelection() {
     if (display) display->SetSelected(display->info.identifier == selected);
 }
 
-// Player 2 may never share player 1's pick; player 1 may share player 2's only when it is a
-// random choice (a negative entry), which the set-up settles apart later.
+// Neither player may take the suit the other wears; both may pick a random one (a negative
+// entry), which the set-up settles apart.
 void SuitDisplayManager::DisplaySelected(const SuitDisplay& display) {
   int id = display.info.identifier;
   if (selection) {
@@ -57,7 +60,7 @@ void SuitDisplayManager::DisplaySelected(const SuitDisplay& display) {
     if (id == setup->p2DefaultSuit && id >= 0) return;
     setup->p1DefaultSuit = id;
   } else {
-    if (id == setup->p1DefaultSuit) return;
+    if (id == setup->p1DefaultSuit && id >= 0) return;
     setup->p2DefaultSuit = id;
   }
   ShowSelection();
@@ -69,4 +72,6 @@ void SuitDisplayManager::Reflect(eng::Fields& f) {
   f("selection", selection);
   f.State("displays", displays);
   f("sidePanel", sidePanel);
+  f("randomName", randomName);
+  f("randomPicture", randomPicture);
 }

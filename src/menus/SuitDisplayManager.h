@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/AssetRefs.h"
@@ -10,8 +11,8 @@ class SuitSidePanel;
 
 /// The wardrobe's grid of suit cards: owned suits first, then the rest as black silhouettes.
 /// In equip mode (`selection`) a tap equips the suit and saves it; otherwise it picks player 1's
-/// or player 2's suit of the quick match, never the one the other player wears. Player 2's
-/// grid faces the other way.
+/// or player 2's suit of the quick match, never the one the other player wears, and a first card
+/// picks a random owned suit. Player 2's grid faces the other way.
 class SuitDisplayManager : public eng::Component {
   TB_COMPONENT(SuitDisplayManager)
  public:
@@ -20,6 +21,8 @@ class SuitDisplayManager : public eng::Component {
   bool selection = false;            ///< equip mode
   std::vector<eng::Ref<SuitDisplay>> displays;
   eng::Ref<SuitSidePanel> sidePanel;  ///< may be absent
+  std::string randomName = "Random";  ///< the quick match's card of a random suit
+  eng::SpriteRef randomPicture;
 
   /// A card was tapped and its suit is owned.
   void DisplaySelected(const SuitDisplay& display);

@@ -34,7 +34,7 @@ void WeaponDisplay::SetWeapon(const WeaponManager::WeaponInfo& weapon, bool leve
 
 void WeaponDisplay::Refresh() {
   eng::Color colour = manager ? manager->GetColour(info.rarity) : eng::Color{1, 1, 1, 1};
-  if (picture) picture->sprite = info.Card();
+  if (picture && info.identifier >= 0) picture->sprite = info.Card();
   if (nameTxt) {
     nameTxt->text = info.name;
     nameTxt->color = colour;

@@ -28,12 +28,15 @@ std::vector<WeaponManager::WeaponInfo> WeaponDisplayManager::Listed() {
 
 void WeaponDisplayManager::Start() {
   SetEnabled(false);
-  for (const WeaponManager::WeaponInfo& info : Listed()) {
+  std::vector<WeaponManager::WeaponInfo> listed = Listed();
+  if (!selection) SelectMenuControl::OfferRandom(listed, randomName);
+  for (const WeaponManager::WeaponInfo& info : listed) {
     eng::GameObject* clone = eng::Instantiate(displayTemplate, &gameObject());
     auto* display = clone ? clone->GetComponent<WeaponDisplay>() : nullptr;
     if (!display) continue;
     display->manager = this;
     display->SetWeapon(info, showLevel);
+    if (info.identifier < 0) display->ShowPicture(randomPicture);
     displays.push_back(display);
   }
   ShowSelection();
@@ -49,7 +52,7 @@ int WeaponDisplayManager::SelectedId() const {
 void WeaponDisplayManager::ShowSelection() {
   int selected = SelectedId();
   for (auto& display : displays)
-    if (display) display->SetSelected(selected >= 0 && display->info.identifier == selected);
+    if (display) display->SetSelected(display->info.identifier == selected);
   if (sidePanel) sidePanel->Refresh();
 }
 
@@ -92,5 +95,7 @@ void WeaponDisplayManager::Reflect(eng::Fields& f) {
   f("legendary", legendary);
   f("boss", boss);
   f("sidePanel", sidePanel);
+  f("randomName", randomName);
+  f("randomPicture", randomPicture);
   f.Action("Refresh", &WeaponDisplayManager::Refresh);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/AssetRefs.h"
@@ -12,7 +13,7 @@ class WeaponSidePanel;
 
 /// The armory's grid of weapon cards: owned weapons first, then the rest under padlocks. In
 /// equip mode (`selection`) a tap equips the weapon and saves it; otherwise it picks player 1's
-/// or player 2's weapon of the quick match.
+/// or player 2's weapon of the quick match, and a first card picks a random owned weapon.
 class WeaponDisplayManager : public eng::Component {
   TB_COMPONENT(WeaponDisplayManager)
  public:
@@ -29,6 +30,8 @@ class WeaponDisplayManager : public eng::Component {
   eng::Color legendary{0.5255f, 0.3529f, 0, 1};
   eng::Color boss{0.6117647f, 0.1254902f, 0.24603175f, 1};
   eng::Ref<WeaponSidePanel> sidePanel;  ///< may be absent
+  std::string randomName = "Random";    ///< the quick match's card of a random weapon
+  eng::SpriteRef randomPicture;
 
   /// A card was tapped and its weapon is owned.
   void DisplaySelected(const WeaponDisplay& display);

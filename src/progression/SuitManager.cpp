@@ -23,6 +23,10 @@ eng::SpriteRef SuitInfo::Silhouette() const {
   return images != nullptr ? images->GetSilhouette(identifier) : eng::SpriteRef{};
 }
 
+eng::SpriteRef SuitInfo::Standing() const {
+  return spriteSet.empty() ? eng::SpriteRef{} : eng::SpriteRef{spriteSet + "/body_0"};
+}
+
 void SuitInfo::Reflect(eng::Fields& f) {
   f("identifier", identifier);
   f("name", name);

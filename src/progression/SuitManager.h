@@ -29,6 +29,8 @@ class SuitManager : public eng::Component {
     eng::SpriteRef Image() const;
     /// The picture of the suit not yet owned: its silhouette, or none.
     eng::SpriteRef Silhouette() const;
+    /// The fighter standing in the suit (the first frame of its sprite set), or none without a set.
+    eng::SpriteRef Standing() const;
     void Reflect(eng::Fields& f);
     /// Makes ninja. Raises FieldError on a bad sprite set.
     void AfterRead();

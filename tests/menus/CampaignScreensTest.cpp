@@ -284,7 +284,7 @@ TEST_F(CampaignScreensTest, SkipShowsEveryLineThenGoStartsTheFight) {
 }
 
 // Level 2's Tobi is listed in Azure; a player in Azure meets him in Classic, and his portraits
-// say so before and after the fight.
+// and the level's picture say so before and after the fight.
 TEST_F(CampaignScreensTest, TheEnemysPortraitsShowTheSuitHeFightsIn) {
   const eng::SpriteRef classic{"fighters/suit_00/menu"}, azure{"fighters/suit_01/menu"};
   ASSERT_EQ(eng::Service<LevelManager>::Get().GetLevelFromID(2).enemySuitID, 1);
@@ -293,12 +293,17 @@ TEST_F(CampaignScreensTest, TheEnemysPortraitsShowTheSuitHeFightsIn) {
       if (card->nameText->text == "Tobi") return card->image->sprite;
     return eng::SpriteRef{};
   };
-  for (const auto& [worn, shown] : {std::pair{0, azure}, std::pair{1, classic}}) {
+  const struct {
+    int worn;
+    eng::SpriteRef shown, standing;
+  } cases[] = {{0, azure, {"fighters/suit_01/body_0"}}, {1, classic, {"fighters/suit_00/body_0"}}};
+  for (const auto& [worn, shown, standing] : cases) {
     Funds().equippedSuitID = worn;
     Open("LevelMenu", 2);
     Only<LevelMenu>().ButtonPress();
     Frames(1);
     EXPECT_EQ(tobisPortrait(), shown) << "player in suit " << worn;
+    EXPECT_EQ(Only<LevelMenu>().enemyImage->sprite, standing) << "over the picture, suit " << worn;
     Only<LevelMenu>().ButtonPress();
     Frames(1);  // the fight's arena loads
     OpenGameOver(2, false);

@@ -100,17 +100,66 @@ TEST_F(CardGridTest, EquippingAWeaponMovesTheHighlightAndSurvivesARestart) {
   EXPECT_EQ(Funds().equippedWeaponID, 2);
 }
 
-TEST_F(CardGridTest, AQuickMatchGridPicksForItsPlayerAndHighlightsNothingRandom) {
+// The quick match's grid starts with the card of a random owned weapon; the armory has none.
+TEST_F(CardGridTest, AQuickMatchGridPicksForItsPlayerAndOffersARandomWeapon) {
   Own(2, 3);
   auto* setup = Create("Setup")->AddComponent<SelectMenuControl>();
   setup->p2DefaultWeapon = SelectMenuControl::RANDOM_OWNED;
   WeaponDisplayManager* p2 = MakeArmory(false, false);
+  WeaponDisplayManager* armory = MakeArmory(true);
   Frames(1);
-  for (auto& card : p2->displays) EXPECT_FALSE(Selected(*card));
-  p2->displays[0]->Tap();
+  ASSERT_EQ(Order(p2->displays), (std::vector<int>{SelectMenuControl::RANDOM_OWNED, 2, 0, 3, 1}));
+  EXPECT_EQ(Order(armory->displays), (std::vector<int>{2, 0, 3, 1}));
+  const WeaponDisplay& random = *p2->displays[0];
+  EXPECT_EQ(random.nameTxt->text, "Random");
+  EXPECT_FALSE(Padlocked(random));
+  for (std::size_t i = 0; i < p2->displays.size(); ++i) EXPECT_EQ(Selected(*p2->displays[i]), i == 0) << i;
+  p2->displays[1]->Tap();
   EXPECT_EQ(setup->p2DefaultWeapon, 2);
   EXPECT_EQ(Funds().equippedWeaponID, 0) << "the equipped weapon stays";
-  EXPECT_TRUE(Selected(*p2->displays[0]));
+  EXPECT_TRUE(Selected(*p2->displays[1]));
+  EXPECT_FALSE(Selected(random));
+  p2->displays[0]->Tap();
+  EXPECT_EQ(setup->p2DefaultWeapon, SelectMenuControl::RANDOM_OWNED);
+  EXPECT_TRUE(Selected(random));
+}
+
+// Each random card settles on a weapon or suit that its grid lists and the player owns.
+TEST_F(CardGridTest, ARandomCardSettlesOnAListedOwnedItem) {
+  Own(2, 1);
+  Own(3, 1);
+  Save().GetSuitSave(2).owned = true;
+  auto* setup = Create("Setup")->AddComponent<SelectMenuControl>();
+  WeaponDisplayManager* weaponGrids[] = {MakeArmory(false, true), MakeArmory(false, false)};
+  SuitDisplayManager* suitGrids[] = {MakeWardrobe(false, true), MakeWardrobe(false, false)};
+  Frames(1);
+  const std::vector<int> ownedWeapons{0, 2, 3}, ownedSuits{0, 1, 2};
+  const auto holds = [](const std::vector<int>& ids, int id) { return std::ranges::count(ids, id) == 1; };
+  std::vector<int> drawn;
+  for (int round = 0; round < 30; ++round) {
+    for (int p = 0; p < 2; ++p) {
+      weaponGrids[p]->displays[0]->Tap();
+      suitGrids[p]->displays[0]->Tap();
+    }
+    ASSERT_EQ(setup->p2DefaultSuit, SelectMenuControl::RANDOM_OWNED) << "both players may pick a random suit";
+    setup->Commit();
+    const struct {
+      const char* what;
+      int id;
+      std::vector<int> listed, owned;
+    } picks[] = {{"player 1's weapon", NextFight().sides[0].weaponId, Order(weaponGrids[0]->displays), ownedWeapons},
+                 {"player 2's weapon", NextFight().sides[1].weaponId, Order(weaponGrids[1]->displays), ownedWeapons},
+                 {"player 1's suit", NextFight().sides[0].suitId, Order(suitGrids[0]->displays), ownedSuits},
+                 {"player 2's suit", NextFight().sides[1].suitId, Order(suitGrids[1]->displays), ownedSuits}};
+    for (const auto& pick : picks) {
+      EXPECT_TRUE(holds(pick.listed, pick.id)) << pick.what << " " << pick.id << " is listed";
+      EXPECT_TRUE(holds(pick.owned, pick.id)) << pick.what << " " << pick.id << " is owned";
+    }
+    EXPECT_NE(NextFight().sides[0].suitId, NextFight().sides[1].suitId) << round;
+    drawn.push_back(NextFight().sides[0].weaponId);
+  }
+  std::ranges::sort(drawn);
+  EXPECT_EQ(std::ranges::unique(drawn).begin() - drawn.begin(), 3) << "every owned weapon comes up";
 }
 
 TEST_F(CardGridTest, ThePanelShowsOneIconPerPerkInOrderAfterEveryRefresh) {
@@ -172,14 +221,16 @@ TEST_F(CardGridTest, SilhouettesFollowTheOwnedSuitsAndPlayerTwosGridIsMirrored) 
           {id, eng::SpriteRef{"menu " + std::to_string(id)}, eng::SpriteRef{"locked " + std::to_string(id)}});
   });
   SuitDisplayManager* p1 = MakeWardrobe(false, true);
+  p1->randomPicture = eng::SpriteRef{"die"};
   SuitDisplayManager* p2 = MakeWardrobe(false, false);
   Frames(1);
-  ASSERT_EQ(Order(p1->displays), (std::vector<int>{0, 2, 1}));
+  ASSERT_EQ(Order(p1->displays), (std::vector<int>{SelectMenuControl::RANDOM_OWNED, 0, 2, 1}));
+  EXPECT_EQ(p1->displays[0]->picture->sprite.name, "die");
   const struct {
     int card;
     const char* picture;
     bool padlocked;
-  } cards[] = {{0, "menu 0", false}, {1, "menu 2", false}, {2, "locked 1", true}};
+  } cards[] = {{1, "menu 0", false}, {2, "menu 2", false}, {3, "locked 1", true}};
   for (const auto& c : cards) {
     const SuitDisplay& card = *p1->displays[static_cast<std::size_t>(c.card)];
     EXPECT_EQ(card.picture->sprite.name, c.picture);
@@ -188,7 +239,8 @@ TEST_F(CardGridTest, SilhouettesFollowTheOwnedSuitsAndPlayerTwosGridIsMirrored) 
     EXPECT_EQ(card.Owned(), !c.padlocked);
     EXPECT_EQ(card.howToGetTxt->text, c.padlocked ? "Reward boxes" : "");
   }
-  for (int i = 0; i < 3; ++i) {
+  EXPECT_FALSE(Padlocked(*p1->displays[0])) << "the random card";
+  for (int i = 0; i < 4; ++i) {
     EXPECT_GT(p1->displays[i]->picture->transform().LocalScale().x, 0) << i;
     EXPECT_LT(p2->displays[i]->picture->transform().LocalScale().x, 0) << i;
   }
@@ -202,18 +254,21 @@ TEST_F(CardGridTest, TheTwoPlayersCannotPickTheSameSuit) {
   Frames(1);
   setup->p1DefaultSuit = 0;
   setup->p2DefaultSuit = 1;
-  p2->displays[0]->Tap();  // player 1's suit
+  p2->displays[1]->Tap();  // player 1's suit
   EXPECT_EQ(setup->p2DefaultSuit, 1);
-  p1->displays[1]->Tap();  // player 2's suit
+  p1->displays[2]->Tap();  // player 2's suit
   EXPECT_EQ(setup->p1DefaultSuit, 0);
-  p1->displays[2]->Tap();
+  p1->displays[3]->Tap();
   EXPECT_EQ(setup->p1DefaultSuit, 2);
-  setup->p2DefaultSuit = SelectMenuControl::RANDOM_OWNED;
-  setup->p1DefaultSuit = 0;
-  SuitDisplay fakeRandom;  // a random-choice entry shared with player 2 is allowed for player 1
-  fakeRandom.info.identifier = SelectMenuControl::RANDOM_OWNED;
-  p1->DisplaySelected(fakeRandom);
-  EXPECT_EQ(setup->p1DefaultSuit, SelectMenuControl::RANDOM_OWNED);
+  // A random pick is no suit yet: both players may make it, in either order.
+  for (SuitDisplayManager* first : {p1, p2}) {
+    setup->p1DefaultSuit = 0;
+    setup->p2DefaultSuit = 1;
+    first->displays[0]->Tap();
+    (first == p1 ? p2 : p1)->displays[0]->Tap();
+    EXPECT_EQ(setup->p1DefaultSuit, SelectMenuControl::RANDOM_OWNED);
+    EXPECT_EQ(setup->p2DefaultSuit, SelectMenuControl::RANDOM_OWNED);
+  }
 }
 
 TEST_F(CardGridTest, EquippingASuitSurvivesARestart) {

@@ -86,6 +86,26 @@ TEST_F(QuickMatchTest, TwoRandomOwnedSuitsAreNeverTheSame) {
   }
 }
 
+// With two owned suits, a random suit is always the one the other player does not wear,
+// whichever player picked it.
+TEST_F(QuickMatchTest, ARandomSuitIsNeverTheOneTheOtherPlayerPicked) {
+  constexpr int RANDOM = SelectMenuControl::RANDOM_OWNED;
+  const struct {
+    int p1Pick, p2Pick, p1Suit, p2Suit;
+  } cases[] = {{RANDOM, 1, 0, 1}, {RANDOM, 0, 1, 0}, {0, RANDOM, 0, 1}, {1, RANDOM, 1, 0}};
+  for (const auto& c : cases)
+    for (int round = 0; round < 10; ++round) {
+      MakeSetup();
+      setup->p1DefaultSuit = c.p1Pick;
+      setup->p2DefaultSuit = c.p2Pick;
+      setup->Commit();
+      ASSERT_EQ(NextFight().sides[0].suitId, c.p1Suit) << c.p1Pick << " against " << c.p2Pick;
+      ASSERT_EQ(NextFight().sides[1].suitId, c.p2Suit) << c.p1Pick << " against " << c.p2Pick;
+      eng::Destroy(&setup->gameObject());
+      Frames(1);
+    }
+}
+
 // Alike, or in a suit no menu lists (the training dummy's, 100, after level 1).
 TEST_F(QuickMatchTest, PlayerTwoStartsInAnotherListedSuitWhenTheLastFightLeftNone) {
   const struct { int p2Last, p2Start; } cases[] = {{0, 1}, {100, 1}, {3, 3}};

@@ -1,8 +1,9 @@
 """A preview picture per campaign level for the briefing: the level's arena as a small
-landscape with its enemy standing in front, 640x360 px.
+landscape, 640x360 px, with the spot where its enemy stands.
 
 Reads the arena and enemy suit of each level from data/catalogue/levels.json, so the
-pictures follow the level data.
+pictures follow the level data. An enemy whose suit has a sprite set is left out: he may
+fight in another suit than the listed one, and the briefing draws him in the one he wears.
 """
 
 import json
@@ -15,7 +16,8 @@ from svgkit import INK, OUTLINE, PALETTE, Svg, hexcol, rgb, shade
 
 P = PALETTE
 WIDTH, HEIGHT = 640, 360
-LEVELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "catalogue", "levels.json")
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "catalogue")
+LEVELS = os.path.join(CATALOGUE, "levels.json")
 
 # Per arena: sky top and bottom, far and near hill colours, ground top colour, tree colour.
 ARENAS = {
@@ -37,7 +39,16 @@ def suit_of(suit_id):
     return HIDDEN_SUITS.get(suit_id) or fighters.SUITS[suit_id % len(fighters.SUITS)]
 
 
-def preview(level):
+def suits_the_briefing_draws():
+    """The suits with a sprite set: the briefing draws their fighter over the picture."""
+    drawn = set()
+    for name in ("suits.json", "hidden_suits.json"):
+        with open(os.path.join(CATALOGUE, name)) as f:
+            drawn.update(row["identifier"] for row in json.load(f) if row.get("spriteSet"))
+    return drawn
+
+
+def preview(level, drawn_by_briefing):
     top, bottom, far, near, ground, trees = ARENAS.get(level["sceneName"], ARENAS["Hills"])
     svg = Svg(WIDTH, HEIGHT)
     if level["sceneName"] == "Eclipse":
@@ -51,14 +62,18 @@ def preview(level):
         pine(svg, x, 280, 70, trees)
     svg.rect(0, 290, WIDTH, 70, ground, stroke=INK, width=OUTLINE)
     svg.ellipse(330, 300, 70, 10, shade(ground, 0.35), stroke=None, opacity=0.7)
-    svg.open_group("translate(270,130) scale(0.48)")
-    fighters.draw_fighter(svg, suit_of(level.get("enemySuitID", 0)), 0.0)
-    svg.close_group()
+    enemy = level.get("enemySuitID", 0)
+    if enemy not in drawn_by_briefing:
+        # The briefing's picture of the enemy covers this spot (scenes/LevelMenu.json).
+        svg.open_group("translate(270,130) scale(0.48)")
+        fighters.draw_fighter(svg, suit_of(enemy), 0.0)
+        svg.close_group()
     return svg
 
 
 def build(root):
     with open(LEVELS) as f:
         levels = json.load(f)
+    drawn = suits_the_briefing_draws()
     for level in levels:
-        preview(level).save(root, "levels/preview_%02d" % level["id"])
+        preview(level, drawn).save(root, "levels/preview_%02d" % level["id"])

@@ -170,6 +170,18 @@ def check():
     return svg
 
 
+def die():
+    """A tilted die: the quick match's card of a random pick."""
+    svg = Svg(128, 128)
+    svg.open_group(transform="rotate(-12 64 64)")
+    svg.rect(20, 20, 88, 88, "#ffffff", rx=18, stroke=INK, width=UI_OUTLINE)
+    for x, y in ((42, 42), (86, 42), (42, 86), (86, 86)):
+        svg.circle(x, y, 9, INK, stroke=None)
+    svg.circle(64, 64, 9, P["red"], stroke=None)
+    svg.close_group()
+    return svg
+
+
 # ---------------------------------------------------------------- perk badges and rarities
 
 PERKS = {
@@ -250,6 +262,7 @@ def build(root):
     lock().save(root, "ui/lock")
     star().save(root, "ui/star")
     check().save(root, "ui/check")
+    die().save(root, "ui/random")
     side_pointer().save(root, "ui/side_pointer")
     for name, (colour, emblem) in PERKS.items():
         perk_badge(colour, emblem).save(root, "ui/perks/" + name)
