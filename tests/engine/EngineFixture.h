@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiSystem.h"
 
 namespace test {
 
@@ -38,6 +40,15 @@ class EngineFixture : public ::testing::Test {
     return scene().CreateObject(name, parent);
   }
   void Frames(int count) { engine->RunFrames(count); }
+  /// A press and a release, a frame each, on the centre of the button that carries this label.
+  void Click(const std::string& label) {
+    auto at = engine->ui().LabelledButtonCentre(scene(), label);
+    ASSERT_TRUE(at) << "no button \"" << label << "\" in " << engine->ActiveSceneName();
+    engine->input().PointerEvent(0, *at, true);
+    Frames(1);
+    engine->input().PointerEvent(0, *at, false);
+    Frames(1);
+  }
 
   std::unique_ptr<eng::Engine> engine;
 };

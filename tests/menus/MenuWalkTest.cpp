@@ -180,14 +180,6 @@ class FightEndTest : public ProgressionFixture {
     ProgressionFixture::SetUp();
     engine->Boot();
   }
-  void Click(const std::string& label) {
-    auto at = engine->ui().LabelledButtonCentre(scene(), label);
-    ASSERT_TRUE(at) << label;
-    engine->input().PointerEvent(0, *at, true);
-    Frames(1);
-    engine->input().PointerEvent(0, *at, false);
-    Frames(1);
-  }
   void PlayUntil(const std::string& sceneName, int maxFrames = 60 * 90) {
     for (int i = 0; i < maxFrames && engine->ActiveSceneName() != sceneName; ++i) Frames(1);
     ASSERT_EQ(engine->ActiveSceneName(), sceneName);

@@ -80,14 +80,6 @@ class ScreenLayoutTest : public EngineFixture, public testing::WithParamInterfac
     EXPECT_TRUE(faults_.empty()) << faults_.size() << " layout faults:" << all;
   }
 
-  void Click(const std::string& label) {
-    auto at = engine->ui().LabelledButtonCentre(scene(), label);
-    ASSERT_TRUE(at) << "no button \"" << label << "\" in " << engine->ActiveSceneName();
-    engine->input().PointerEvent(0, *at, true);
-    Frames(1);
-    engine->input().PointerEvent(0, *at, false);
-    Frames(1);
-  }
   bool HasButton(const std::string& label) { return engine->ui().LabelledButtonCentre(scene(), label).has_value(); }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60)); }
   GameControl* Match() { return eng::Service<GameControl>::Find(); }

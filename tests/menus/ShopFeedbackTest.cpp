@@ -26,14 +26,6 @@ class ShopFeedbackTest : public ProgressionFixture {
     engine->LoadSceneNow(sceneName);
     Frames(2);
   }
-  void Click(const std::string& label) {
-    auto at = engine->ui().LabelledButtonCentre(scene(), label);
-    ASSERT_TRUE(at) << label;
-    engine->input().PointerEvent(0, *at, true);
-    Frames(1);
-    engine->input().PointerEvent(0, *at, false);
-    Frames(1);
-  }
   std::string TextOf(const std::string& path) {
     const eng::GameObject* object = eng::Find(path);
     return object ? object->GetComponent<eng::Text>()->text : "(no " + path + ")";
