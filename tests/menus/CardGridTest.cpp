@@ -159,7 +159,7 @@ TEST_F(CardGridTest, ARandomCardSettlesOnAListedOwnedItem) {
     drawn.push_back(NextFight().sides[0].weaponId);
   }
   std::ranges::sort(drawn);
-  EXPECT_EQ(std::ranges::unique(drawn).begin() - drawn.begin(), 3) << "every owned weapon comes up";
+  EXPECT_EQ(std::unique(drawn.begin(), drawn.end()) - drawn.begin(), 3) << "every owned weapon comes up";
 }
 
 TEST_F(CardGridTest, ThePanelShowsOneIconPerPerkInOrderAfterEveryRefresh) {
